@@ -1,0 +1,336 @@
+// Table driver for program tests: runs each case of a .t file and compares its output.
+//
+// A table holds cases. A case starts with "=== <name>"; the lines up to the first
+// "--- " line are the program text, written to a file in a fresh directory. Sections:
+//   --- args <shell words>    command-line words after the executable (default: the file name)
+//   --- name <file>           file name of the program (default from --file)
+//   --- env NAME=value        environment for the run (repeatable)
+//   --- rc <n>                expected exit code (default 0)
+//   --- timeout <seconds>     a run longer than this fails (default 30)
+//   --- stdin [flags]         standard input (default: empty)
+//   --- stdout [flags]        expected standard output (default: empty)
+//   --- stderr [flags]        expected standard error (default: empty)
+//   --- file <name> [flags]   a fixture file written before the run
+//   --- expect <name> [flags] a file whose contents are checked after the run
+// Block flags: "nonl" drops the last line feed; "esc" reads \xHH, \r, \t, \n and \\ escapes.
+// The program text itself takes "--- program [flags]" when it needs flags.
+// In expected text, "$DIR" stands for the case's directory.  Lines before the first case
+// are comments; blank lines at the end of a case separate it from the next and are dropped.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Block {
+  std::string name;  // file name for file/expect blocks
+  std::string text;
+  bool present = false;
+};
+
+struct Case {
+  std::string title;
+  int line = 0;
+  Block program, stdin_, stdout_, stderr_;
+  std::vector<Block> files, expects;
+  std::string args;
+  bool has_args = false;
+  std::string progname;
+  std::vector<std::string> env;
+  int rc = 0;
+  int timeout = 30;
+};
+
+std::string unescape(const std::string& s) {
+  std::string out;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] != '\\' || i + 1 >= s.size()) {
+      out += s[i];
+      continue;
+    }
+    char c = s[++i];
+    switch (c) {
+      case 'n': out += '\n'; break;
+      case 'r': out += '\r'; break;
+      case 't': out += '\t'; break;
+      case '\\': out += '\\'; break;
+      case 'x':
+        if (i + 2 < s.size()) {
+          out += static_cast<char>(std::stoi(s.substr(i + 1, 2), nullptr, 16));
+          i += 2;
+        }
+        break;
+      default: out += '\\'; out += c; break;
+    }
+  }
+  return out;
+}
+
+std::vector<std::string> words(const std::string& s) {
+  std::istringstream in(s);
+  std::vector<std::string> w;
+  std::string x;
+  while (in >> x) w.push_back(x);
+  return w;
+}
+
+// Reads the table into cases; a block's lines are collected until the next marker line.
+std::vector<Case> parse(const std::string& path, const std::string& default_name) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    std::cerr << "progtest: cannot open " << path << "\n";
+    std::exit(2);
+  }
+  std::vector<Case> cases;
+  std::string line;
+  int lineno = 0;
+  Block* cur = nullptr;
+  bool nonl = false, esc = false;
+  // Blank lines that separate one case from the next belong to neither; a block that must
+  // end in an empty line is followed by another section line.
+  auto close_block = [&](bool case_end = false) {
+    if (!cur) return;
+    if (case_end)
+      while (cur->text.size() >= 2 && cur->text.compare(cur->text.size() - 2, 2, "\n\n") == 0)
+        cur->text.pop_back();
+    if (case_end && cur->text == "\n") cur->text.clear();
+    if (nonl && !cur->text.empty() && cur->text.back() == '\n') cur->text.pop_back();
+    if (esc) cur->text = unescape(cur->text);
+    cur = nullptr;
+  };
+  while (std::getline(in, line)) {
+    ++lineno;
+    if (line.rfind("=== ", 0) == 0 || line == "===") {
+      close_block(true);
+      cases.emplace_back();
+      Case& c = cases.back();
+      c.title = line.size() > 4 ? line.substr(4) : "";
+      c.line = lineno;
+      c.progname = default_name;
+      cur = &c.program;
+      cur->present = true;
+      nonl = esc = false;
+      continue;
+    }
+    if (cases.empty()) continue;
+    Case& c = cases.back();
+    if (line.rfind("--- ", 0) == 0) {
+      close_block();
+      std::vector<std::string> w = words(line.substr(4));
+      if (w.empty()) continue;
+      std::string kind = w[0];
+      std::string rest = line.substr(4 + line.substr(4).find(kind) + kind.size());
+      if (!rest.empty() && rest[0] == ' ') rest.erase(0, 1);
+      nonl = esc = false;
+      size_t first_flag = 1;
+      Block* b = nullptr;
+      if (kind == "args") { c.args = rest; c.has_args = true; continue; }
+      if (kind == "name") { c.progname = rest; continue; }
+      if (kind == "env") { c.env.push_back(rest); continue; }
+      if (kind == "rc") { c.rc = std::stoi(rest); continue; }
+      if (kind == "timeout") { c.timeout = std::stoi(rest); continue; }
+      if (kind == "program") { c.program.text.clear(); b = &c.program; }
+      else if (kind == "stdin") b = &c.stdin_;
+      else if (kind == "stdout") b = &c.stdout_;
+      else if (kind == "stderr") b = &c.stderr_;
+      else if (kind == "file" || kind == "expect") {
+        if (w.size() < 2) {
+          std::cerr << path << ":" << lineno << ": " << kind << " needs a file name\n";
+          std::exit(2);
+        }
+        auto& list = kind == "file" ? c.files : c.expects;
+        list.emplace_back();
+        list.back().name = w[1];
+        b = &list.back();
+        first_flag = 2;
+      } else {
+        std::cerr << path << ":" << lineno << ": unknown section '" << kind << "'\n";
+        std::exit(2);
+      }
+      for (size_t i = first_flag; i < w.size(); ++i) {
+        if (w[i] == "nonl") nonl = true;
+        else if (w[i] == "esc") esc = true;
+      }
+      b->present = true;
+      cur = b;
+      continue;
+    }
+    if (cur) cur->text += line + "\n";
+  }
+  close_block(true);
+  return cases;
+}
+
+bool write_file(const fs::path& p, const std::string& text) {
+  std::ofstream out(p, std::ios::binary);
+  out << text;
+  return static_cast<bool>(out);
+}
+
+std::string read_file(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::string replace_all(std::string s, const std::string& from, const std::string& to) {
+  if (from.empty()) return s;
+  size_t pos = 0;
+  while ((pos = s.find(from, pos)) != std::string::npos) {
+    s.replace(pos, from.size(), to);
+    pos += to.size();
+  }
+  return s;
+}
+
+// Shows both texts with visible line ends so that a missing newline or a CR is seen.
+void show_diff(const std::string& what, const std::string& want, const std::string& got) {
+  auto visible = [](const std::string& s) {
+    std::string o;
+    for (unsigned char ch : s) {
+      if (ch == '\n') o += "$\n";
+      else if (ch == '\r') o += "\\r";
+      else if (ch < 32 && ch != '\t') { char b[8]; snprintf(b, sizeof b, "\\x%02X", ch); o += b; }
+      else o += static_cast<char>(ch);
+    }
+    if (!s.empty() && s.back() != '\n') o += "\n";
+    return o;
+  };
+  std::cerr << "  " << what << " expected:\n" << visible(want) << "  " << what << " got:\n" << visible(got);
+}
+
+struct Options {
+  std::string exe;
+  std::string default_name = "prog.rex";
+  std::vector<std::string> env;
+  std::string only;
+};
+
+bool run_case(const Options& opt, const std::string& table, const Case& c) {
+  char tmpl[] = "/tmp/progtest.XXXXXX";
+  char* d = mkdtemp(tmpl);
+  if (!d) {
+    perror("mkdtemp");
+    return false;
+  }
+  fs::path dir = fs::canonical(d);
+  write_file(dir / c.progname, c.program.text);
+  for (const Block& f : c.files) {
+    fs::create_directories((dir / f.name).parent_path());
+    write_file(dir / f.name, f.text);
+  }
+  write_file(dir / ".stdin", c.stdin_.text);
+
+  std::string args = c.has_args ? c.args : c.progname;
+  std::string cmd = "exec \"$EXE\" " + args + " <.stdin >.stdout 2>.stderr";
+  pid_t pid = fork();
+  if (pid == 0) {
+    if (chdir(dir.c_str()) != 0) _exit(127);
+    setenv("EXE", opt.exe.c_str(), 1);
+    setenv("BINDIR", fs::path(opt.exe).parent_path().c_str(), 1);
+    for (const auto& e : opt.env) putenv(strdup(e.c_str()));
+    for (const auto& e : c.env) putenv(strdup(e.c_str()));
+    setpgid(0, 0);
+    execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  bool timed_out = false;
+  auto start = std::chrono::steady_clock::now();
+  for (;;) {
+    pid_t r = waitpid(pid, &status, WNOHANG);
+    if (r == pid) break;
+    if (std::chrono::steady_clock::now() - start > std::chrono::seconds(c.timeout)) {
+      kill(-pid, SIGKILL);
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      timed_out = true;
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  int rc = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+
+  std::string where = table + ":" + std::to_string(c.line) + " [" + c.title + "]";
+  bool ok = true;
+  auto fail_head = [&]() {
+    if (ok) std::cerr << "FAIL " << where << "\n";
+    ok = false;
+  };
+  std::string dirs = dir.string();
+  auto check = [&](const std::string& what, const std::string& want, const std::string& got_raw) {
+    std::string got = replace_all(got_raw, dirs, "$DIR");
+    if (want != got) {
+      fail_head();
+      show_diff(what, want, got);
+    }
+  };
+  if (timed_out) {
+    fail_head();
+    std::cerr << "  timed out after " << c.timeout << " s\n";
+  }
+  check("stdout", c.stdout_.text, read_file(dir / ".stdout"));
+  check("stderr", c.stderr_.text, read_file(dir / ".stderr"));
+  if (rc != c.rc) {
+    fail_head();
+    std::cerr << "  exit code expected " << c.rc << ", got " << rc << "\n";
+  }
+  for (const Block& e : c.expects) {
+    if (!fs::exists(dir / e.name)) {
+      fail_head();
+      std::cerr << "  file " << e.name << " was not written\n";
+      continue;
+    }
+    check("file " + e.name, e.text, read_file(dir / e.name));
+  }
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+  return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options opt;
+  std::vector<std::string> tables;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a == "--exe" && i + 1 < argc) opt.exe = fs::absolute(argv[++i]).string();
+    else if (a == "--file" && i + 1 < argc) opt.default_name = argv[++i];
+    else if (a == "--env" && i + 1 < argc) opt.env.push_back(argv[++i]);
+    else if (a == "--case" && i + 1 < argc) opt.only = argv[++i];
+    else tables.push_back(a);
+  }
+  if (opt.exe.empty() || tables.empty()) {
+    std::cerr << "usage: progtest --exe <program> [--file <name>] [--env K=V] [--case <title>] <table>...\n";
+    return 2;
+  }
+  int failed = 0, total = 0;
+  for (const auto& t : tables) {
+    for (const Case& c : parse(t, opt.default_name)) {
+      if (!opt.only.empty() && c.title != opt.only) continue;
+      ++total;
+      if (!run_case(opt, t, c)) ++failed;
+    }
+  }
+  std::cout << total - failed << " of " << total << " cases passed\n";
+  return failed == 0 && total > 0 ? 0 : 1;
+}
