@@ -1,0 +1,229 @@
+// The value record: sizing, copying, appending, comparing and substrings; case tables; the hook.
+#include "values/lstr.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#include "values/errors.h"
+#include "values/number.h"
+
+LerrorFn Lerror = Lstderr;
+
+unsigned char l2u[256];
+unsigned char u2l[256];
+const char clower[] = "abcdefghijklmnopqrstuvwxyz";
+const char cUPPER[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+const char cdigits[] = "0123456789";
+const char chex[] = "0123456789ABCDEFabcdef";
+const char crxsymb[] = "@#$_.?!";
+
+// The elapsed clock lives with the date and time operations; this empty default only keeps the
+// record operations linkable on their own.
+__attribute__((weak)) void _Ltimeinit() {}
+
+static bool tablesBuilt = [] {
+    for (int i = 0; i < 256; i++) l2u[i] = u2l[i] = (unsigned char)i;
+    for (int i = 0; i < 26; i++) {
+        l2u[(unsigned char)clower[i]] = (unsigned char)cUPPER[i];
+        u2l[(unsigned char)cUPPER[i]] = (unsigned char)clower[i];
+    }
+    return true;
+}();
+
+void Linit(LerrorFn hook) {
+    Lerror = hook ? hook : Lstderr;
+    (void)tablesBuilt;
+    _Ltimeinit();
+}
+
+void Lraisev(int errn, int subno, const Lstr* const* inserts, int ninserts) {
+    Lerror(errn, subno, inserts, ninserts);
+    std::abort();  // a hook must not return into the operation that failed
+}
+
+void Lraise(int errn, int subno, std::initializer_list<const Lstr*> inserts) {
+    Lraisev(errn, subno, inserts.begin(), (int)inserts.size());
+}
+
+Lstr* Lalloc() {
+    Lstr* s = (Lstr*)std::calloc(1, sizeof(Lstr));
+    if (!s) Lraise(5, 0);
+    return s;
+}
+
+void Lfreebuf(Lstr* s) {
+    std::free(s->buf);
+    *s = Lstr{};
+}
+
+void _Lfree(Lstr* s) {
+    if (!s) return;
+    std::free(s->buf);
+    std::free(s);
+}
+
+void Lfx(Lstr* s, uint64_t n) {
+    if (s->buf && s->maxlen >= n) return;
+    uint64_t cap = n | 15;
+    if (cap > LMAXLEN) Lraise(5, 0);
+    char* nb = (char*)std::realloc(s->buf, (size_t)cap + 1);
+    if (!nb) Lraise(5, 0);  // the old buffer, if any, is still owned by the record
+    if (!s->buf) {
+        s->len = 0;
+        s->type = LSTRING;
+    }
+    s->buf = nb;
+    s->maxlen = (uint32_t)cap;
+}
+
+void Licpy(Lstr* s, int32_t i) {
+    if (!s->buf) Lfx(s, 15);
+    std::memcpy(s->buf, &i, sizeof i);
+    s->len = 4;
+    s->type = LINTEGER;
+}
+
+void Lrcpy(Lstr* s, double d) {
+    if (!s->buf) Lfx(s, 15);
+    std::memcpy(s->buf, &d, sizeof d);
+    s->len = 8;
+    s->type = LREAL;
+}
+
+void Lbcpy(Lstr* s, const char* bytes, uint64_t n) {
+    Lfx(s, n);
+    if (n) std::memmove(s->buf, bytes, (size_t)n);
+    s->len = (uint32_t)n;
+    s->type = LSTRING;
+}
+
+// The target becomes a string in place (it is the result, so its form may change).
+static void toStringForm(Lstr* s) {
+    if (s->type != LSTRING) L2str(s);
+}
+
+void Lbcat(Lstr* s, const char* bytes, uint64_t n) {
+    toStringForm(s);
+    uint64_t need = (uint64_t)s->len + n;
+    uintptr_t b = (uintptr_t)bytes, lo = (uintptr_t)s->buf;
+    if (s->buf && b >= lo && b <= lo + s->maxlen) {
+        // appending part of itself: the buffer may move
+        size_t off = (size_t)(bytes - s->buf);
+        Lfx(s, need);
+        std::memmove(s->buf + s->len, s->buf + off, (size_t)n);
+    } else {
+        Lfx(s, need);
+        if (n) std::memcpy(s->buf + s->len, bytes, (size_t)n);
+    }
+    s->len = (uint32_t)need;
+    s->buf[s->len] = '\0';
+}
+
+void Lscpy(Lstr* s, const char* text) {
+    if (!text) {
+        if (!s->buf) Lfx(s, 15);
+        s->len = 0;
+        s->type = LSTRING;
+        return;
+    }
+    Lbcpy(s, text, std::strlen(text));
+}
+
+void Lcat(Lstr* s, const char* text) {
+    if (!text) return;
+    if (s->len == 0) {
+        Lscpy(s, text);
+        return;
+    }
+    Lbcat(s, text, std::strlen(text));
+}
+
+static int cmpBytes(const char* a, uint32_t na, const char* b, uint32_t nb) {
+    uint32_t n = na < nb ? na : nb;
+    int c = n ? std::memcmp(a, b, n) : 0;  // memcmp compares unsigned bytes
+    if (c) return c < 0 ? -1 : 1;
+    if (na != nb) return na < nb ? -1 : 1;
+    return 0;
+}
+
+int Lcmp(const Lstr* s, const char* text) {
+    Lview v(s);
+    return cmpBytes(v.p, v.n, text, (uint32_t)std::strlen(text));
+}
+
+void Lstrcpy(Lstr* target, const Lstr* source) {
+    if (target == source) return;
+    if (source->len == 0) {
+        Lscpy(target, nullptr);
+        return;
+    }
+    Lfx(target, source->len);
+    std::memcpy(target->buf, source->buf, source->len);
+    target->len = source->len;
+    target->type = source->type;
+}
+
+void Lstrcat(Lstr* target, const Lstr* source) {
+    if (source->len == 0) return;
+    if (target->len == 0) {
+        Lstrcpy(target, source);
+        return;
+    }
+    if (target == source) {
+        toStringForm(target);
+        Lbcat(target, target->buf, target->len);
+        return;
+    }
+    Lview v(source);
+    Lbcat(target, v.p, v.n);
+}
+
+int _Lstrcmp(const Lstr* a, const Lstr* b) {
+    int c = cmpBytes(a->buf, a->len, b->buf, b->len);
+    if (c) return c;
+    if (a->type != b->type) return a->type < b->type ? -1 : 1;
+    return 0;
+}
+
+int Lstrcmp(const Lstr* a, const Lstr* b) {
+    Lview va(a), vb(b);
+    return cmpBytes(va.p, va.n, vb.p, vb.n);
+}
+
+void Lstrset(Lstr* s, uint64_t n, char byte) {
+    Lfx(s, n);
+    if (n) std::memset(s->buf, byte, (size_t)n);
+    s->len = (uint32_t)n;
+    s->type = LSTRING;
+}
+
+void _Lsubstr(Lstr* target, const Lstr* source, uint32_t start, uint32_t length) {
+    Lview v(source);
+    if (start == 0 || start - 1 >= v.n) {
+        Lscpy(target, nullptr);
+        return;
+    }
+    uint32_t p = start - 1;
+    uint32_t rest = v.n - p;
+    if (length == 0 || length > rest) length = rest;
+    // With target == source the bytes move down within a buffer already large enough.
+    Lbcpy(target, v.p + p, length);
+}
+
+Lview::Lview(const Lstr* v) {
+    if (v->type == LINTEGER) {
+        int32_t i;
+        std::memcpy(&i, v->buf, sizeof i);
+        n = (uint32_t)Lint2text(i, tmp);
+        p = tmp;
+    } else if (v->type == LREAL) {
+        double d;
+        std::memcpy(&d, v->buf, sizeof d);
+        n = (uint32_t)Lreal2text(d, tmp);
+        p = tmp;
+    } else {
+        p = v->buf ? v->buf : "";
+        n = v->len;
+    }
+}

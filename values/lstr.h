@@ -1,0 +1,105 @@
+// The value record Lstr and its basic operations: sizing, copy, append, compare, substring,
+// case tables and the error hook. Number recognition and the text of numbers are in number.h.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+
+// A value: a byte string, or a 32-bit integer (type 1) or a double (type 2) held in the buffer.
+// A record whose fields are all zero is a valid empty string. The buffer is always maxlen + 1
+// bytes long and maxlen is always of the form 16n - 1.
+struct Lstr {
+    char* buf;        // owned heap buffer (malloc), null when there is none yet
+    uint32_t len;     // bytes in use: text length, 4 for an integer, 8 for a real
+    uint32_t maxlen;  // capacity; the buffer holds maxlen + 1 bytes
+    int16_t type;     // LSTRING, LINTEGER or LREAL
+};
+
+enum : int16_t { LSTRING = 0, LINTEGER = 1, LREAL = 2 };
+
+// The largest capacity a value may have. The real-mode build (QUILL16) keeps every value within
+// one 64 KB segment; beyond the limit an operation raises error 5.0.
+#ifdef QUILL16
+inline constexpr uint64_t LMAXLEN = 65519;
+#else
+inline constexpr uint64_t LMAXLEN = 0xFFFFFFFFu;
+#endif
+
+// Error hook: error number, sub-number, and one value per insert marker of the message, in order.
+// It never returns to its caller: the interpreter's hook throws, the default (Lstderr) exits.
+// Because it may throw, every operation of the library releases what it holds before raising
+// or holds it in an owner that does (Ltemp).
+using LerrorFn = void (*)(int errn, int subno, const Lstr* const* inserts, int ninserts);
+extern LerrorFn Lerror;
+
+// Calls the hook; if a hook ever returns, the process aborts rather than continue past an error.
+[[noreturn]] void Lraise(int errn, int subno, std::initializer_list<const Lstr*> inserts = {});
+[[noreturn]] void Lraisev(int errn, int subno, const Lstr* const* inserts, int ninserts);
+
+// Case tables: identity except a-z <-> A-Z; bytes 128-255 are never folded.
+extern unsigned char l2u[256];
+extern unsigned char u2l[256];
+extern const char clower[];   // "abcdefghijklmnopqrstuvwxyz"
+extern const char cUPPER[];   // "ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+extern const char cdigits[];  // "0123456789"
+extern const char chex[];     // "0123456789ABCDEFabcdef"
+extern const char crxsymb[];  // "@#$_.?!"
+
+// Blank: bytes 9 to 13 and 32.
+inline bool Lisblank(unsigned char c) { return c == ' ' || (c >= 9 && c <= 13); }
+
+// Sets the hook (null: Lstderr), builds the case tables, starts the elapsed-time clock.
+void Linit(LerrorFn hook);
+
+// Heap records: Lalloc gives a zeroed record (error 5.0 when the heap is exhausted); _Lfree
+// releases its buffer and the record. Records embedded in other structures use Lfreebuf.
+Lstr* Lalloc();
+void _Lfree(Lstr* s);
+void Lfreebuf(Lstr* s);  // frees the buffer only; the record becomes the zeroed empty string
+
+// Owner of a temporary value: frees its buffer when it goes out of scope, also when an error
+// unwinds. Use it for every temporary a library operation needs.
+struct Ltemp {
+    Lstr s{};
+    Ltemp() = default;
+    Ltemp(const Ltemp&) = delete;
+    Ltemp& operator=(const Ltemp&) = delete;
+    ~Ltemp() { Lfreebuf(&s); }
+    operator Lstr*() { return &s; }
+    Lstr* get() { return &s; }
+    Lstr* operator->() { return &s; }
+};
+
+// Sizing: ensures capacity for n bytes (n OR 15), keeping contents, len and type; never shrinks.
+// n is computed by callers in 64 bits; n beyond LMAXLEN or a failed allocation is error 5.0.
+void Lfx(Lstr* s, uint64_t n);
+
+// Every operation below writes only into the record passed first. A number operand is never
+// converted in place: its string form is taken into a local buffer and the operand is untouched.
+void Licpy(Lstr* s, int32_t i);
+void Lrcpy(Lstr* s, double d);
+void Lscpy(Lstr* s, const char* text);  // null: the empty string
+void Lcat(Lstr* s, const char* text);   // null: nothing; the target takes string form
+int Lcmp(const Lstr* s, const char* text);
+void Lstrcpy(Lstr* target, const Lstr* source);
+void Lstrcat(Lstr* target, const Lstr* source);
+int _Lstrcmp(const Lstr* a, const Lstr* b);  // bytes, then length, then type: the tree order
+int Lstrcmp(const Lstr* a, const Lstr* b);   // string forms: bytes, then length
+void Lstrset(Lstr* s, uint64_t n, char byte);
+void _Lsubstr(Lstr* target, const Lstr* source, uint32_t start, uint32_t length);
+
+// Byte-counted copy and append (the text may hold NUL bytes); the result is a string.
+void Lbcpy(Lstr* s, const char* bytes, uint64_t n);
+void Lbcat(Lstr* s, const char* bytes, uint64_t n);
+
+// Read-only text of any value: a string's own bytes, or the string form of a number written
+// into the view's own small buffer. The view is valid while the value is unchanged.
+struct Lview {
+    const char* p;
+    uint32_t n;
+    char tmp[48];
+    explicit Lview(const Lstr* v);
+    Lview(const Lview&) = delete;
+    Lview& operator=(const Lview&) = delete;
+};
