@@ -226,6 +226,10 @@ int Lreal2text(double d, char* out) {
     if (!ex) {
         while (n > 2 && out[n - 1] == '0') out[--n] = '\0';
         if (out[n - 1] == '.') out[--n] = '\0';
+        if (n == 0) {  // zero with one digit would otherwise have no text at all
+            out[n++] = '0';
+            out[n] = '\0';
+        }
     } else if (ex > out && ex[-1] == '.') {
         std::memmove(ex - 1, ex, std::strlen(ex) + 1);
         n--;
