@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/values/lstr_test.h"
+
 #include <cstring>
 #include <string>
 
@@ -10,10 +12,7 @@
 
 namespace {
 
-std::string text(const Lstr* v) {
-    Lview t(v);
-    return std::string(t.p, t.n);
-}
+using valuetest::text;
 
 std::string message(int e, int s, std::initializer_list<const Lstr*> ins) {
     Ltemp r;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/values/lstr_test.h"
+
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -10,33 +12,10 @@
 
 namespace {
 
-struct Raised {
-    int errn, subno;
-};
-
-void throwingHook(int errn, int subno, const Lstr* const*, int) { throw Raised{errn, subno}; }
-
-struct NumberTest : ::testing::Test {
-    void SetUp() override {
-        Linit(throwingHook);
-        lNumericDigits = 14;
-    }
-    void TearDown() override { lNumericDigits = 14; }
-};
-
-std::string text(const Lstr* v) {
-    Lview t(v);
-    return std::string(t.p, t.n);
-}
-
-int raisedBy(auto&& op) {
-    try {
-        op();
-    } catch (const Raised& r) {
-        return r.errn * 100 + r.subno;
-    }
-    return -1;
-}
+using NumberTest = valuetest::Fixture;
+using valuetest::Raised;
+using valuetest::text;
+using valuetest::raisedBy;
 
 TEST_F(NumberTest, RecogniserTable) {
     struct Case {
