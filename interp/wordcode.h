@@ -1,0 +1,129 @@
+// Word code of quill: the opcode list with each opcode's operand words, stack effect, trace tag
+// and effect. The compiler, the interpreter loop, the disassembler and the tests all read it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// One code word. Words are pointer-sized so that a pool or label leaf fits in one; jump targets
+// and saved positions are byte offsets from the start of the code buffer, never addresses.
+using RxWord = std::uintptr_t;
+constexpr std::size_t RxWordSize = sizeof(RxWord);
+
+// Operand kinds, one character per operand word that follows the opcode:
+//   p  pool leaf (literal or variable symbol)      l  label leaf
+//   n  immediate number (count, depth, kind, ...)  j  jump target (byte offset)
+//   o  byte offset of a code word to rewrite       v  value stored by OP_PATCH
+//   *  as many pool leaves as the preceding n says (PROCEDURE EXPOSE list)
+// Stack effects read "before / after", top on the right. Tag 1: a trace-tag word follows.
+#define RX_OPCODES(X) \
+  X(NEWCLAUSE,   "",       "unchanged",              0, "start of a clause: trace it when clause tracing is on") \
+  X(NOP,         "",       "unchanged",              0, "nothing") \
+  X(PUSHLIT,     "p",      "... / ... v",            1, "push the leaf's key, the literal value") \
+  X(PUSHTMP,     "",       "... / ... t",            0, "push the new slot's temporary, a target") \
+  X(POP,         "n",      "pops n",                 0, "discard n entries") \
+  X(DUP,         "n",      "... x / ... x x",        0, "push again the entry n below the top (0 = the top)") \
+  X(COPY,        "",       "... target v / ...",     0, "copy v into target (assignment); pop both") \
+  X(COPY2TMP,    "",       "... v / ... v'",         0, "make the top private") \
+  X(PATCH,       "ov",     "unchanged",              0, "store value into the code word at the byte offset") \
+  X(RAISE,       "nn",     "... v / never returns",  0, "raise error errno.subno with the top value as insert") \
+  X(LOADARG,     "n",      "... / ... a",            0, "push argument k of the frame; omitted: the slot's temporary, emptied") \
+  X(LOADOPT,     "n",      "... / ... t",            0, "push the slot's temporary filled with the option of that kind") \
+  X(STOREOPT,    "n",      "... v / ...",            0, "set the option of that kind from v; pop") \
+  X(LOAD,        "p",      "... / ... v",            1, "push a variable's value for reading (unset: its name or the stem's default)") \
+  X(CREATE,      "p",      "... / ... var",          0, "push a variable's value as a target, creating it empty when missing") \
+  X(DROP,        "p",      "unchanged",              1, "drop the variable and empty the symbol's cache") \
+  X(DROPIND,     "",       "... list / ...",         1, "drop every variable named by a word of the top value; pop") \
+  X(STEMASSIGN,  "p",      "unchanged",              0, "when the stem exists, give all its elements the stem's value") \
+  X(BYSIGN,      "o",      "... by / ... by'",       0, "make BY private; rewrite the TO comparison at the offset for its sign") \
+  X(FORCHK,      "",       "... n / ... n'",         0, "make the FOR count a private integer; negative raises 26.3") \
+  X(FORDEC,      "nj",     "unchanged",              0, "counter n below the top: 0 jumps to target; then count it down") \
+  X(TOINT,       "",       "... v / ... v",          0, "convert the top to an integer in place") \
+  X(LOWERTOP,    "",       "unchanged",              0, "lower-case the top value in place") \
+  X(UPPERTOP,    "",       "unchanged",              0, "upper-case the top value in place") \
+  X(SIGNAL,      "l",      "reset to the frame's base", 0, "jump to the label; 16.1 when it is not defined") \
+  X(SIGNALVAL,   "",       "... name / frame's base", 0, "jump to the label named by the top value; 16.1 when absent") \
+  X(JMP,         "j",      "unchanged",              0, "jump") \
+  X(JF,          "j",      "... b / ...",            0, "pop; jump when false") \
+  X(JT,          "j",      "... b / ...",            0, "pop; jump when true") \
+  X(CALL,        "lnnnnn", "... r a1 .. ak / r",     1, "call label leaf with argmax, pushed, mask, line, calltype (1 CALL, 2 function)") \
+  X(RETURN,      "",       "frame's return top",     0, "return without a value") \
+  X(RETURNV,     "",       "... v / frame's return top", 0, "return with a value") \
+  X(INTERPRET,   "",       "... s / ... s (new frame)", 0, "make the top private and run it as INTERPRET code") \
+  X(INTEREND,    "",       "frame's return top",     0, "end of INTERPRET code") \
+  X(PROCEDURE,   "n*",     "unchanged",              0, "n exposed names follow; reached by plain execution it raises 17.1") \
+  X(SAY,         "",       "... v / ...",            0, "write the value and a newline to standard output; pop") \
+  X(HOSTCMD,     "",       "... env cmd / ...",      0, "run cmd as a host command in environment env; pop both") \
+  X(EXIT,        "",       "... v / empty",          0, "return code := whole-number value of v; end the run") \
+  X(PARSE,       "",       "unchanged",              0, "start a template on the top value") \
+  X(PVAR,        "",       "... target / ...",       1, "assign the current piece to the target; pop") \
+  X(PDOT,        "",       "unchanged",              1, "the placeholder \".\": only traced") \
+  X(PWORD,       "",       "unchanged",              0, "delimit the next blank-separated word") \
+  X(PLIT,        "",       "... pat / ...",          0, "search the literal pattern; pop") \
+  X(PABS,        "",       "... n / ...",            0, "absolute position n; pop") \
+  X(PREL,        "",       "... n / ...",            0, "relative position n; pop") \
+  X(PEND,        "",       "unchanged",              0, "end of template: the rest of the value") \
+  X(QUEUE,       "",       "... v / ...",            0, "add a copy of v at the FIFO end of the data queue; pop") \
+  X(PUSHQ,       "",       "... v / ...",            0, "add a copy of v at the LIFO end of the data queue; pop") \
+  X(PULL,        "",       "... / ... t",            0, "push the next queued line, or a line of standard input") \
+  X(LINEIN,      "",       "... / ... t",            0, "push a line read from standard input") \
+  X(EQ,          "",       "target a b / target",    1, "target := a = b") \
+  X(NE,          "",       "target a b / target",    1, "target := a \\= b") \
+  X(GT,          "",       "target a b / target",    1, "target := a > b") \
+  X(GE,          "",       "target a b / target",    1, "target := a >= b") \
+  X(LT,          "",       "target a b / target",    1, "target := a < b") \
+  X(LE,          "",       "target a b / target",    1, "target := a <= b") \
+  X(SEQ,         "",       "target a b / target",    1, "target := a == b (strict)") \
+  X(SNE,         "",       "target a b / target",    1, "target := a \\== b (strict)") \
+  X(SGT,         "",       "target a b / target",    1, "target := a >> b (strict)") \
+  X(SGE,         "",       "target a b / target",    1, "target := a >>= b (strict)") \
+  X(SLT,         "",       "target a b / target",    1, "target := a << b (strict)") \
+  X(SLE,         "",       "target a b / target",    1, "target := a <<= b (strict)") \
+  X(EQ_IP,       "",       "... a b / ... t",        1, "temporary of top-1 := a = b; pop one") \
+  X(NE_IP,       "",       "... a b / ... t",        1, "temporary of top-1 := a \\= b; pop one") \
+  X(SEQ_IP,      "",       "... a b / ... t",        1, "temporary of top-1 := a == b; pop one") \
+  X(SNE_IP,      "",       "... a b / ... t",        1, "temporary of top-1 := a \\== b; pop one") \
+  X(GT_IP,       "",       "... a b / ... t",        1, "temporary of top-1 := a > b; pop one") \
+  X(GE_IP,       "",       "... a b / ... t",        1, "temporary of top-1 := a >= b; pop one (DO's TO test)") \
+  X(LT_IP,       "",       "... a b / ... t",        1, "temporary of top-1 := a < b; pop one") \
+  X(LE_IP,       "",       "... a b / ... t",        1, "temporary of top-1 := a <= b; pop one (DO's TO test, BY < 0)") \
+  X(NOT,         "",       "target v / target",      1, "target := 1 - logical value of v") \
+  X(AND,         "",       "target a b / target",    1, "target := a & b (both always converted)") \
+  X(OR,          "",       "target a b / target",    1, "target := a | b") \
+  X(XOR,         "",       "target a b / target",    1, "target := a && b") \
+  X(CONCAT,      "",       "target a b / target",    1, "target := a || b") \
+  X(BCONCAT,     "",       "target a b / target",    1, "target := a, a blank, b") \
+  X(NEG,         "",       "target v / target",      1, "target := -v") \
+  X(INC,         "",       "... v / ...",            1, "add 1 to v in place; pop") \
+  X(DEC,         "",       "... v / ...",            1, "subtract 1 from v in place; pop") \
+  X(ADD,         "",       "target a b / target",    1, "target := a + b") \
+  X(SUB,         "",       "target a b / target",    1, "target := a - b") \
+  X(MUL,         "",       "target a b / target",    1, "target := a * b") \
+  X(DIV,         "",       "target a b / target",    1, "target := a / b") \
+  X(IDIV,        "",       "target a b / target",    1, "target := a % b") \
+  X(MOD,         "",       "target a b / target",    1, "target := a // b") \
+  X(POW,         "",       "target a b / target",    1, "target := a ** b")
+
+enum RxOpcode : RxWord {
+#define RX_OPCODE_ENUM(name, operands, stack, tag, effect) OP_##name,
+  RX_OPCODES(RX_OPCODE_ENUM)
+#undef RX_OPCODE_ENUM
+  OP_COUNT
+};
+
+struct RxOpInfo {
+  const char* name;      // without the OP_ prefix
+  const char* operands;  // operand kinds, see above
+  const char* stack;     // stack effect, before / after
+  bool tag;              // a trace-tag word follows the operands
+  const char* effect;    // one line on what it does
+};
+
+extern const RxOpInfo RxOpTable[OP_COUNT];
+
+// The trace-tag word for n: its low three bits index the tag characters " >LVCOF.".
+constexpr RxWord RxTagWord(int n) { return static_cast<RxWord>((n & 7) | 0x80); }
+
+// Number of words of the instruction at code[0] (opcode, operands, EXPOSE leaves, tag word);
+// 0 when code[0] is not an opcode. avail bounds the read; a list running past it gives 0.
+std::size_t RxOpLength(const RxWord* code, std::size_t avail);
