@@ -2,10 +2,8 @@
 // radix suffixes, operators, labels, function names and the continuation comma.
 #include "interp/scanner.h"
 
-#include <cstdio>
-#include <cstring>
-
-#include "values/number.h"
+#include "values/arith.h"
+#include "values/convert.h"
 
 int symbol = SYM_EOC;
 Lstr symbolstr;
@@ -174,97 +172,20 @@ static void identifier(bool numbermode) {
     if (symbolstat == k.stat && Lcmp(&symbolstr, k.text) == 0) symbol = k.code;
 }
 
-// Radix strings. A hexadecimal or binary string may group its digits with blanks: neither its
-// first nor its last byte is a blank, and read from the right every group but the leftmost has
-// an even number of digits (hexadecimal) or a multiple of four (binary).
-static int hexdigit(unsigned char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
-static bool validradix(const Lstr* s, bool binary) {
-  if (s->len == 0) return true;
-  const unsigned char* p = reinterpret_cast<const unsigned char*>(s->buf);
-  if (Lisblank(p[0]) || Lisblank(p[s->len - 1])) return false;
-  uint32_t group = 0;
-  for (uint32_t i = s->len; i-- > 0;) {
-    if (Lisblank(p[i])) {
-      if (!Lisblank(p[i + 1]) && group % (binary ? 4 : 2) != 0) return false;
-      group = 0;
-    } else if (binary ? (p[i] == '0' || p[i] == '1') : hexdigit(p[i]) >= 0) {
-      group++;
-    } else {
-      return false;
-    }
-  }
-  return true;
-}
-
-// Hexadecimal digits to characters, each blank-separated group on its own; an odd group's
-// first digit makes a byte by itself.
-static void hex2chars(Lstr* out, const Lstr* s) {
-  out->len = 0;
-  out->type = LSTRING;
-  Lfx(out, s->len / 2 + 1);
-  const unsigned char* p = reinterpret_cast<const unsigned char*>(s->buf);
-  uint32_t i = 0;
-  while (i < s->len) {
-    while (i < s->len && Lisblank(p[i])) i++;
-    uint32_t j = i;
-    while (j < s->len && !Lisblank(p[j])) j++;
-    bool odd = (j - i) % 2 != 0;
-    for (uint32_t k = i; k < j;) {
-      int v = hexdigit(p[k++]);
-      if (!odd) v = v * 16 + hexdigit(p[k++]);
-      odd = false;
-      out->buf[out->len++] = static_cast<char>(v);
-    }
-    i = j;
-  }
-}
-
-// Binary digits (blanks ignored) to characters: the bits are packed from the right.
-static void bin2chars(Lstr* out, const Lstr* s) {
-  uint32_t bits = 0;
-  for (uint32_t i = 0; i < s->len; i++)
-    if (!Lisblank(static_cast<unsigned char>(s->buf[i]))) bits++;
-  const uint32_t bytes = (bits + 7) / 8;
-  out->len = 0;
-  out->type = LSTRING;
-  Lfx(out, bytes);
-  std::memset(out->buf, 0, bytes);
-  uint32_t n = 0;
-  for (uint32_t i = s->len; i-- > 0;) {
-    char c = s->buf[i];
-    if (Lisblank(static_cast<unsigned char>(c))) continue;
-    if (c == '1') out->buf[bytes - 1 - n / 8] |= static_cast<char>(1 << (n % 8));
-    n++;
-  }
-  out->len = bytes;
-}
-
-// Applies the radix suffix letter (upper case) to the string value in symbolstr.
+// Applies the radix suffix letter (upper case) to the string value in symbolstr: a binary or
+// hexadecimal string (blanks only between groups) becomes its characters, "H" its number.
 static void radix(unsigned char letter) {
-  if (!validradix(&symbolstr, letter == 'B')) RxCompileError(15, 0);
-  Ltemp value;
+  if (Ldatatype(&symbolstr, letter == 'B' ? 'B' : 'X') != 1) RxCompileError(15, 0);
+  Ltemp value, hex;
   if (letter == 'B') {
-    bin2chars(value, &symbolstr);
+    Lb2x(hex, &symbolstr);
+    Lx2c(value, hex);
+  } else if (letter == 'X') {
+    Lx2c(value, &symbolstr);
   } else {
-    hex2chars(value, &symbolstr);
-    if (letter == 'H') {
-      // The number the characters denote: the last four bytes as a signed 32-bit number,
-      // fewer as an unsigned one.
-      const uint32_t n = value->len < 4 ? value->len : 4;
-      uint32_t u = 0;
-      for (uint32_t i = value->len - n; i < value->len; i++)
-        u = u << 8 | static_cast<unsigned char>(value->buf[i]);
-      const int64_t v = n == 4 ? static_cast<int32_t>(u) : static_cast<int64_t>(u);
-      char text[24];
-      std::snprintf(text, sizeof text, "%lld", static_cast<long long>(v));
-      Lscpy(value, text);
-    }
+    Lx2d(hex, &symbolstr, 0);
+    Lview text(hex);
+    Lbcpy(value, text.p, text.n);
   }
   Lstrcpy(&symbolstr, value);
   Lfx(&symbolstr, symbolstr.len);
