@@ -193,6 +193,20 @@ static void fold(Lstr* v, const unsigned char* table) {
 void Llower(Lstr* v) { fold(v, u2l); }
 void Lupper(Lstr* v) { fold(v, l2u); }
 
+int32_t Lindex(const Lstr* haystack, const Lstr* needle, int32_t start) {
+    Lview h(haystack), n(needle);
+    uint32_t p = start < 1 ? 0 : (uint32_t)start - 1;
+    if (n.n == 0) return h.n ? (int32_t)p + 1 : 0;
+    if (n.n > h.n || p > h.n - n.n) return 0;
+    const char* end = h.p + h.n - n.n + 1;  // last candidate start + 1
+    for (const char* c = h.p + p; c < end; c++) {
+        c = (const char*)std::memchr(c, n.p[0], (size_t)(end - c));
+        if (!c) return 0;
+        if (std::memcmp(c + 1, n.p + 1, n.n - 1) == 0) return (int32_t)(c - h.p) + 1;
+    }
+    return 0;
+}
+
 namespace {
 
 bool isLower(unsigned char c) { return c >= 'a' && c <= 'z'; }

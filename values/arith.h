@@ -31,6 +31,10 @@ int Lbool(const Lstr* v);
 void Llower(Lstr* v);
 void Lupper(Lstr* v);
 
+// POS and INDEX: 1-based position of needle in haystack at or after start (below 1 counts as
+// 1), 0 when absent; an empty needle gives start itself for a non-empty haystack.
+int32_t Lindex(const Lstr* haystack, const Lstr* needle, int32_t start);
+
 // DATATYPE: 1 or 0 for the options A B L M N S U W X (either case), the value's type for T,
 // -1 for any other option (the caller's error).
 int Ldatatype(const Lstr* v, char option);

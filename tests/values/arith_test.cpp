@@ -298,3 +298,27 @@ TEST_F(ArithTest, NoLeakWhenAnErrorUnwinds) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ArithTest, Index) {
+    struct Case {
+        const char* needle;
+        const char* hay;
+        int32_t start;
+        int32_t want;
+    } cases[] = {
+        {"", "abc", 10, 10}, {"", "", 1, 0},        {"c", "abc", 0, 3},     {"c", "abc", -5, 3},
+        {"bc", "abc", 1, 2}, {"bc", "abc", 3, 0},   {"abcd", "abc", 1, 0},  {"a", "banana", 3, 4},
+        {"ana", "banana", 3, 4}, {"nab", "banana", 1, 0}, {"a", "", 1, 0}, {"x", "abc", 99, 0},
+        {"i:2", "1234", 1, 2},
+    };
+    for (const auto& c : cases) {
+        Ltemp n, h;
+        make(n, c.needle);
+        make(h, c.hay);
+        EXPECT_EQ(Lindex(h, n, c.start), c.want) << c.needle << " in " << c.hay << " from " << c.start;
+    }
+}
+
+}  // namespace
