@@ -3,6 +3,7 @@
 // are reported, never wrapped.
 #include "values/convert.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -96,21 +97,28 @@ void put_hex(unsigned char* out, const unsigned char* p, size_t n) {
     }
 }
 
-// Formats one double into r with a printf format taking width and precision (or just the
-// precision when width is negative); an output no value can hold is error 5.0.
+// Formats one double into r with a printf conversion of the given precision, right-aligned with
+// blanks to width. A double's exact decimal expansion ends within 1100 digits, so a longer
+// precision only adds zeros: those and the padding are written here rather than by printf,
+// which keeps huge widths and precisions exact, fast, and within printf's int-sized results.
 void format_real(Lstr* r, const char* fmt, int64_t width, int64_t precision, double x) {
-    if (width > INT_MAX || precision > INT_MAX) Lraise(5, 0);
-    char small[512];
-    int n = width < 0 ? std::snprintf(small, sizeof small, fmt, int(precision), x)
-                      : std::snprintf(small, sizeof small, fmt, int(width), int(precision), x);
-    if (n < 0) Lraise(5, 0);
-    if (size_t(n) < sizeof small) return Lsetbytes(r, reinterpret_cast<unsigned char*>(small), size_t(n));
-    char* out = reinterpret_cast<char*>(Lreserve(r, uint64_t(n)));
-    if (width < 0)
-        std::snprintf(out, size_t(n) + 1, fmt, int(precision), x);
-    else
-        std::snprintf(out, size_t(n) + 1, fmt, int(width), int(precision), x);
-    Lsetlen(r, size_t(n));
+    const int64_t exact = 1100;
+    char text[1600];  // 309 integer digits, the point, 1100 more digits, sign and exponent fit
+    int n = std::snprintf(text, sizeof text, fmt, int(std::min(precision, exact)), x);
+    if (n < 0 || size_t(n) >= sizeof text) Lraise(5, 0);
+    uint64_t zeros = precision > exact && std::isfinite(x) ? uint64_t(precision - exact) : 0;
+    size_t at = size_t(n);  // the zeros go before an exponent, else at the end
+    for (size_t i = 0; i < size_t(n); i++)
+        if (text[i] == 'e' || text[i] == 'E') at = i;
+    uint64_t body = uint64_t(n) + zeros;
+    uint64_t total = std::max<uint64_t>(uint64_t(std::max<int64_t>(width, 0)), body);
+    unsigned char* out = Lreserve(r, total);
+    uint64_t pad = total - body;
+    std::memset(out, ' ', pad);
+    std::memcpy(out + pad, text, at);
+    std::memset(out + pad + at, '0', zeros);
+    std::memcpy(out + pad + at + zeros, text + at, size_t(n) - at);
+    Lsetlen(r, total);
 }
 
 // A number value read as a number: class 1 integer or class 2 real, without changing the value.
@@ -317,13 +325,13 @@ void Lformat(Lstr* r, const Lstr* value, int32_t before, int32_t after, int32_t 
     double x = Lrdreal(value);
     int64_t b = before < 0 ? 0 : before, a = after < 0 ? 0 : after;
     int64_t width = a > 0 ? b + a + 1 : b;
-    const char* fmt = form <= 0 ? "%#*.*lf" : form == 1 ? "%#*.*lG" : "%#*.*lE";
+    const char* fmt = form <= 0 ? "%#.*f" : form == 1 ? "%#.*G" : "%#.*E";
     format_real(r, fmt, width, a, x);
 }
 
 void Ltrunc(Lstr* r, const Lstr* value, int32_t n) {
     double x = Lrdreal(value);
-    if (n >= 1) return format_real(r, "%.*f", -1, n, x);
+    if (n >= 1) return format_real(r, "%.*f", 0, n, x);
     double t = std::trunc(x);
     // A whole number beyond 32 bits stays a real rather than wrapping.
     if (t >= -2147483648.0 && t <= 2147483647.0)

@@ -30,7 +30,10 @@ LClock _Lclocknow() {
     return c;
 }
 
-void _Ltimeinit() { elapsed = steady_seconds(); }
+void _Ltimeinit() {
+    tzset();  // localtime_r need not read the time zone itself
+    elapsed = steady_seconds();
+}
 
 // Writes the formatted answer as the whole text of r (room for 30 bytes is made first).
 template <typename... Args>

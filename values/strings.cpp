@@ -78,8 +78,8 @@ void Lsetlen(Lstr* r, uint64_t n) {
 }
 
 void Lsetbytes(Lstr* r, const unsigned char* p, uint64_t n) {
-    if (n && p >= reinterpret_cast<unsigned char*>(r->buf) &&
-        p < reinterpret_cast<unsigned char*>(r->buf) + r->maxlen + 1) {
+    uintptr_t at = reinterpret_cast<uintptr_t>(p), own = reinterpret_cast<uintptr_t>(r->buf);
+    if (n && r->buf && at >= own && at <= own + r->maxlen) {
         // A part of r itself: the buffer is big enough already and must not move.
         std::memmove(r->buf, p, n);
         return Lsetlen(r, n);

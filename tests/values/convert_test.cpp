@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -173,7 +174,9 @@ TEST(Convert, NumericFormatting) {
         OK(Lformat(r, R(1234.5), 0, 2, 2), "1.23E+03"),
         OK(Lformat(r, S("-0.5"), 0, 3, 0), "-0.500"),
         ERR(Lformat(r, S("abc"), 1, 1, 0), 41),
-        ERR(Lformat(r, R(1), 2147483647, 2147483647, 0), 5),
+        OK(Lformat(r, R(-1.5), 6, 0, 1), "   -2."),
+        OK(Lformat(r, R(0.0001), 1, 2, 1), "0.00010"),
+        OK(Lformat(r, R(0.00001), 1, 2, 1), "1.0E-05"),
         OK(Ltrunc(r, R(2.567), 2), "2.57"),
         OK(Ltrunc(r, R(-2.7), 0), "-2"),
         OK(Ltrunc(r, S("12.345"), 1), "12.3"),
@@ -212,6 +215,33 @@ TEST(Convert, NumericFormatting) {
     Labs(r, number);
     EXPECT_EQ(number->type, LSTRING);
     EXPECT_EQ(Text(number), "-2.5");
+}
+
+// Long precisions and widths give exactly what the C library's own formatting gives.
+TEST(Convert, LongFormatsMatchTheLibrary) {
+    Lerror = hook;
+    struct {
+        double x;
+        int before, after, form;
+        const char* fmt;
+    } cases[] = {
+        {0.1, 1, 1500, 0, "%#*.*f"},         {-1e300, 0, 1200, 0, "%#*.*f"},
+        {1 / 3.0, 0, 1500, 2, "%#*.*E"},     {1e-7, 0, 1500, 1, "%#*.*G"},
+        {123.456, 2000, 1300, 1, "%#*.*G"},  {4.9e-324, 0, 1200, 0, "%#*.*f"},
+        {2.5, 3000, 0, 0, "%#*.*f"},
+    };
+    std::vector<char> want(8000);
+    for (const auto& c : cases) {
+        int width = c.after > 0 ? c.before + c.after + 1 : c.before;
+        int n = std::snprintf(want.data(), want.size(), c.fmt, width, c.after, c.x);
+        Ltemp r;
+        Lformat(r, R(c.x), c.before, c.after, c.form);
+        EXPECT_EQ(Text(r), std::string(want.data(), size_t(n))) << c.fmt << " " << c.x;
+    }
+    Ltemp r;
+    int n = std::snprintf(want.data(), want.size(), "%.*f", 2500, 2.0 / 3);
+    Ltrunc(r, R(2.0 / 3), 2500);
+    EXPECT_EQ(Text(r), std::string(want.data(), size_t(n)));
 }
 
 TEST(Convert, SoundexAndHash) {
