@@ -21,7 +21,8 @@ void Lbitand(Lstr* r, const Lstr* a, const Lstr* b, int padflag, unsigned char p
 void Lbitor(Lstr* r, const Lstr* a, const Lstr* b, int padflag, unsigned char pad);
 void Lbitxor(Lstr* r, const Lstr* a, const Lstr* b, int padflag, unsigned char pad);
 void Lxrange(Lstr* r, unsigned char start, unsigned char end);
-// form: 0 or less fixed notation, 1 general, 2 or more exponential.
+// form (FORMAT's expp argument; its expt argument has no effect here): 0 or less fixed
+// notation, 1 general, 2 or more exponential. Negative counts are 0; any width is honoured.
 void Lformat(Lstr* r, const Lstr* value, int32_t before, int32_t after, int32_t form);
 void Ltrunc(Lstr* r, const Lstr* value, int32_t n);
 int32_t Lsign(const Lstr* value);

@@ -16,23 +16,6 @@ const unsigned char kNoBytes[1] = {0};
 // 1-based start position below 1 counts as 1; the result is the 0-based offset.
 uint64_t offset_of(int32_t start) { return start > 1 ? uint64_t(start) - 1 : 0; }
 
-// Offsets of the first byte of word n (1-based) and one past its last byte.
-bool find_word(const LText& t, int64_t n, size_t& from, size_t& to) {
-    if (n < 1) return false;
-    size_t i = 0;
-    for (;;) {
-        while (i < t.n && Lisblank(t[i])) i++;
-        if (i >= t.n) return false;
-        size_t start = i;
-        while (i < t.n && !Lisblank(t[i])) i++;
-        if (--n == 0) {
-            from = start;
-            to = i;
-            return true;
-        }
-    }
-}
-
 size_t skip_blanks(const LText& t, size_t i) {
     while (i < t.n && Lisblank(t[i])) i++;
     return i;
@@ -41,6 +24,21 @@ size_t skip_blanks(const LText& t, size_t i) {
 size_t skip_word(const LText& t, size_t i) {
     while (i < t.n && !Lisblank(t[i])) i++;
     return i;
+}
+
+// Offsets of the first byte of word n (1-based) and one past its last byte.
+bool find_word(const LText& t, int64_t n, size_t& from, size_t& to) {
+    if (n < 1) return false;
+    for (size_t i = skip_blanks(t, 0); i < t.n; i = skip_blanks(t, i)) {
+        size_t end = skip_word(t, i);
+        if (--n == 0) {
+            from = i;
+            to = end;
+            return true;
+        }
+        i = end;
+    }
+    return false;
 }
 
 // Copies n bytes of src, then pad bytes up to width; returns the byte after the last written.
