@@ -38,7 +38,7 @@ void Linit(LerrorFn hook) {
 }
 
 void Lraisev(int errn, int subno, const Lstr* const* inserts, int ninserts) {
-    Lerror(errn, subno, inserts, ninserts);
+    (Lerror ? Lerror : Lstderr)(errn, subno, inserts, ninserts);
     std::abort();  // a hook must not return into the operation that failed
 }
 
@@ -149,6 +149,7 @@ static int cmpBytes(const char* a, uint32_t na, const char* b, uint32_t nb) {
 
 int Lcmp(const Lstr* s, const char* text) {
     Lview v(s);
+    if (!text) text = "";
     return cmpBytes(v.p, v.n, text, (uint32_t)std::strlen(text));
 }
 
