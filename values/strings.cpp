@@ -160,7 +160,9 @@ void Ljustify(Lstr* r, const Lstr* s, int32_t length, unsigned char pad) {
         }
         gap++;
         size_t width = each;
-        if (extra > 0 && float(gap) >= float(int64_t(mark))) {
+        // Single precision drifts over many gaps; once as many extra bytes remain as gaps, every
+        // remaining gap takes one, so the text always reaches the length asked for.
+        if (extra > 0 && (float(gap) >= float(int64_t(mark)) || extra > gaps - gap)) {
             width++;
             mark += step;
             extra--;

@@ -261,6 +261,27 @@ TEST(Strings, Words) {
     });
 }
 
+// With many gaps the evenly spaced extra bytes must still add up to the length asked for.
+TEST(Strings, JustifyManyGaps) {
+    Lerror = hook;
+    std::string words;
+    for (int i = 0; i < 100000; i++) words += "a ";
+    words += "a";
+    for (int32_t extra : {50000, 99999, 33340, 1}) {
+        int32_t want = 100001 + 100000 + extra;
+        Ltemp r;
+        Ljustify(r, S(words), want, '.');
+        std::string got = Text(r);
+        ASSERT_EQ(got.size(), size_t(want)) << extra;
+        EXPECT_EQ(got.front(), 'a');
+        EXPECT_EQ(got.back(), 'a');
+        size_t runs = 0;
+        for (size_t i = 0; i + 1 < got.size(); i++) runs += got[i] == '.' && got[i + 1] != '.';
+        EXPECT_EQ(runs, 100000u) << extra;
+    }
+    pool.clear();
+}
+
 // The result record may be one of the operands.
 TEST(Strings, ResultAliasesOperand) {
     Check({
