@@ -223,7 +223,7 @@ NumText resultText(const NumSettings& s, const NumRecord& r, bool afterDivide) {
 
 // A plain integer (optional sign, digits only) of at most maxDigits significant digits: the
 // operands of the fast paths, which give exactly the text the digit-string path would.
-bool plainInteger(std::string_view t, int maxDigits, int64_t& value) {
+inline bool plainInteger(std::string_view t, int maxDigits, int64_t& value) {
   size_t i = 0;
   size_t n = t.size();
   bool negative = false;
@@ -252,17 +252,28 @@ bool fitsDigits(int64_t v, int digits) {
 }
 
 // The settings as the operations rely on them, whatever a caller left in them.
-NumSettings sane(const NumSettings& s) {
+inline NumSettings sane(const NumSettings& s) {
+  if (s.digits >= 1 && s.digits <= kMaxDigits && s.fuzz >= 0 && s.fuzz < s.digits) return s;
   NumSettings r = s;
   r.digits = clampPrecision(s.digits);
   r.fuzz = std::clamp(s.fuzz, 0, r.digits - 1);
   return r;
 }
 
-NumText integerText(int64_t v) {
+// The text of an integer of at most 18 digits, written from the right.
+inline NumText integerText(int64_t v) {
   NumText text;
-  if (v < 0) text.text[text.length++] = '-';
-  text.length += unsignedDigits(static_cast<uint64_t>(v < 0 ? -v : v), text.text + text.length);
+  char tmp[24];
+  char* end = tmp + sizeof tmp;
+  char* p = end;
+  uint64_t m = static_cast<uint64_t>(v < 0 ? -v : v);
+  do {
+    *--p = static_cast<char>('0' + m % 10);
+    m /= 10;
+  } while (m != 0);
+  if (v < 0) *--p = '-';
+  text.length = static_cast<int>(end - p);
+  std::memcpy(text.text, p, static_cast<size_t>(text.length));
   return text;
 }
 
