@@ -270,14 +270,14 @@ TEST(DecimalOperators, ExponentLimitItselfIsAllowed) {
 TEST(DecimalOperators, FastPathMatchesDigitPath) {
   const char* values[] = {"0", "1", "-1", "7", "-13", "99", "100", "12345", "-99999",
                           "999999", "123456789", "-987654321", "500000000"};
-  const char* ops[] = {"+", "-", "*", "%", "//"};
+  const char* ops[] = {"+", "-", "*", "/", "%", "//"};
   for (int digits : {1, 2, 5, 9}) {
     NumSettings s = at(digits);
     for (const char* a : values) {
       for (const char* b : values) {
         for (const char* op : ops) {
-          if ((std::string(op) == "%" || std::string(op) == "//") && std::string(b) == "0")
-            continue;
+          bool divides = std::string(op) == "/" || std::string(op) == "%" || std::string(op) == "//";
+          if (divides && std::string(b) == "0") continue;
           std::string slowA = std::string(a) + "E0";
           std::string fast = apply(s, a, op, b);
           std::string slow = apply(s, slowA, op, b);
