@@ -13,7 +13,10 @@ failures=0
 
 cleanup() {
   local n
-  for ((n = 1; n <= sessions; n++)); do tmux -L "$base-$n" kill-server >/dev/null 2>&1; done
+  for ((n = 1; n <= sessions; n++)); do
+    tmux -L "$base-$n" kill-server >/dev/null 2>&1
+    rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$base-$n"
+  done
   rm -rf "$work"
 }
 trap cleanup EXIT
