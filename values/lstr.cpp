@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "values/datetime.h"
 #include "values/errors.h"
 #include "values/number.h"
 
@@ -17,10 +18,6 @@ const char cUPPER[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 const char cdigits[] = "0123456789";
 const char chex[] = "0123456789ABCDEFabcdef";
 const char crxsymb[] = "@#$_.?!";
-
-// The elapsed clock lives with the date and time operations; this empty default only keeps the
-// record operations linkable on their own.
-__attribute__((weak)) void _Ltimeinit() {}
 
 static bool tablesBuilt = [] {
     for (int i = 0; i < 256; i++) l2u[i] = u2l[i] = (unsigned char)i;
