@@ -112,6 +112,7 @@ struct TermState {
   Screen shown;
   bool first = true;
   std::string input;  // bytes read but not yet decoded
+  bool eof = false;   // the keyboard is gone: every further key is Esc, which ends the viewer
 };
 TermState g_term;
 volatile sig_atomic_t g_signal = 0;
@@ -132,6 +133,7 @@ void write_out(const std::string& s) {
 int next_byte(int timeout_ms) {
   for (;;) {
     if (g_signal) throw TermSignal{g_signal};
+    if (g_term.eof && g_term.input.empty()) return -1;
     if (!g_term.input.empty()) {
       int c = static_cast<unsigned char>(g_term.input[0]);
       g_term.input.erase(0, 1);
@@ -142,13 +144,17 @@ int next_byte(int timeout_ms) {
     int r = ppoll(&p, 1, timeout_ms < 0 ? nullptr : &ts, &g_term.old_mask);
     if (r < 0) {
       if (errno == EINTR) continue;
-      throw TermSignal{SIGHUP};
+      g_term.eof = true;
+      return -1;
     }
     if (r == 0) return -1;
     char buf[64];
     ssize_t n = read(STDIN_FILENO, buf, sizeof buf);
     if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-    if (n <= 0) throw TermSignal{SIGHUP};  // the keyboard is gone: end as on a hang-up
+    if (n <= 0) {
+      g_term.eof = true;
+      return -1;
+    }
     g_term.input.append(buf, static_cast<size_t>(n));
   }
 }
@@ -272,6 +278,7 @@ int TermKey(const Screen& s, bool wait) {
   RenderDiff(s, g_term.shown, g_term.first, out);
   g_term.first = false;
   write_out(out);
+  if (g_term.eof) return 27;
   if (!wait) {
     if (g_signal) throw TermSignal{g_signal};
     if (g_term.input.empty()) {
@@ -283,5 +290,6 @@ int TermKey(const Screen& s, bool wait) {
       }
     }
   }
-  return DecodeKey(next_byte);
+  int k = DecodeKey(next_byte);
+  return g_term.eof && k < 0 ? 27 : k;
 }

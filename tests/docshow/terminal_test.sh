@@ -221,6 +221,13 @@ pid=$(ps -o pid= --ppid "$shell" | head -1 | tr -d ' ')
 if [[ -n "$pid" ]]; then kill -TERM "$pid"; else fail "no viewer process"; fi
 expect_exit 143
 
+# --- keys from a pipe: when they run out the viewer ends as on Esc
+out=$(printf 'F\033[B' | timeout 20 "$work/manual" 2>&1); rc=$?
+[[ $rc == 0 ]] || fail "piped keys: rc $rc"
+[[ "$out" == *"p1.02 text of page 1 line 2"* ]] || fail "piped keys: no scrolled screen"
+timeout 20 "$work/manual" </dev/null >/dev/null 2>&1; rc=$?
+[[ $rc == 0 ]] || fail "no keyboard: rc $rc"
+
 # --- documents that cannot be shown: a message and exit code 1, the screen untouched
 check_refused() {
   local out rc

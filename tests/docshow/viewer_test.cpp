@@ -153,30 +153,48 @@ TEST(KeyLoop, ScrollsByLineAndPageAndStopsAtBothEnds) {
   EXPECT_EQ(r.row(2), text_row("Welcome to the manual"));
 }
 
-TEST(KeyLoop, ScrollingThroughEveryPageMatchesAFullRedraw) {
-  // Line by line from the top to the end and back: each screen equals the one drawn whole.
-  Keys down(120, {kKeyDown});
-  Session r = run("manual", down);
-  for (size_t i = 1; i < r.shots.size(); i += 7) {
-    Session whole = run("manual", {}, "");
-    (void)whole;
-    int64_t top = std::min<int64_t>(static_cast<int64_t>(i) + 1, 109);
-    for (int row = 2; row <= 24; ++row) {
-      int64_t line = top + row - 2;
-      int page = static_cast<int>((line - 1) / 23 + 1), k = static_cast<int>((line - 1) % 23 + 1);
-      std::string got = ScrRowText(r.shots[i], row);
-      if (k == 23) {
-        EXPECT_EQ(got, kSeparatorRow) << "line " << line;
-      } else if (line > 130 || (page == 2 && k > 10)) {
-        EXPECT_EQ(got, pad("")) << "line " << line;
-      } else if (line == 5 || line == 7 || line == 9 || line == 11 || line == 12 || line == 1 ||
-                 line == 49 || line == 81 || line == 112 || line == 130) {
-        continue;  // lines with special text
-      } else {
-        EXPECT_EQ(got, text_row(FixtureLine(page, k))) << "line " << line;
-      }
+TEST(KeyLoop, ScrollingByOneLineMatchesAFullRedraw) {
+  // Down (or Up) scrolls the rows and draws one; Right then Left redraws the same top whole.
+  for (const char* preset : {"manual", "plain"}) {
+    Keys k;
+    for (int i = 0; i < 115; ++i) k = k + Keys{{kKeyDown}, {kKeyRight}, {kKeyLeft}};
+    for (int i = 0; i < 115; ++i) k = k + Keys{{kKeyUp}, {kKeyRight}, {kKeyLeft}};
+    Session r = run(preset, k);
+    for (size_t i = 1; i + 2 < r.shots.size(); i += 3) {
+      for (int row = 1; row <= 25; ++row)
+        for (int col = 0; col < 80; ++col)
+          ASSERT_TRUE(r.shots[i].cells[row - 1][col] == r.shots[i + 2].cells[row - 1][col])
+              << preset << " key " << i << " row " << row << " column " << col + 1;
     }
+    EXPECT_EQ(r.row(2), text_row(preset == std::string("manual") ? "Welcome to the manual" : FixtureLine(1, 1)));
   }
+}
+
+TEST(KeyLoop, AMatchBeyondTheWindowMovesTheOffsetInStepsOfTen) {
+  std::string full;
+  for (int i = 1; full.size() < 140; ++i) full += "<" + std::to_string(i) + ">";
+  size_t at = full.find("<30>");  // 0-based position 107: column 108
+  ASSERT_EQ(at, 107u);
+  Session r = run("manual", Keys{{kKeyF3}} + type("<30>") + Keys{{kKeyEnter}, {kKeyEsc}, {kKeyF3}} +
+                                  Keys(4, {kKeyDel}) + type("p1.08") + Keys{{kKeyEnter}});
+  // Columns 108 to 111 must lie inside offset .. offset + 79: offset 41 (1, 11, 21, 31, 41).
+  const Screen& s = r.shots[6];
+  EXPECT_EQ(ScrRowText(s, 3).substr(1, 78), full.substr(41, 78));
+  EXPECT_EQ(s.cells[2][0].ch, 0xAE);
+  EXPECT_EQ(s.cells[2][107 - 40].ch, '<');
+  EXPECT_EQ(s.cells[2][107 - 40].attr, 0x70);
+  EXPECT_EQ(s.cells[2][107 - 41].attr, 0x1E);
+  // A match in column 1 brings the offset back down to 1.
+  EXPECT_EQ(r.row(3), text_row(FixtureLine(1, 8)));
+  EXPECT_EQ(r.after.cells[2][0].attr, 0x70);
+}
+
+TEST(KeyLoop, HighlightOnALightTextAttributeIsBrightWhite) {
+  FixtureDoc d = Preset("manual");
+  d.colour_attr = 0x70;
+  Session r = run_doc(BuildDocument(d, kStandInImage), Keys{{kKeyF3}} + type("needle") + Keys{{kKeyEnter}});
+  EXPECT_EQ(r.after.cells[2][0].attr, 0x0F);
+  EXPECT_EQ(r.after.cells[2][6].attr, 0x70);
 }
 
 TEST(KeyLoop, ColumnOffsetAndContinuationMarks) {
