@@ -1,5 +1,7 @@
 // OBJSTAT: finds the trailer of REXX object code appended to a program file and prints the
 // format, version and sizes recorded in the object-code header, in its old or new layout.
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -92,7 +94,9 @@ int main(int argc, char** argv) {
   if (fileid.empty()) fail("OBJSTAT Error 175: Fileid not specified\n");
   if (fileid.find('.') == std::string::npos) fileid += ".rex";
 
-  FILE* f = std::fopen(fileid.c_str(), "rb");
+  // A directory opens for reading here but is no input file.
+  struct stat st {};
+  FILE* f = stat(fileid.c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? nullptr : std::fopen(fileid.c_str(), "rb");
   if (!f) fail("OBJSTAT Error 136: Error opening input file '%s'\n", fileid);
 
   unsigned char raw[kTrailerSize];

@@ -202,3 +202,9 @@ OBJSTAT Error 137: Error reading 'PROG.REX'
 --- stderr
 OBJSTAT Error 137: Error reading 'PROG.REX'
 --- rc 255
+
+=== a directory is no input file
+--- args .
+--- stderr
+OBJSTAT Error 136: Error opening input file '.'
+--- rc 255
