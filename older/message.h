@@ -4,12 +4,21 @@
 #include <string>
 #include <utility>
 
-// A raised "JEV8nn" message: its number and the text that fills its insert, if any.
+// A raised "JEV8nn" message: its number and the texts that fill its inserts, if any.
+// A message raised while a program is being tokenized also carries the source line and
+// file (line -1 otherwise), which the report shows as " in line %d of %s".
 struct JevRaise {
   int number;
   std::string detail;
+  std::string detail2 = {};
+  int line = -1;
+  std::string file = {};
 };
 
 [[noreturn]] inline void raiseMessage(int number, std::string detail = {}) {
   throw JevRaise{number, std::move(detail)};
+}
+
+[[noreturn]] inline void raiseMessage(int number, std::string detail, std::string detail2) {
+  throw JevRaise{number, std::move(detail), std::move(detail2)};
 }

@@ -1,0 +1,161 @@
+// Command lines and the location of REXX program files.
+#include "older/command.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "older/driver.h"
+#include "older/image.h"
+#include "older/message.h"
+#include "older/tokenizer.h"
+
+namespace {
+
+char lower(char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; }
+
+bool sameText(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (lower(a[i]) != lower(b[i])) return false;
+  return true;
+}
+
+bool endsWith(std::string_view text, std::string_view tail) {
+  return text.size() >= tail.size() && sameText(text.substr(text.size() - tail.size()), tail);
+}
+
+bool readableFile(const std::string& path) {
+  struct stat st {};
+  if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  std::fclose(f);
+  return true;
+}
+
+}  // namespace
+
+bool tryDir(const std::string& dir, const std::string& name, std::string& outPath) {
+  if (!dir.empty() && static_cast<unsigned char>(dir[0]) >= 0x80) return false;
+  std::string path = dir;
+  if (!path.empty() && path.back() != '/') path += '/';
+  path += name;
+  if (readableFile(path)) {
+    outPath = path;
+    return true;
+  }
+  // Names are matched without regard to case, as the file system of the original did.
+  size_t slash = path.rfind('/');
+  std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+  std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+  DIR* d = opendir(folder.c_str());
+  if (!d) return false;
+  bool found = false;
+  while (dirent* e = readdir(d)) {
+    if (!sameText(e->d_name, base)) continue;
+    std::string candidate = (slash == std::string::npos ? "" : folder) + e->d_name;
+    if (readableFile(candidate)) {
+      outPath = candidate;
+      found = true;
+      break;
+    }
+  }
+  closedir(d);
+  return found;
+}
+
+bool searchPath(const std::string& name, std::string& outPath, bool usePath) {
+  if (tryDir("", name, outPath)) return true;
+  if (!usePath) return false;
+  const char* path = std::getenv("PATH");
+  if (!path) return false;
+  std::string_view rest(path);
+  while (!rest.empty()) {
+    size_t end = rest.find(':');
+    std::string dir(rest.substr(0, end));
+    if (dir.empty()) break;  // an empty entry ends the search
+    if (tryDir(dir, name, outPath)) return true;
+    if (end == std::string_view::npos) break;
+    rest.remove_prefix(end + 1);
+  }
+  return false;
+}
+
+bool locateFile(std::string_view word, std::string& outPath, std::string_view extension) {
+  if (!word.empty() && word[0] == '@') word.remove_prefix(1);
+  if (word.empty() || extension.size() > 4) return false;
+  // A period among the last characters that does not begin this very extension (and is
+  // not part of a "../" step) means that the word carries another extension.
+  size_t from = word.size() > extension.size() ? word.size() - extension.size() : 0;
+  for (size_t i = from; i < word.size(); ++i) {
+    if (word[i] != '.') continue;
+    if (i + 2 < word.size() && word[i + 2] == '/') continue;
+    if (i == word.size() - extension.size() && endsWith(word, extension)) continue;
+    return false;
+  }
+  std::string copy(word);
+  if (!endsWith(copy, extension)) copy += extension;
+  bool usePath = copy.find('/') == std::string::npos;
+  return searchPath(copy, outPath, usePath);
+}
+
+bool findRexxProgram(std::string_view name, std::string& outPath) {
+  size_t blank = name.find(' ');
+  if (blank != std::string_view::npos) name = name.substr(0, blank);
+  std::string path;
+  if (!locateFile(name, path, currentExtension)) return false;
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  unsigned char head[2] = {0, 0};
+  size_t n = std::fread(head, 1, 2, f);
+  std::fclose(f);
+  if (!(n >= 1 && head[0] == '/') && !(n == 2 && head[0] == ':' && head[1] == '/')) return false;
+  outPath = path;
+  return true;
+}
+
+std::optional<std::string> runProgram(const std::string& file, const std::vector<std::string>&,
+                                      const char*) {
+  TokenProgram saved = std::move(curProgram);
+  long savedPos = curPos;
+  bool needCtrlZ = false;
+  if (!metaIn(file, needCtrlZ, true)) {
+    tokenize(file, false);
+    metaOut(file, false, needCtrlZ);  // silently: a file that cannot take it still runs
+  }
+  // The clause executor takes the program from here; until it is part of galliard a
+  // program cannot run, and saying so beats reporting success.
+  curProgram = std::move(saved);
+  curPos = savedPos;
+  internalError("execute");
+}
+
+int runCommand(std::string_view word, std::string_view rest) {
+  std::string path;
+  if (findRexxProgram(word, path)) {
+    size_t start = rest.find_first_not_of(' ');
+    std::vector<std::string> args;
+    if (start != std::string_view::npos) args.emplace_back(rest.substr(start));
+    std::optional<std::string> result = runProgram(path, args, "COMMAND");
+    if (!result) return 0;
+    char* end = nullptr;
+    long rc = std::strtol(result->c_str(), &end, 10);
+    if (result->empty() || *end) raiseMessage(827, *result);
+    return static_cast<int>(rc);
+  }
+  return -2;
+}
+
+int doCommand(std::string command) {
+  size_t start = command.find_first_not_of(' ');
+  if (start == std::string::npos) start = command.size();
+  // The command word ends at a blank or a redirection; "/" separates directories here.
+  size_t end = command.find_first_of(" <>|", start);
+  if (end == std::string::npos) end = command.size();
+  std::string word = command.substr(start, end - start);
+  std::string rest = command.substr(end);
+  return runCommand(word, rest);
+}

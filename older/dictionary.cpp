@@ -1,0 +1,500 @@
+// The variable dictionary: trees per level, stems and tails, EXPOSE links, labels, the
+// listing of all variables, and the string helpers the interpreter shares.
+#include "older/dictionary.h"
+
+#include <cstdio>
+#include <new>
+#include <vector>
+
+#include "older/message.h"
+
+DictNode* dictLevels[DICT_LEVELS];
+int dictLevel = -1;
+DictNode* labelDictionary = nullptr;
+void (*novalueHook)(std::string_view name) = nullptr;
+
+// Iteration state shared by the listing: the node last delivered, the stem whose tail tree
+// is being walked, and whether a walk is under way (findEntry ends any walk).
+DictNode* iterLast = nullptr;
+static DictNode* iterStem = nullptr;
+static bool iterContinuing = false;
+
+static bool isHeader(const DictNode* n) { return n->parent == nullptr; }
+
+DictNode* getEntry() {
+  try {
+    return new DictNode;
+  } catch (const std::bad_alloc&) {
+    raiseMessage(825, "getEntry");
+  }
+}
+
+DictNode* crDictionary() {
+  // The table has 70 slots; a level beyond them is refused like a call nested too deep.
+  if (dictLevel + 1 >= DICT_LEVELS) raiseMessage(812);
+  DictNode* header;
+  try {
+    header = new DictNode;
+  } catch (const std::bad_alloc&) {
+    raiseMessage(825, "crDictionary");
+  }
+  header->flags = DICT_HEADER;
+  dictLevels[++dictLevel] = header;
+  return header;
+}
+
+// Tree order: a shorter name lies left of a longer one; equal lengths compare their bytes
+// as signed values.
+static int compareKey(std::string_view key, const std::string& name) {
+  if (key.size() != name.size()) return key.size() < name.size() ? -1 : 1;
+  for (size_t i = 0; i < key.size(); ++i) {
+    auto a = static_cast<signed char>(key[i]);
+    auto b = static_cast<signed char>(name[i]);
+    if (a != b) return a < b ? -1 : 1;
+  }
+  return 0;
+}
+
+static DictNode* searchTree(DictNode* header, std::string_view key, DictNode** parent, int* lastCmp) {
+  *parent = header;
+  *lastCmp = -1;
+  DictNode* n = header->left;
+  while (n) {
+    int c = compareKey(key, n->name);
+    if (c == 0) return n;
+    *parent = n;
+    *lastCmp = c;
+    n = c < 0 ? n->left : n->right;
+  }
+  return nullptr;
+}
+
+static DictNode* insertNode(DictNode* parent, int lastCmp, std::string_view key) {
+  DictNode* n = getEntry();
+  n->parent = parent;
+  if (lastCmp <= 0) parent->left = n;
+  else parent->right = n;
+  n->name = salloc(key);
+  updateHeights(n);
+  return n;
+}
+
+int findEntry(bool insert, std::string_view name, DictNode* header, DictNode** out, bool forcedTail) {
+  iterContinuing = false;
+  DictNode* parent;
+  int cmp;
+  size_t dot = name.find('.');
+  if (dot == std::string_view::npos) {
+    if (DictNode* n = searchTree(header, name, &parent, &cmp)) {
+      *out = n;
+      return 1;
+    }
+    *out = insert ? insertNode(parent, cmp, name) : nullptr;
+    return 0;
+  }
+  std::string_view stemKey = name.substr(0, dot + 1);
+  bool hasTail = name.size() > dot + 1;
+  if (DictNode* stem = searchTree(header, stemKey, &parent, &cmp)) {
+    // An exposed stem's header leads on to the caller's header.
+    DictNode* tails = stem->ref;
+    while (tails->flags & DICT_LINK) tails = tails->ref;
+    *out = tails;
+    if (!hasTail && !forcedTail) return 1;
+    if (DictNode* n = searchTree(tails, name, &parent, &cmp)) {
+      *out = n;
+      return 1;
+    }
+    // A compound that does not exist reads through its stem's header.
+    if (!insert) return 1;
+    *out = insertNode(parent, cmp, name);
+    return 0;
+  }
+  if (!insert) {
+    *out = nullptr;
+    return 0;
+  }
+  DictNode* stem = insertNode(parent, cmp, stemKey);
+  stem->flags |= DICT_STEM;
+  DictNode* tails = getEntry();
+  tails->flags = DICT_HEADER;
+  stem->ref = tails;
+  *out = tails;
+  if (hasTail || forcedTail) *out = insertNode(tails, -1, name);
+  return 0;
+}
+
+// Walks up from a new node recording subtree heights and rotating a node whose one side
+// grew two taller than the other. The heights are approximations steered only by these
+// rules; the tree stays a correct search tree.
+void updateHeights(DictNode* node) {
+  for (int h = 1;; ++h) {
+    DictNode* p = node->parent;
+    if (!p || (p->left == node && isHeader(p))) return;
+    if (p->right == node) {
+      p->rightHeight = h;
+      node = p->leftHeight + 1 < h ? rotateNode(p, false) : p;
+    } else {
+      p->leftHeight = h;
+      node = p->rightHeight + 1 < h ? rotateNode(p, true) : p;
+    }
+  }
+}
+
+DictNode* rotateNode(DictNode* p, bool rightRotation) {
+  DictNode* c;
+  if (rightRotation) {
+    c = p->left;
+    p->left = c->right;
+    p->leftHeight = c->rightHeight;
+    if (c->right) c->right->parent = p;
+    c->right = p;
+    c->rightHeight += 1;
+  } else {
+    c = p->right;
+    p->right = c->left;
+    p->rightHeight = c->leftHeight;
+    if (c->left) c->left->parent = p;
+    c->left = p;
+    c->leftHeight += 1;
+  }
+  DictNode* g = p->parent;
+  c->parent = g;
+  p->parent = c;
+  if (g->left == p) g->left = c;
+  else g->right = c;
+  return c;
+}
+
+std::string upperName(std::string_view name) {
+  std::string out = salloc(name);
+  for (char& ch : out)
+    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+  return out;
+}
+
+std::string substTail(std::string_view name, bool* substituted) {
+  *substituted = false;
+  size_t dot = name.find('.');
+  if (dot == std::string_view::npos) return upperName(name);
+  std::string out = upperName(name.substr(0, dot));
+  while (dot < name.size()) {
+    size_t end = name.find('.', dot + 1);
+    if (end == std::string_view::npos) end = name.size();
+    std::string_view part = name.substr(dot + 1, end - dot - 1);
+    const std::string* value = nullptr;
+    if (!part.empty() && !(part[0] >= '0' && part[0] <= '9')) value = varValue(part);
+    out += '.';
+    if (value) {
+      out += *value;  // the value as it is, not upper-cased
+      *substituted = true;
+    } else {
+      out += upperName(part);
+    }
+    dot = end;
+  }
+  return out;
+}
+
+// The stored name of a variable reference and whether its tail is forced (a substituted
+// tail makes a compound even when the result ends in the period: A.I with I = '').
+static std::string storedName(std::string_view name, bool* forced) {
+  *forced = false;
+  if (name.find('.') == std::string_view::npos) return upperName(name);
+  return substTail(name, forced);
+}
+
+static DictNode* currentLevel(const char* who) {
+  if (dictLevel < 0) raiseMessage(843, who);
+  return dictLevels[dictLevel];
+}
+
+static DictNode* followLinks(DictNode* n) {
+  while ((n->flags & DICT_LINK) && n->ref) n = n->ref;
+  return n;
+}
+
+// The compound variables of a tail tree, collected before a stem assignment or DROP walks
+// them, so that the work on each one cannot disturb the walk.
+static std::vector<DictNode*> tailNodes(DictNode* tails) {
+  std::vector<DictNode*> nodes;
+  std::vector<DictNode*> todo;
+  if (tails->left) todo.push_back(tails->left);
+  while (!todo.empty()) {
+    DictNode* n = todo.back();
+    todo.pop_back();
+    nodes.push_back(n);
+    if (n->left) todo.push_back(n->left);
+    if (n->right) todo.push_back(n->right);
+  }
+  return nodes;
+}
+
+void setVar(std::string_view name, std::string_view value) {
+  if (!name.empty() && name[0] == '.') return;
+  bool forced;
+  std::string key = storedName(name, &forced);
+  DictNode* e;
+  if (findEntry(true, key, currentLevel("setVar"), &e, forced)) {
+    e = followLinks(e);
+    e->value.clear();
+    if (e->flags & DICT_HEADER) {
+      if (e->flags & DICT_HAS_LINKS) {
+        // Links carry the new value on to the caller's compounds.
+        for (DictNode* n : tailNodes(e)) {
+          DictNode* target = followLinks(n);
+          target->value = salloc(value);
+          target->flags = static_cast<uint8_t>((target->flags & ~DICT_EXPOSED_NEW) | DICT_VALUE);
+        }
+      } else {
+        freeTree(e);
+      }
+    }
+  }
+  e->value = salloc(value);
+  e->flags = static_cast<uint8_t>((e->flags & ~DICT_EXPOSED_NEW) | DICT_VALUE);
+}
+
+const std::string* varValue(std::string_view name) {
+  if (dictLevel < 0) return nullptr;
+  bool forced;
+  std::string key = storedName(name, &forced);
+  DictNode* e;
+  if (!findEntry(false, key, dictLevels[dictLevel], &e, forced)) return nullptr;
+  e = followLinks(e);
+  // A compound made by EXPOSE and never assigned reads its stem's default value.
+  if (key.find('.') != std::string::npos && (e->flags & DICT_EXPOSED_NEW))
+    while (!isHeader(e)) e = e->parent;
+  return (e->flags & DICT_VALUE) ? &e->value : nullptr;
+}
+
+const std::string* getVar(std::string_view name) {
+  const std::string* value = varValue(name);
+  if (!value && novalueHook) novalueHook(name);
+  return value;
+}
+
+void dropVar(std::string_view name) {
+  bool forced;
+  std::string key = storedName(name, &forced);
+  DictNode* e;
+  if (findEntry(true, key, currentLevel("dropVar"), &e, forced)) {
+    e = followLinks(e);
+    if (e->flags & DICT_HEADER) {
+      if (e->flags & DICT_HAS_LINKS) {
+        for (DictNode* n : tailNodes(e)) {
+          DictNode* target = followLinks(n);
+          target->value.clear();
+          target->flags &= static_cast<uint8_t>(~(DICT_VALUE | DICT_EXPOSED_NEW));
+        }
+      } else {
+        freeTree(e);
+      }
+    }
+  }
+  e->value.clear();
+  e->flags &= static_cast<uint8_t>(~(DICT_VALUE | DICT_EXPOSED_NEW));
+}
+
+void exposeVar(std::string_view name) {
+  if (dictLevel < 1) raiseMessage(843, "exposeVar");
+  bool forced;
+  std::string key = storedName(name, &forced);
+  DictNode* caller;
+  if (!findEntry(true, key, dictLevels[dictLevel - 1], &caller, forced)) caller->flags |= DICT_EXPOSED_NEW;
+  DictNode* here;
+  int found = findEntry(true, key, dictLevels[dictLevel], &here, forced);
+  // A name exposed a second time (EXPOSE A. A.), or a compound of a stem already exposed
+  // (EXPOSE A. A.1), reaches the caller's own entry through the link made before: it is
+  // exposed already, and linking it again would empty the caller's stem and make the
+  // entry link to itself.
+  if (here == caller) return;
+  if (found && (here->flags & DICT_HEADER) && here->left) {
+    freeTree(here);
+    here->value.clear();
+    here->flags &= static_cast<uint8_t>(~DICT_VALUE);
+  } else if (!found && key.find('.') != std::string::npos && !(here->flags & DICT_HEADER)) {
+    DictNode* tails;
+    if (findEntry(false, stemOf(key), dictLevels[dictLevel], &tails, false)) tails->flags |= DICT_HAS_LINKS;
+  }
+  here->flags |= DICT_LINK;
+  here->ref = caller;
+}
+
+static void freeNode(DictNode* n) {
+  if (n->flags & DICT_STEM) {
+    DictNode* tails = n->ref;
+    if (!(tails->flags & DICT_LINK)) freeTree(tails);
+    delete tails;
+  }
+  delete n;
+}
+
+// Frees bottom-up without recursion on the main tree: descend to a leaf, free it, and go
+// on from its parent. Only a stem's tail tree is freed by a nested call.
+void freeTree(DictNode* header) {
+  DictNode* n = header->left;
+  while (n) {
+    if (n->left) {
+      n = n->left;
+    } else if (n->right) {
+      n = n->right;
+    } else {
+      DictNode* p = n->parent;
+      if (p->left == n) p->left = nullptr;
+      else p->right = nullptr;
+      freeNode(n);
+      n = p == header ? nullptr : p;
+    }
+  }
+  header->left = nullptr;
+}
+
+void dropLevel() {
+  if (dictLevel < 0) return;
+  DictNode* header = dictLevels[dictLevel];
+  dictLevels[dictLevel--] = nullptr;
+  if (header == labelDictionary) labelDictionary = nullptr;
+  freeTree(header);
+  delete header;
+}
+
+void resetDictionary() {
+  while (dictLevel >= 0) dropLevel();
+  iterContinuing = false;
+}
+
+void addLabel(std::string_view name, int32_t position) {
+  if (!labelDictionary) raiseMessage(843, "addLabel");
+  DictNode* e;
+  if (!findEntry(true, upperName(name), labelDictionary, &e, false)) {
+    e->position = position;
+    e->flags |= DICT_LABEL;
+  }
+}
+
+std::optional<int32_t> findLabel(std::string_view name) {
+  if (!labelDictionary) return std::nullopt;
+  DictNode* e;
+  if (!findEntry(false, upperName(name), labelDictionary, &e, false) || !(e->flags & DICT_LABEL))
+    return std::nullopt;
+  return e->position;
+}
+
+// The first node of a post-order walk of the subtree at n: go left where possible, else
+// right, until a node without children.
+static DictNode* firstInOrder(DictNode* n) {
+  while (n->left || n->right) n = n->left ? n->left : n->right;
+  return n;
+}
+
+static DictNode* successor(DictNode* n) {
+  DictNode* p = n->parent;
+  if (p->right == n || !p->right) return p;
+  return firstInOrder(p->right);
+}
+
+// Post-order walk (left subtree, right subtree, node) of one tree, one step per call. A
+// stem node is not delivered: the walk enters its own tail tree instead and delivers the
+// compounds, then continues behind the stem. Reaching the tree's header ends the walk.
+int nextNode(DictNode* root) {
+  DictNode* next;
+  if (!iterContinuing) {
+    iterContinuing = true;
+    iterStem = nullptr;
+    if (!root) return 0;
+    next = firstInOrder(root);
+  } else {
+    next = successor(iterLast);
+  }
+  for (;;) {
+    if (isHeader(next)) {
+      if (!iterStem) {
+        iterContinuing = false;
+        return 0;
+      }
+      next = successor(iterStem);
+      iterStem = nullptr;
+    } else if ((next->flags & DICT_STEM) && !iterStem) {
+      if (next->ref->left) {
+        iterStem = next;
+        next = firstInOrder(next->ref->left);
+      } else {
+        next = successor(next);
+      }
+    } else {
+      iterLast = next;
+      return 1;
+    }
+  }
+}
+
+std::string listVars() {
+  const std::string rule = "-------------------------\n";
+  std::string out = rule;
+  for (int level = dictLevel; level >= 0; --level) {
+    iterContinuing = false;
+    while (nextNode(dictLevels[level]->left)) {
+      std::string name = iterLast->name.substr(0, 16);
+      name.resize(16, ' ');
+      out += std::to_string(level) + ": " + name;
+      DictNode* target = followLinks(iterLast);
+      if (target->flags & DICT_LABEL) out += " Label\n";
+      else out += " '" + ((target->flags & DICT_VALUE) ? target->value : std::string("NIL")) + "'\n";
+    }
+    out += rule;
+  }
+  return out;
+}
+
+void dumpVars() {
+  std::string text = listVars();
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  std::fflush(stdout);
+}
+
+std::string stemOf(std::string_view name) {
+  size_t dot = name.find('.');
+  return salloc(dot == std::string_view::npos ? name : name.substr(0, dot + 1));
+}
+
+std::string salloc(std::string_view text) {
+  try {
+    return std::string(text);
+  } catch (const std::bad_alloc&) {
+    raiseMessage(825, "salloc");
+  }
+}
+
+std::string sappend(std::string first, std::string_view second) {
+  try {
+    first.append(second);
+    return first;
+  } catch (const std::bad_alloc&) {
+    raiseMessage(825, "sappend");
+  }
+}
+
+static int hexDigit(char ch) {
+  if (ch >= '0' && ch <= '9') return ch - '0';
+  if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
+  if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
+  return -1;
+}
+
+bool hexToBytes(std::string& text) {
+  size_t in = 0, out = 0;
+  for (;;) {
+    if (in == text.size()) {
+      text.resize(out);
+      return true;
+    }
+    while (in < text.size() && text[in] == ' ') ++in;
+    if (in == text.size()) return false;
+    int high = hexDigit(text[in++]);
+    while (in < text.size() && text[in] == ' ') ++in;
+    if (in == text.size() || high < 0) return false;
+    int low = hexDigit(text[in++]);
+    if (low < 0) return false;
+    text[out++] = static_cast<char>(high * 16 + low);
+  }
+}

@@ -1,0 +1,81 @@
+// The variable dictionary of galliard: one height-guided tree of DictNodes per procedure
+// level, stems with their compound variables in trees of their own, EXPOSE links into a
+// caller's level, the labels of the running program, and the listing of all variables.
+// Values are strings that carry their length (they may hold NUL bytes); the dictionary owns them.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+enum : uint8_t {
+  DICT_VALUE = 0x01,      // value holds the variable's string
+  DICT_LINK = 0x02,       // ref is the node of a caller's level this one stands for
+  DICT_LABEL = 0x04,      // position holds the label's place in the token stream
+  DICT_STEM = 0x08,       // ref is the stem's tail-tree header
+  DICT_HEADER = 0x10,     // a tree header; as a tail-tree header, value is the stem's default
+  DICT_EXPOSED_NEW = 0x20,  // made in a caller's level by EXPOSE and not assigned since
+  DICT_HAS_LINKS = 0x40,  // (tail-tree header) some compounds of this level are EXPOSE links
+};
+
+struct DictNode {
+  DictNode* parent = nullptr;  // null only in a tree header
+  DictNode* left = nullptr;    // in a header: the root of its tree
+  DictNode* right = nullptr;   // always null in a header
+  std::string name;            // the stored name
+  int leftHeight = 0;
+  int rightHeight = 0;
+  uint8_t flags = 0;
+  std::string value;           // with DICT_VALUE
+  DictNode* ref = nullptr;     // with DICT_LINK the node linked to, with DICT_STEM the header
+  int32_t position = 0;        // with DICT_LABEL
+};
+
+constexpr int DICT_LEVELS = 70;
+
+// The level table: dictLevel is the top level in use, -1 when there is none.
+extern DictNode* dictLevels[DICT_LEVELS];
+extern int dictLevel;
+// The label level of the running program (the first level its run creates).
+extern DictNode* labelDictionary;
+
+// Called by getVar when a variable has no value: the executor raises NOVALUE from it when
+// the condition is trapped. Null while nothing runs.
+extern void (*novalueHook)(std::string_view name);
+
+DictNode* crDictionary();
+DictNode* getEntry();
+int findEntry(bool insert, std::string_view name, DictNode* header, DictNode** out, bool forcedTail);
+void updateHeights(DictNode* node);
+DictNode* rotateNode(DictNode* p, bool rightRotation);
+
+std::string substTail(std::string_view name, bool* substituted);
+void setVar(std::string_view name, std::string_view value);
+inline void storeVar(std::string_view name, std::string_view value) { setVar(name, value); }
+// The value of a variable, or null when it has none. The pointer is valid until the
+// dictionary next changes.
+const std::string* varValue(std::string_view name);
+const std::string* getVar(std::string_view name);
+void dropVar(std::string_view name);
+void exposeVar(std::string_view name);
+void dropLevel();
+void freeTree(DictNode* header);
+// Drops every level: the end of a run.
+void resetDictionary();
+
+void addLabel(std::string_view name, int32_t position);
+std::optional<int32_t> findLabel(std::string_view name);
+
+// The listing of all variables of all levels, as dumpVars prints it to standard output.
+std::string listVars();
+void dumpVars();
+// One step of the post-order walk of the tree whose root is given (see dictionary.cpp).
+int nextNode(DictNode* root);
+extern DictNode* iterLast;
+
+std::string stemOf(std::string_view name);
+std::string upperName(std::string_view name);
+std::string salloc(std::string_view text);
+std::string sappend(std::string first, std::string_view second);
+// Pairs of hexadecimal digits (blanks before each digit skipped) become bytes, in place.
+bool hexToBytes(std::string& text);

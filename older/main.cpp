@@ -1,0 +1,37 @@
+// galliard: runs the REXX program named by its command line.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "older/command.h"
+#include "older/driver.h"
+#include "older/image.h"
+#include "older/tokenizer.h"
+
+int main(int argc, char** argv) {
+  std::string commandLine;
+  for (int i = 1; i < argc; ++i) {
+    if (i > 1) commandLine += ' ';
+    commandLine += argv[i];
+  }
+  try {
+    parseOptions('(', commandLine);
+    std::string word = commandLine.substr(0, commandLine.find(' '));
+    if (settings.tokenizeOnly) {
+      std::string name;
+      if (!findRexxProgram(word, name)) raiseMessage(826, word);
+      bool needCtrlZ = false;
+      metaIn(name, needCtrlZ, false);
+      tokenize(name, false);
+      metaOut(name, true, needCtrlZ);
+      freeTokens();
+      std::exit(0);
+    }
+    int rc = runMain(commandLine);
+    if (rc == -2) raiseMessage(826, word);
+    std::fflush(stdout);
+    std::exit(rc & 255);
+  } catch (const JevRaise& raised) {
+    reportFatal(raised);
+  }
+}
