@@ -1,0 +1,278 @@
+// The variable dictionary: tree order, stored names of compounds, stems, EXPOSE, DROP,
+// labels and the listing of all variables.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "older/dictionary.h"
+#include "older/message.h"
+
+namespace {
+
+// A program's two levels (labels, then variables), as a run creates them.
+class Dictionary : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    resetDictionary();
+    labelDictionary = crDictionary();
+    crDictionary();
+  }
+  void TearDown() override { resetDictionary(); }
+};
+
+std::string value(std::string_view name) {
+  const std::string* v = varValue(name);
+  return v ? *v : "<unset>";
+}
+
+int depth(const DictNode* n) {
+  if (!n) return 0;
+  return 1 + std::max(depth(n->left), depth(n->right));
+}
+
+TEST_F(Dictionary, InsertionRotatesAndOrdersByLengthThenSignedBytes) {
+  setVar("a", "1");
+  setVar("bb", "2");
+  setVar("ccc", "3");
+  DictNode* root = dictLevels[dictLevel]->left;
+  ASSERT_EQ(root->name, "BB");
+  EXPECT_EQ(root->left->name, "A");
+  EXPECT_EQ(root->right->name, "CCC");
+  EXPECT_EQ(root->parent, dictLevels[dictLevel]);
+
+  setVar("\xE9", "x");  // a byte E9h sorts before 41h
+  EXPECT_EQ(root->left->left->name, "\xE9");
+}
+
+TEST_F(Dictionary, StaysShallowForAscendingAndMixedNames) {
+  for (int i = 1; i <= 20000; ++i) setVar("a." + std::to_string(i), "v");
+  for (int i = 1; i <= 20000; ++i) setVar("v" + std::to_string((i * 7919) % 20011), "v");
+  DictNode* tails;
+  ASSERT_EQ(findEntry(false, "A.", dictLevels[dictLevel], &tails, false), 1);
+  EXPECT_LT(depth(tails->left), 40);
+  EXPECT_LT(depth(dictLevels[dictLevel]->left), 40);
+  EXPECT_EQ(value("a.19999"), "v");
+}
+
+struct TailCase {
+  const char* setup;  // variables set first, "NAME=value;..."
+  const char* name;
+  const char* stored;
+  bool substituted;
+};
+
+class SubstTail : public Dictionary, public ::testing::WithParamInterface<TailCase> {};
+
+TEST_P(SubstTail, BuildsTheStoredName) {
+  const TailCase& c = GetParam();
+  std::string setup = c.setup;
+  for (size_t at = 0; at < setup.size();) {
+    size_t end = setup.find(';', at);
+    if (end == std::string::npos) end = setup.size();
+    std::string item = setup.substr(at, end - at);
+    size_t eq = item.find('=');
+    setVar(item.substr(0, eq), item.substr(eq + 1));
+    at = end + 1;
+  }
+  bool substituted = false;
+  EXPECT_EQ(substTail(c.name, &substituted), c.stored);
+  EXPECT_EQ(substituted, c.substituted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, SubstTail,
+    ::testing::Values(TailCase{"", "abc", "ABC", false},
+                      TailCase{"i=x y", "a.i", "A.x y", true},   // value as it is
+                      TailCase{"", "a.i", "A.I", false},
+                      TailCase{"3=7", "a.3", "A.3", false},      // a digit never substitutes
+                      TailCase{"b=q", "a..b", "A..q", true},     // the empty part stays
+                      TailCase{"i=1;j=2", "a.i.j", "A.1.2", true},
+                      TailCase{"i=", "a.i", "A.", true}));
+
+TEST_F(Dictionary, EmptyTailIsACompoundNotTheStem) {
+  setVar("a.", "1");
+  setVar("i", "");
+  setVar("a.i", "2");
+  EXPECT_EQ(value("a.5"), "1");
+  EXPECT_EQ(value("a.i"), "2");
+  EXPECT_EQ(value("a."), "1");
+}
+
+TEST_F(Dictionary, StemDefaultAndDrop) {
+  setVar("a.", "0");
+  EXPECT_EQ(value("a.k"), "0");
+  setVar("a.k", "9");
+  setVar("a.", "5");  // assigning the stem resets its compounds
+  EXPECT_EQ(value("a.k"), "5");
+  dropVar("a.");
+  EXPECT_EQ(value("a.k"), "<unset>");
+  EXPECT_EQ(value("a."), "<unset>");
+  setVar("x", "1");
+  dropVar("x");
+  EXPECT_EQ(value("x"), "<unset>");
+  dropVar("never");  // created empty
+  EXPECT_EQ(value("never"), "<unset>");
+}
+
+TEST_F(Dictionary, ValuesKeepNulBytesAndPeriodNamesAreNotAssigned) {
+  setVar("v", std::string("a\0b", 3));
+  EXPECT_EQ(value("v"), std::string("a\0b", 3));
+  setVar(".x", "1");
+  EXPECT_EQ(value(".x"), "<unset>");
+}
+
+TEST_F(Dictionary, ExposeSimpleAndNewVariables) {
+  setVar("a", "caller");
+  crDictionary();  // PROCEDURE EXPOSE A B
+  exposeVar("a");
+  exposeVar("b");
+  EXPECT_EQ(value("a"), "caller");
+  setVar("a", "callee");
+  setVar("b", "made");
+  setVar("c", "local");
+  dropLevel();
+  EXPECT_EQ(value("a"), "callee");
+  EXPECT_EQ(value("b"), "made");
+  EXPECT_EQ(value("c"), "<unset>");
+}
+
+TEST_F(Dictionary, ExposeOfADroppedVariableDropsTheCallers) {
+  setVar("a", "1");
+  crDictionary();
+  exposeVar("a");
+  dropVar("a");
+  dropLevel();
+  EXPECT_EQ(value("a"), "<unset>");
+}
+
+TEST_F(Dictionary, ExposeStemSharesAllCompounds) {
+  setVar("a.1", "one");
+  crDictionary();
+  exposeVar("a.");
+  EXPECT_EQ(value("a.1"), "one");
+  setVar("a.2", "two");
+  dropLevel();
+  EXPECT_EQ(value("a.2"), "two");
+  EXPECT_EQ(value("a.1"), "one");
+}
+
+TEST_F(Dictionary, ExposeOneCompoundThenAssignTheStem) {
+  setVar("a.1", "one");
+  setVar("a.2", "two");
+  crDictionary();
+  exposeVar("a.1");
+  setVar("a.", "5");
+  EXPECT_EQ(value("a.1"), "5");
+  EXPECT_EQ(value("a.2"), "5");  // the local stem's default
+  dropLevel();
+  EXPECT_EQ(value("a.1"), "5");
+  EXPECT_EQ(value("a.2"), "two");
+}
+
+TEST_F(Dictionary, ExposedCompoundNeverAssignedReadsTheStemDefault) {
+  setVar("a.", "7");
+  crDictionary();
+  exposeVar("a.1");
+  EXPECT_EQ(value("a.1"), "7");
+  dropLevel();
+  EXPECT_EQ(value("a.1"), "7");
+}
+
+TEST_F(Dictionary, DropOfAStemWithExposedCompoundsDropsTheCallers) {
+  setVar("a.1", "one");
+  setVar("a.2", "two");
+  crDictionary();
+  exposeVar("a.1");
+  dropVar("a.");
+  dropLevel();
+  EXPECT_EQ(value("a.1"), "<unset>");
+  EXPECT_EQ(value("a.2"), "two");
+}
+
+// A name listed twice must neither empty the caller's stem nor make an entry link to itself.
+class ExposeTwice : public Dictionary, public ::testing::WithParamInterface<std::vector<const char*>> {};
+
+TEST_P(ExposeTwice, KeepsTheCallersCompounds) {
+  setVar("a.1", "one");
+  setVar("a.2", "two");
+  crDictionary();
+  for (const char* name : GetParam()) exposeVar(name);
+  EXPECT_EQ(value("a.1"), "one");
+  setVar("a.1", "new");
+  setVar("a.3", "three");
+  dropLevel();
+  EXPECT_EQ(value("a.1"), "new");
+  EXPECT_EQ(value("a.2"), "two");
+  EXPECT_EQ(value("a.3"), "three");
+  DictNode* e;
+  ASSERT_EQ(findEntry(false, "A.1", dictLevels[dictLevel], &e, false), 1);
+  EXPECT_NE(e->ref, e);
+  EXPECT_FALSE(e->flags & DICT_LINK);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, ExposeTwice,
+                         ::testing::Values(std::vector<const char*>{"a.", "a."},
+                                           std::vector<const char*>{"a.", "a.1"},
+                                           std::vector<const char*>{"a.1", "a."},
+                                           std::vector<const char*>{"a.1", "a.1", "a."}));
+
+TEST_F(Dictionary, LabelsFirstDefinitionWins) {
+  addLabel("loop", 5);
+  addLabel("LOOP", 9);
+  EXPECT_EQ(findLabel("Loop"), 5);
+  EXPECT_FALSE(findLabel("other").has_value());
+}
+
+// Post-order per level, from the top level down; a stem lists its compounds in its place.
+TEST_F(Dictionary, ListsEveryLevelWithStemsExpanded) {
+  addLabel("start", 1);
+  setVar("a.1", "x");
+  setVar("a.22", "y");
+  setVar("longnamelongname17", "v");
+  dropVar("none");
+  crDictionary();
+  exposeVar("z");
+  EXPECT_EQ(listVars(),
+            "-------------------------\n"
+            "2: Z                'NIL'\n"
+            "-------------------------\n"
+            "1: Z                'NIL'\n"
+            "1: NONE             'NIL'\n"
+            "1: LONGNAMELONGNAME 'v'\n"
+            "1: A.22             'y'\n"
+            "1: A.1              'x'\n"
+            "-------------------------\n"
+            "0: START            Label\n"
+            "-------------------------\n");
+}
+
+TEST_F(Dictionary, LevelTableRefusesASlotBeyondItsLast) {
+  while (dictLevel < DICT_LEVELS - 1) crDictionary();
+  try {
+    crDictionary();
+    FAIL() << "no message";
+  } catch (const JevRaise& raised) {
+    EXPECT_EQ(raised.number, 812);
+  }
+  EXPECT_EQ(dictLevel, DICT_LEVELS - 1);
+}
+
+TEST(HexToBytes, ConvertsPairsOrRefuses) {
+  struct {
+    const char* in;
+    bool ok;
+    const char* out;
+  } cases[] = {{"4142", true, "AB"}, {"41 42", true, "AB"}, {"4 1", true, "A"},
+               {"", true, ""},       {"414", false, ""},   {"4g", false, ""},
+               {"41 ", false, ""}};
+  for (const auto& c : cases) {
+    std::string text = c.in;
+    EXPECT_EQ(hexToBytes(text), c.ok) << c.in;
+    if (c.ok) {
+      EXPECT_EQ(text, c.out) << c.in;
+    }
+  }
+}
+
+}  // namespace
