@@ -33,14 +33,14 @@ fail() {
 }
 
 # Starts a viewer in a fresh pane, on a server of its own; the shell records the terminal
-# settings before and after and the exit code.
+# settings before and after and the exit code, and outlives a Ctrl-C meant for the viewer.
 start() {
   tmux -L "$sock" kill-server >/dev/null 2>&1
   sessions=$((sessions + 1))
   sock=$base-$sessions
   rm -f "$work/stty.before" "$work/stty.after"
   tmux -L "$sock" -f /dev/null new-session -d -x 80 -y 25 -s v \
-    "cd '$work' && stty -g >stty.before; $*; rc=\$?; stty -g >stty.after; echo \"[exit \$rc]\"; exec sleep 600"
+    "trap '' INT; cd '$work' && stty -g >stty.before; $*; rc=\$?; stty -g >stty.after; echo \"[exit \$rc]\"; exec sleep 600"
 }
 
 keys() { tmux -L "$sock" send-keys -t v "$@"; }
@@ -220,6 +220,11 @@ shell=$(tmux -L "$sock" display -p -t v '#{pane_pid}')
 pid=$(ps -o pid= --ppid "$shell" | head -1 | tr -d ' ')
 if [[ -n "$pid" ]]; then kill -TERM "$pid"; else fail "no viewer process"; fi
 expect_exit 143
+start "'$work/plain'"
+wait_row 3 "p1.02 text of page 1 line 2"
+keys C-z
+keys C-c
+expect_exit 130
 
 # --- keys from a pipe: when they run out the viewer ends as on Esc
 out=$(printf 'F\033[B' | timeout 20 "$work/manual" 2>&1); rc=$?
