@@ -181,6 +181,25 @@ TEST(DocOpen, ExpandsALargePageWhoseCodesWrapTheTable) {
   for (int k = 1; k <= 22; ++k) EXPECT_EQ(PageLine(doc, page, k), p.lines[static_cast<size_t>(k - 1)]);
 }
 
+TEST(DocOpen, AnEmptyPageInEitherKindOfDocument) {
+  for (bool compressed : {true, false}) {
+    FixtureDoc d = Preset("manual");
+    d.compressed = compressed;
+    d.pages[1].lines.clear();
+    d.pages[2].raw = false;
+    TempDoc t(BuildDocument(d, kStandInImage));
+    DocFile doc;
+    DocOpen(doc, t.path);
+    EXPECT_EQ(doc.index[2].lines, 0);
+    PageLines page;
+    LoadPage(doc, 2, page);
+    EXPECT_TRUE(page.len.empty());
+    EXPECT_EQ(PageLine(doc, page, 1), "");
+    LoadPage(doc, 3, page);
+    EXPECT_EQ(PageLine(doc, page, 3), "a raw page with a needle here");
+  }
+}
+
 TEST(DocOpen, RefusesMissingAndDamagedDocuments) {
   struct Row { const char* preset; bool no_document; };
   const Row rows[] = {{"nosig", true},       {"badindex", false},  {"badlzw", false},
