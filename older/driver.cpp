@@ -23,6 +23,7 @@ std::string currentEnvironment = "DOS", defaultEnvironment = "DOS";
 std::string currentExtension = ".BAT", defaultExtension = ".BAT";
 std::vector<char> readBuffer;
 const char versionText[] = "GALLIARD 0.55 23 June 1987";
+NumSettings numericSettings;
 
 static bool vectorsInstalled = false;
 static struct sigaction savedInterrupt;
@@ -69,6 +70,8 @@ void parseOptions(char marker, std::string& commandLine) {
 int runMain(std::string commandLine) {
   sourceLine = -1;
   resetDictionary();
+  numericSettings = NumSettings{};
+  numInit(numericSettings, 9);
   breakPending = 0;
   setBreakVectors();
   try {

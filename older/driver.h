@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "older/decimal.h"
 #include "older/message.h"
 
 // Run-wide settings taken by parseOptions.
@@ -25,6 +26,8 @@ extern std::string currentEnvironment, defaultEnvironment;  // ADDRESS: both "DO
 extern std::string currentExtension, defaultExtension;      // program files: both ".BAT"
 extern std::vector<char> readBuffer;                        // "Readbuf", r + 2 bytes
 extern const char versionText[];
+// NUMERIC DIGITS, FUZZ and FORM of the running routine level (9, 0, SCIENTIFIC at the start).
+extern NumSettings numericSettings;
 
 // Cuts the options behind two marker characters off commandLine and takes them; a bad
 // item leaves the whole text, options included, in the command.
