@@ -12,6 +12,7 @@ DictNode* dictLevels[DICT_LEVELS];
 int dictLevel = -1;
 DictNode* labelDictionary = nullptr;
 void (*novalueHook)(std::string_view name) = nullptr;
+void (*assignHook)(std::string_view name, std::string_view value) = nullptr;
 
 // Iteration state shared by the listing: the node last delivered, the stem whose tail tree
 // is being walked, and whether a walk is under way (findEntry ends any walk).
@@ -230,7 +231,10 @@ static std::vector<DictNode*> tailNodes(DictNode* tails) {
 }
 
 void setVar(std::string_view name, std::string_view value) {
-  if (!name.empty() && name[0] == '.') return;
+  if (!name.empty() && name[0] == '.') {
+    if (assignHook) assignHook(name, value);
+    return;
+  }
   bool forced;
   std::string key = storedName(name, &forced);
   DictNode* e;
@@ -252,6 +256,7 @@ void setVar(std::string_view name, std::string_view value) {
   }
   e->value = salloc(value);
   e->flags = static_cast<uint8_t>((e->flags & ~DICT_EXPOSED_NEW) | DICT_VALUE);
+  if (assignHook) assignHook(name, value);
 }
 
 const std::string* varValue(std::string_view name) {

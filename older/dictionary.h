@@ -42,6 +42,9 @@ extern DictNode* labelDictionary;
 // Called by getVar when a variable has no value: the executor raises NOVALUE from it when
 // the condition is trapped. Null while nothing runs.
 extern void (*novalueHook)(std::string_view name);
+// Called by setVar after every assignment (also of a name beginning with a period, which
+// is not assigned): the trace of results. Null while tracing is off.
+extern void (*assignHook)(std::string_view name, std::string_view value);
 
 DictNode* crDictionary();
 DictNode* getEntry();

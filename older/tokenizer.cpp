@@ -473,6 +473,11 @@ bool nextClause() {
   if (last != TOK_CLAUSE_END && last != TOK_EOF) {
     writeToken(TOK_CLAUSE_END, SP_SEMICOLON);
     resetContext(false);
+  } else if (last == TOK_EOF && tokens.size() - clauseStart > 1 &&
+             tokens[tokens.size() - 2].flags != TOK_CLAUSE_END) {
+    // A continuation on the last line: the clause still ends before the end of the program.
+    tokens.back() = Token{TOK_CLAUSE_END, SP_SEMICOLON};
+    writeToken(TOK_EOF, SP_EOF);
   }
   compactTokens(clauseStart + 1);
   return tokens.back().flags != TOK_EOF;

@@ -258,6 +258,24 @@ TEST_F(Dictionary, LevelTableRefusesASlotBeyondItsLast) {
   EXPECT_EQ(dictLevel, DICT_LEVELS - 1);
 }
 
+std::string hookLog;
+
+TEST_F(Dictionary, HooksSeeAssignmentsAndUnsetReads) {
+  hookLog.clear();
+  assignHook = [](std::string_view name, std::string_view value) {
+    hookLog += std::string(name) + "=" + std::string(value) + ";";
+  };
+  novalueHook = [](std::string_view name) { hookLog += "novalue " + std::string(name) + ";"; };
+  setVar("a", "1");
+  setVar(".b", "2");
+  EXPECT_EQ(*getVar("a"), "1");
+  EXPECT_EQ(getVar("c"), nullptr);
+  EXPECT_EQ(varValue("d"), nullptr);  // varValue raises nothing
+  assignHook = nullptr;
+  novalueHook = nullptr;
+  EXPECT_EQ(hookLog, "a=1;.b=2;novalue c;");
+}
+
 TEST(HexToBytes, ConvertsPairsOrRefuses) {
   struct {
     const char* in;

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -61,6 +62,15 @@ TEST(ExecProgram, ReturnsTheExitCodeOrTheStartFailure) {
   EXPECT_EQ(execProgram("/bin/sh", {"sh", "-c", "exit 3"}), 3);
   EXPECT_EQ(execProgram("/bin/sh", {"sh", "-c", "exit 0"}), 0);
   EXPECT_EQ(execProgram("/no/such/program", {"x"}), -2);
+}
+
+TEST(BreakHandling, AnInterruptOnlySetsTheFlag) {
+  breakPending = 0;
+  setBreakVectors();
+  std::raise(SIGINT);
+  EXPECT_EQ(breakPending, 1);
+  resetBreakVectors();
+  breakPending = 0;
 }
 
 TEST(HostPoints, GalliardHasNoHost) {

@@ -103,6 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"x = \\<a \\>>b", "SYM:x OP:= OP:>= SYM:a OP:<<= SYM:b END EOF"},
         // lines, comments, continuation
         TextCase{"say a,\n b", "KW:say SYM:a BL SYM:b END EOF"},
+        TextCase{"say a,", "KW:say SYM:a END EOF"},
         TextCase{"say a ,  /* c */\n\n b", "KW:say SYM:a BL SYM:b END EOF"},
         TextCase{"say /* a /* b */ c */ 1", "KW:say NUM:1 END EOF"},
         TextCase{"/* one\n two */ say 1\r\nsay 2\r\n", "KW:say NUM:1 END KW:say NUM:2 END EOF"},
