@@ -33,6 +33,22 @@ bool readAt(int fd, void* buf, size_t n, off_t at) {
 
 bool isText(uint16_t flags) { return (flags & (TK_SYMBOL | TK_STRING)) != 0; }
 
+// Whether a loaded token is one the tokenizer writes, with a value in range: the executor
+// indexes tables by these values.
+bool validToken(const Token& t) {
+  switch (t.flags) {
+    case TK_SYMBOL: case TOK_COMPOUND: case TK_STRING: case TOK_FUNCNAME: case TOK_NUMBER:
+      return true;
+    case TK_KEYWORD: return t.value >= 1 && t.value < KEYWORD_ROWS;
+    case TK_OPERATOR: return t.value >= OP_CONCAT && t.value <= OP_POWER;
+    case TOK_BLANK_OP: return t.value == OP_BLANK;
+    case TK_SPECIAL: return t.value >= SP_LPAREN && t.value <= SP_PERIOD;
+    case TOK_CLAUSE_END: return t.value == SP_SEMICOLON;
+    case TOK_EOF: return t.value == SP_EOF;
+    default: return false;
+  }
+}
+
 struct Fd {
   int fd;
   ~Fd() {
@@ -127,6 +143,7 @@ bool metaIn(const std::string& fileName, bool& needCtrlZ, bool load) {
   std::map<unsigned, uint32_t> indexOf;
   for (size_t i = 0; i < tokenSize; i += 4) {
     Token t{static_cast<uint16_t>(word(&block[i])), word(&block[i + 2])};
+    if (!validToken(t) || (t.flags == TOK_EOF) != (i + 4 == tokenSize)) return false;
     if (isText(t.flags)) {
       size_t end = t.value < pool.size() ? pool.find('\0', t.value) : std::string::npos;
       if (end == std::string::npos) return false;
@@ -136,7 +153,6 @@ bool metaIn(const std::string& fileName, bool& needCtrlZ, bool load) {
     }
     program.tokens.push_back(t);
   }
-  if (program.tokens.empty() || program.tokens.back().flags != TOK_EOF) return false;
   curProgram = std::move(program);
   curPos = -1;
   curFlags = 0;

@@ -187,8 +187,20 @@ TEST_F(Image, BadTrailersAndShortFilesHaveNone) {
   EXPECT_TRUE(needCtrlZ);
   write("D.BAT", std::string("/* */\x1a\x67\x77\x04\x00\xff\x7f", 12));  // distance past the start
   EXPECT_FALSE(metaIn("D.BAT", needCtrlZ, true));
-  write("N.BAT", std::string("/* */\x1a\x2f\x00\x00\x00\x04\x00\x02\x00\x09\x00\x67\x77\x04\x00\x10\x00", 22));
-  EXPECT_FALSE(metaIn("N.BAT", needCtrlZ, true));  // a text offset outside the literal block
+  // One token behind an empty literal block: each must be a token the tokenizer writes.
+  struct {
+    const char* token;
+    bool loads;
+  } tokens[] = {{"\x08\x02\x21\x00", true},    // the end of the program
+                {"\x02\x00\x09\x00", false},   // a text offset outside the literal block
+                {"\x01\x00\x63\x00", false},   // keyword row 99
+                {"\x80\x00\x1b\x00", false},   // operator code 27
+                {"\x00\x40\x21\x00", false}};  // unknown flags
+  for (const auto& t : tokens) {
+    write("N.BAT", "/* */\x1a" + std::string("\x2f\x00\x00\x00\x04\x00", 6) + std::string(t.token, 4) +
+                       std::string("\x67\x77\x04\x00\x10\x00", 6));
+    EXPECT_EQ(metaIn("N.BAT", needCtrlZ, true), t.loads) << t.token;
+  }
   EXPECT_FALSE(metaIn("missing.BAT", needCtrlZ, true));
 }
 
