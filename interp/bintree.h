@@ -1,0 +1,45 @@
+// Name-keyed binary search trees of the interpreter (literal pool, labels, variables, pools).
+// Plain unbalanced trees that are rebuilt into balance when an insertion goes too deep.
+#pragma once
+
+#include <cstdint>
+
+#include "values/lstr.h"
+
+// Limit of ancestors an insertion may have in a new tree before a rebuild is considered.
+constexpr int32_t BIN_BALANCEDEPTH = 7;
+
+struct BinLeaf {
+  Lstr key;            // owned: the leaf took the key's buffer over
+  BinLeaf *left;       // smaller keys
+  BinLeaf *right;      // greater keys
+  void *value;         // the owner's data
+};
+
+struct BinTree {
+  BinLeaf *root = nullptr;
+  int32_t items = 0;
+  int32_t maxdepth = 0;                       // deepest insertion since the last whole rebuild
+  int32_t balancedepth = BIN_BALANCEDEPTH;    // deeper insertions trigger a rebuild
+};
+
+// Releases a leaf's data when the leaf is deleted or the tree disposed.
+using BinRelease = void (*)(void *value);
+
+// Inserts key with value unless an equal key exists, whose leaf is then returned unchanged
+// (the caller keeps its key buffer). A new leaf takes the key's buffer over and leaves the
+// caller's record an empty string without buffer.
+BinLeaf *BinAdd(BinTree *tree, Lstr *key, void *value);
+BinLeaf *BinFind(const BinTree *tree, const Lstr *key);
+// Removes the leaf of key, if any, releasing its data with release when both are present.
+void BinDel(BinTree *tree, const Lstr *key, BinRelease release);
+// Rebuilds the whole tree perfectly balanced.
+void BinBalance(BinTree *tree);
+// Disposes leaf and its subtree, children first; returns the items left. Disposing the
+// root empties the tree and keeps the header.
+int32_t BinDisposeLeaf(BinTree *tree, BinLeaf *leaf, BinRelease release);
+// Disposes every leaf, then the header itself (made with new). A null tree is ignored.
+void BinDisposeTree(BinTree *tree, BinRelease release);
+
+// Levels of the tree (0 when empty), for checks and statistics.
+int32_t BinHeight(const BinTree *tree);

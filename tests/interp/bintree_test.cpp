@@ -1,0 +1,259 @@
+// Binary search trees: insertion, lookup, deletion, disposal and the rebuilds that keep them
+// shallow, also for keys that arrive in ascending or descending order.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "interp/bintree.h"
+
+namespace {
+
+std::string Text(const Lstr &s) { return std::string(s.buf, s.len); }
+
+// Inserts a string key; returns the leaf. The key record is left to the tree.
+BinLeaf *Add(BinTree *t, const std::string &k, void *value = nullptr) {
+  Ltemp key;
+  Lbcpy(key, k.data(), k.size());
+  return BinAdd(t, key, value);
+}
+
+BinLeaf *Find(const BinTree *t, const std::string &k) {
+  Ltemp key;
+  Lbcpy(key, k.data(), k.size());
+  return BinFind(t, key);
+}
+
+void Del(BinTree *t, const std::string &k, BinRelease release = nullptr) {
+  Ltemp key;
+  Lbcpy(key, k.data(), k.size());
+  BinDel(t, key, release);
+}
+
+void InOrder(const BinLeaf *leaf, std::vector<std::string> &out) {
+  if (!leaf) return;
+  InOrder(leaf->left, out);
+  out.push_back(Text(leaf->key));
+  InOrder(leaf->right, out);
+}
+
+// The keys in tree order; fails the test when the order or the item count is broken.
+std::vector<std::string> Keys(const BinTree &t) {
+  std::vector<std::string> keys;
+  InOrder(t.root, keys);
+  for (size_t i = 1; i < keys.size(); i++) EXPECT_LT(keys[i - 1], keys[i]);
+  EXPECT_EQ(static_cast<size_t>(t.items), keys.size());
+  return keys;
+}
+
+std::string Padded(int i) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%07d", i);
+  return buf;
+}
+
+int released = 0;
+void CountRelease(void *) { released++; }
+
+TEST(BinTree, NewTreeHeader) {
+  BinTree t;
+  EXPECT_EQ(t.root, nullptr);
+  EXPECT_EQ(t.items, 0);
+  EXPECT_EQ(t.maxdepth, 0);
+  EXPECT_EQ(t.balancedepth, 7);
+}
+
+TEST(BinTree, NinthAscendingKeyRebuildsIntoFourLevels) {
+  BinTree t;
+  for (char c = '1'; c <= '8'; c++) Add(&t, std::string(1, c));
+  // Eight keys in a chain: the eighth has 7 ancestors, not more than the limit.
+  EXPECT_EQ(BinHeight(&t), 8);
+  EXPECT_EQ(t.maxdepth, 7);
+  EXPECT_EQ(t.balancedepth, 7);
+  Add(&t, "9");
+  EXPECT_EQ(BinHeight(&t), 4);
+  EXPECT_EQ(t.maxdepth, 4);
+  EXPECT_EQ(t.balancedepth, 12);
+  EXPECT_EQ(Text(t.root->key), "5");
+  EXPECT_EQ(Keys(t), (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+  BinDisposeLeaf(&t, t.root, nullptr);
+}
+
+TEST(BinTree, BalanceShapes) {
+  // Of two leaves the first is the root; of n >= 3, leaf n/2 + 1.
+  struct Case {
+    int n;
+    const char *root;
+    int height;
+  } cases[] = {{1, "a", 1}, {2, "a", 2}, {3, "b", 2}, {4, "c", 3}, {7, "d", 3}, {8, "e", 4}};
+  for (const Case &c : cases) {
+    BinTree t;
+    for (int i = 0; i < c.n; i++) Add(&t, std::string(1, static_cast<char>('a' + i)));
+    BinBalance(&t);
+    EXPECT_EQ(Text(t.root->key), c.root) << c.n;
+    EXPECT_EQ(BinHeight(&t), c.height) << c.n;
+    EXPECT_EQ(t.maxdepth, c.height) << c.n;
+    EXPECT_EQ(t.balancedepth, c.height + 8) << c.n;
+    EXPECT_EQ(Keys(t).size(), static_cast<size_t>(c.n));
+    BinDisposeLeaf(&t, t.root, nullptr);
+  }
+}
+
+TEST(BinTree, ExistingKeyIsReturnedAndCallerKeepsItsKey) {
+  BinTree t;
+  int first = 1, second = 2;
+  BinLeaf *leaf = Add(&t, "x", &first);
+  Ltemp key;
+  Lscpy(key, "x");
+  EXPECT_EQ(BinAdd(&t, key, &second), leaf);
+  EXPECT_EQ(leaf->value, &first);
+  ASSERT_NE(key->buf, nullptr);
+  EXPECT_EQ(Text(key.s), "x");
+  EXPECT_EQ(t.items, 1);
+  // A new leaf takes the key over and leaves the record empty.
+  Lscpy(key, "y");
+  Add(&t, "a");
+  BinLeaf *y = BinAdd(&t, key, nullptr);
+  EXPECT_EQ(key->buf, nullptr);
+  EXPECT_EQ(key->len, 0u);
+  EXPECT_EQ(Text(y->key), "y");
+  BinDisposeLeaf(&t, t.root, nullptr);
+}
+
+TEST(BinTree, KeysDifferingOnlyInTypeAreDistinct) {
+  BinTree t;
+  Ltemp text, number;
+  Lbcpy(text, "\x01\0\0\0", 4);  // the same four bytes as the integer 1
+  Licpy(number, 1);
+  BinLeaf *a = BinAdd(&t, text, nullptr);
+  BinLeaf *b = BinAdd(&t, number, nullptr);
+  EXPECT_NE(a, b);
+  EXPECT_EQ(t.items, 2);
+  Ltemp one;
+  Licpy(one, 1);
+  EXPECT_EQ(BinFind(&t, one), b);
+  Lscpy(one, "1");
+  EXPECT_EQ(BinFind(&t, one), nullptr);
+  BinDisposeLeaf(&t, t.root, nullptr);
+}
+
+TEST(BinTree, DeletingDownToEmpty) {
+  BinTree t;
+  Add(&t, "m");
+  Add(&t, "z");
+  Del(&t, "m");
+  ASSERT_NE(t.root, nullptr);
+  EXPECT_EQ(Text(t.root->key), "z");
+  EXPECT_EQ(t.items, 1);
+  Del(&t, "nosuch");
+  EXPECT_EQ(t.items, 1);
+  Del(&t, "z");
+  EXPECT_EQ(t.root, nullptr);
+  EXPECT_EQ(t.items, 0);
+  EXPECT_EQ(t.balancedepth, 7);
+}
+
+TEST(BinTree, DeletingLeavesWithTwoChildren) {
+  // d is replaced by c, the rightmost leaf of its left subtree (whose left child b moves up).
+  BinTree t;
+  for (const char *k : {"d", "a", "f", "c", "e", "g", "b"}) Add(&t, k);
+  Del(&t, "d");
+  EXPECT_EQ(Text(t.root->key), "c");
+  EXPECT_EQ(Text(t.root->left->key), "a");
+  EXPECT_EQ(Text(t.root->left->right->key), "b");
+  EXPECT_EQ(Keys(t), (std::vector<std::string>{"a", "b", "c", "e", "f", "g"}));
+  // The replacement is the left child itself: it takes over the right subtree only.
+  Del(&t, "f");
+  EXPECT_EQ(Text(t.root->right->key), "e");
+  EXPECT_EQ(Text(t.root->right->right->key), "g");
+  EXPECT_EQ(Keys(t), (std::vector<std::string>{"a", "b", "c", "e", "g"}));
+  BinDisposeLeaf(&t, t.root, nullptr);
+}
+
+TEST(BinTree, DeleteReleasesTheValue) {
+  BinTree t;
+  int v;
+  Add(&t, "k", &v);
+  released = 0;
+  Del(&t, "k", CountRelease);
+  EXPECT_EQ(released, 1);
+}
+
+TEST(BinTree, DisposingTheRootKeepsTheHeaderUsable) {
+  BinTree t;
+  int v;
+  for (int i = 0; i < 50; i++) Add(&t, Padded(i), &v);
+  released = 0;
+  EXPECT_EQ(BinDisposeLeaf(&t, t.root, CountRelease), 0);
+  EXPECT_EQ(released, 50);
+  EXPECT_EQ(t.root, nullptr);
+  EXPECT_EQ(t.items, 0);
+  Add(&t, "again");
+  EXPECT_EQ(Keys(t), std::vector<std::string>{"again"});
+  BinDisposeLeaf(&t, t.root, nullptr);
+}
+
+TEST(BinTree, DisposingASubtreeUnhooksIt) {
+  BinTree t;
+  for (const char *k : {"d", "b", "f", "a", "c"}) Add(&t, k);
+  EXPECT_EQ(BinDisposeLeaf(&t, t.root->left, nullptr), 2);
+  EXPECT_EQ(t.root->left, nullptr);
+  EXPECT_EQ(Keys(t), (std::vector<std::string>{"d", "f"}));
+  BinDisposeLeaf(&t, t.root, nullptr);
+}
+
+TEST(BinTree, DisposeTreeFreesTheHeader) {
+  auto *t = new BinTree;
+  int v;
+  Add(t, "a", &v);
+  Add(t, "b", &v);
+  released = 0;
+  BinDisposeTree(t, CountRelease);
+  EXPECT_EQ(released, 2);
+  BinDisposeTree(nullptr, CountRelease);
+}
+
+// Keys arriving in order must not degrade the tree into a list.
+TEST(BinTree, OrderedInsertionsStayShallow) {
+  constexpr int kKeys = 1000000;
+  for (bool ascending : {true, false}) {
+    BinTree t;
+    for (int i = 0; i < kKeys; i++) Add(&t, Padded(ascending ? i : kKeys - 1 - i));
+    EXPECT_EQ(t.items, kKeys);
+    EXPECT_LE(BinHeight(&t), 40) << (ascending ? "ascending" : "descending");
+    for (int i = 0; i < kKeys; i += 9973) ASSERT_NE(Find(&t, Padded(i)), nullptr);
+    EXPECT_EQ(Find(&t, "x"), nullptr);
+    EXPECT_EQ(Keys(t).size(), static_cast<size_t>(kKeys));
+    BinDisposeLeaf(&t, t.root, nullptr);
+  }
+}
+
+// Random inserts and deletes against a reference set.
+TEST(BinTree, MixedOperationsKeepOrderAndCount) {
+  std::mt19937 rng(12345);
+  BinTree t;
+  std::set<std::string> ref;
+  for (int step = 0; step < 40000; step++) {
+    std::string k = Padded(static_cast<int>(rng() % 3000));
+    if (rng() % 3 == 0) {
+      Del(&t, k);
+      ref.erase(k);
+    } else {
+      BinLeaf *leaf = Add(&t, k);
+      ASSERT_EQ(Text(leaf->key), k);
+      ref.insert(k);
+    }
+    if (step % 5000 == 0) {
+      std::vector<std::string> keys = Keys(t);
+      ASSERT_EQ(keys, std::vector<std::string>(ref.begin(), ref.end()));
+    }
+  }
+  EXPECT_EQ(Keys(t), std::vector<std::string>(ref.begin(), ref.end()));
+  EXPECT_LE(BinHeight(&t), 40);
+  BinDisposeLeaf(&t, t.root, nullptr);
+}
+
+}  // namespace
