@@ -1,0 +1,33 @@
+// Stand-ins for the modules not written yet (see pending.h): each does nothing.
+#include "interp/pending.h"
+
+#include "interp/driver.h"
+#include "interp/frames.h"
+
+ClauseRec *CompileClause = nullptr;
+int CompileInterpret = 0;
+
+void RxInitCompile(RxFile *, Lstr *) {}
+int RxCompile() { return RxReturnCode; }
+
+int RxInterpret() { return RxReturnCode; }
+void RxInitInterpret() {}
+void RxDoneInterpret() {}
+
+void RxInitFiles() {}
+void RxDoneFiles() {}
+
+void RxInitVariables() {}
+void RxDoneVariables() {}
+Scope *RxScopeMalloc() { return new Scope(); }
+void RxScopeFree(Scope *) {}
+
+BuiltinEntry *C_isBuiltin(const Lstr *) { return nullptr; }
+void RxRegFunctionDone() {}
+void RxConIOInitialize() {}
+
+// Without clause records no clause can be located: the report names the main file, line -1.
+int TraceCurline(RxFile **file, int) {
+  if (file) *file = rxfile;
+  return -1;
+}

@@ -1,0 +1,46 @@
+// Entry points and globals that the driver calls or reads in modules not written yet: the
+// compiler, the interpreter loop, streams, the variable store, the built-in table, tracing.
+// Each entry does nothing here; its module's own definition replaces it (delete the entry
+// here when that module lands: a definition in both places is a link error on purpose).
+#pragma once
+
+#include <cstdint>
+
+#include "values/lstr.h"
+
+struct RxFile;
+struct Scope;
+struct BuiltinEntry;
+struct ClauseRec;
+
+// Compiler: starts a compilation of file (or of an INTERPRET string) and compiles it whole.
+void RxInitCompile(RxFile *file, Lstr *interpret);
+int RxCompile();
+// The clause table, kept across the compilations of a run (malloc'd; RxRun frees it).
+extern ClauseRec *CompileClause;
+// Set while an INTERPRET string compiles.
+extern int CompileInterpret;
+
+// Interpreter loop: runs the compiled program; its stack temporaries.
+int RxInterpret();
+void RxInitInterpret();
+void RxDoneInterpret();
+
+// Stream table.
+void RxInitFiles();
+void RxDoneFiles();
+
+// Variable store: its globals, and the scopes of procedure levels.
+void RxInitVariables();
+void RxDoneVariables();
+Scope *RxScopeMalloc();
+void RxScopeFree(Scope *scope);
+
+// Built-in table: lookup by name, registered functions, the console built-ins.
+BuiltinEntry *C_isBuiltin(const Lstr *name);
+void RxRegFunctionDone();
+void RxConIOInitialize();
+
+// Tracing: the line of the current clause (printing the clause when print is set), and the
+// file it belongs to through file.
+int TraceCurline(RxFile **file, int print);
