@@ -1,0 +1,295 @@
+// Global state of the interpreter and one run of a program: loading the text, the first
+// procedure frame, compiling and interpreting, and the cleanup that follows every ending.
+#include "interp/driver.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "interp/bintree.h"
+#include "interp/error.h"
+#include "interp/frames.h"
+#include "interp/literals.h"
+#include "interp/pending.h"
+#include "interp/scanner.h"
+#include "values/errors.h"
+
+RxFile *rxfile = nullptr;
+int32_t RxReturnCode = 0;
+const char *_prgname = nullptr;
+Lstr *_code = nullptr;
+
+ProcFrame *_Proc = nullptr;
+int32_t _Proc_size = 0;
+int32_t _rx_proc = -1;
+int32_t _procidcnt = 1;
+
+namespace {
+
+constexpr int32_t kBufferText = 250;  // initial room of the token and message buffers
+constexpr char kStdinName[] = "<STDIN>";
+constexpr unsigned char kCtrlZ = 0x1A;
+
+// The fixed names and values, interned in this order.
+struct Constant {
+  BinLeaf **leaf;
+  const char *text;
+};
+const Constant kConstants[] = {
+    {&HaltStr, "HALT"},       {&OneStr, "1"},          {&NullStr, ""},
+    {&ZeroStr, "0"},          {&ErrorStr, "ERROR"},    {&ResultStr, "RESULT"},
+    {&NoValueStr, "NOVALUE"}, {&NotReadyStr, "NOTREADY"}, {&SiglStr, "SIGL"},
+    {&RCStr, "RC"},           {&SyntaxStr, "SYNTAX"},  {&SystemStr, "SYSTEM"},
+};
+
+void FreeFile(RxFile *file) {
+  Lfreebuf(&file->name);
+  Lfreebuf(&file->text);
+  delete file;
+}
+
+// Ends with a NUL just behind the text.
+void Terminate(Lstr *text) {
+  Lfx(text, static_cast<uint64_t>(text->len) + 1);
+  text->buf[text->len] = '\0';
+}
+
+// Opens frame 0 for the main program.
+void PushMainFrame(const Lstr *args, const char *environment) {
+  _rx_proc = 0;
+  ProcFrame &f = _Proc[0];
+  f = ProcFrame{};
+  f.id = _procidcnt++;
+  f.calltype = CALL_MAIN;
+  f.retpos = 0;
+  f.rettop = -1;
+  f.stackbase = -1;
+  f.scope = RxScopeMalloc();
+  if (args->len > 0) {
+    f.args.n = 1;
+    f.args.a[0] = const_cast<Lstr *>(args);
+  }
+  f.env = Lalloc();
+  if (environment) {
+    Lscpy(f.env, environment);
+  } else {
+    Lstrcpy(f.env, &SystemStr->key);
+  }
+  BinLeaf *const labels[COND_COUNT] = {ErrorStr, HaltStr, NoValueStr, NotReadyStr, SyntaxStr};
+  for (int i = 0; i < COND_COUNT; i++) f.labels[i] = &labels[i]->key;
+  f.digits = NUMERIC_DIGITS;
+  f.fuzz = 0;
+  f.form = 0;
+  f.traps = 0;
+  f.codelen = 0;
+  f.trace = TRACE_N;
+  f.interactive = 0;
+}
+
+// Ends every frame still open, the main program's last. A frame releases its scope and its
+// environment only when they are its own, not shared with its caller.
+void PopAllFrames() {
+  while (_rx_proc >= 0) {
+    ProcFrame &f = _Proc[_rx_proc];
+    const ProcFrame *caller = _rx_proc > 0 ? &_Proc[_rx_proc - 1] : nullptr;
+    if (f.scope && (!caller || f.scope != caller->scope)) {
+      RxScopeFree(f.scope);
+      delete f.scope;
+    }
+    if (f.env && (!caller || f.env != caller->env)) _Lfree(f.env);
+    f.scope = nullptr;
+    f.env = nullptr;
+    _rx_proc--;
+  }
+}
+
+void Cleanup() {
+  while (RxFile *file = rxfile) {
+    rxfile = file->next;
+    FreeFile(file);
+  }
+  std::free(CompileClause);
+  CompileClause = nullptr;
+  PopAllFrames();
+  RxHaltIgnore();
+}
+
+}  // namespace
+
+void RxInitialize(const char *prgname) {
+  _prgname = prgname;
+  Linit(Rerror);
+  Lfx(&symbolstr, kBufferText);
+  Lfx(&errmsg, kBufferText);
+  _procidcnt = 1;
+  rxfile = nullptr;
+  _code = Lalloc();
+  CompileClause = nullptr;
+  _rx_proc = -1;
+  _Proc_size = PROC_GROWTH;
+  _Proc = static_cast<ProcFrame *>(std::calloc(_Proc_size, sizeof(ProcFrame)));
+  if (!_Proc) Lraise(5, 0);
+  RxInitInterpret();
+  RxInitFiles();
+  RxInitVariables();
+  _labels = BinTree{};
+  Litterals = BinTree{};
+  for (const Constant &c : kConstants) {
+    Ltemp text;
+    Lscpy(text, c.text);
+    *c.leaf = _Add2Lits(text, 0);
+  }
+}
+
+int RxProcResize() {
+  int32_t size = _Proc_size + PROC_GROWTH;
+  auto *grown = static_cast<ProcFrame *>(std::realloc(_Proc, size * sizeof(ProcFrame)));
+  if (!grown) Lraise(5, 0);
+  std::memset(grown + _Proc_size, 0, PROC_GROWTH * sizeof(ProcFrame));
+  _Proc = grown;
+  _Proc_size = size;
+  return 0;
+}
+
+bool RxReadSource(std::FILE *stream, Lstr *text) {
+  std::string raw;
+  char chunk[65536];
+  size_t n;
+  while ((n = std::fread(chunk, 1, sizeof chunk, stream)) > 0) raw.append(chunk, n);
+  if (std::ferror(stream)) return false;
+  // Text mode: CR LF is a line end like LF, and a Ctrl-Z ends the text (anything behind it,
+  // such as appended object code, is not program text).
+  size_t end = raw.find(static_cast<char>(kCtrlZ));
+  if (end != std::string::npos) raw.resize(end);
+  size_t out = 0;
+  for (size_t i = 0; i < raw.size(); i++) {
+    if (raw[i] == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n') continue;
+    raw[out++] = raw[i];
+  }
+  Lbcpy(text, raw.data(), out);
+  return true;
+}
+
+void RxSetFileName(RxFile *file, const char *name) {
+  Lscpy(&file->name, name);
+  Terminate(&file->name);
+  file->filetype = nullptr;
+  // The last "." anywhere counts, also one in a directory part when the file part has none.
+  for (uint32_t i = file->name.len; i > 0; i--) {
+    if (file->name.buf[i - 1] == '.') {
+      file->filetype = file->name.buf + i;
+      break;
+    }
+  }
+}
+
+int RxLoadFile(RxFile *file) {
+  // The name's own bytes, whether or not its record is terminated; a NUL cannot be in a path.
+  std::string name(file->name.buf ? file->name.buf : "", file->name.len);
+  if (name.empty() || name.find('\0') != std::string::npos) return 0;
+  std::FILE *f = std::fopen(name.c_str(), "rb");
+  if (!f) return 0;
+  Ltemp text;
+  bool ok = RxReadSource(f, text);
+  std::fclose(f);
+  if (!ok) return 0;
+  Lstrcpy(&file->text, text);
+  return 1;
+}
+
+void RxWordsProgram(Lstr *text, char *const *words, int count, bool wrapper) {
+  // The loop reads each line into LINEIN and ends once a read meets the end of input with
+  // nothing read, so that a last line without a line feed is still processed.
+  Lscpy(text, wrapper ? "do forever;linein=read();if eof(0) & linein=='' then exit;" : "");
+  for (int i = 0; i < count; i++) {
+    if (i > 0) Lcat(text, " ");
+    Lcat(text, words[i]);
+  }
+  if (wrapper) Lcat(text, ";end");
+}
+
+void TraceSet(const Lstr *value) {
+  ProcFrame &f = _Proc[_rx_proc];
+  Ltemp setting;
+  {
+    Lview view(value);
+    Lbcpy(setting, view.p, view.n);
+  }
+  for (uint32_t i = 0; i < setting->len; i++) {
+    setting->buf[i] = static_cast<char>(l2u[static_cast<unsigned char>(setting->buf[i])]);
+  }
+  const char *p = setting->buf;
+  uint32_t n = setting->len, i = 0;
+  if (i < n && p[i] == '!') i++;  // commands are not suppressed: the prefix is accepted
+  if (i < n && p[i] == '?') {
+    f.interactive = 1 - f.interactive;
+    if (f.interactive) {
+      std::fflush(stdout);
+      std::fprintf(stderr, "       +++ %s +++\n", Lerrorrow(0, 3));
+    }
+    i++;
+  }
+  static const char kLetters[] = "ACEILNRS";
+  static const int32_t kBits[] = {TRACE_A, TRACE_C, TRACE_E, TRACE_I,
+                                  TRACE_L, TRACE_N, TRACE_R, TRACE_S};
+  char letter = i < n ? p[i] : '\0';
+  if (letter == 'O') {
+    f.trace = TRACE_O;
+    f.interactive = 0;
+    return;
+  }
+  const char *hit = letter ? std::strchr(kLetters, letter) : nullptr;
+  if (!hit) Lraise(24, 1, {setting.get()});
+  f.trace = kBits[hit - kLetters];
+}
+
+int RxRun(const char *filename, const Lstr *program, const Lstr *args, const Lstr *trace,
+          const char *environment) {
+  Ltemp argument;  // the frame's argument, owned by the run
+  try {
+    auto *file = new RxFile{};
+    rxfile = file;
+    if (filename) {
+      RxSetFileName(file, filename);
+      if (!RxLoadFile(file)) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "Error %d running \"%s\": File not found\n", 58, filename);
+        rxfile = nullptr;
+        FreeFile(file);
+        return 1;
+      }
+    } else {
+      RxSetFileName(file, kStdinName);
+      if (program) Lstrcpy(&file->text, program);
+    }
+    Terminate(&file->text);
+    if (args) Lstrcpy(argument, args);
+    PushMainFrame(argument, environment);
+    if (trace && trace->len > 0) TraceSet(trace);
+    RxInitCompile(file, nullptr);
+    RxCompile();
+    if (RxReturnCode == 0) RxInterpret();
+  } catch (const RxJump &) {
+    // An error report (or a jump that found no trap point of its own) ends the run here.
+  }
+  Cleanup();
+  return RxReturnCode;
+}
+
+void RxFinalize() {
+  Lfreebuf(&symbolstr);
+  Lfreebuf(&errmsg);
+  RxDoneInterpret();
+  std::free(_Proc);
+  _Proc = nullptr;
+  _Proc_size = 0;
+  if (_code) {
+    _Lfree(_code);
+    _code = nullptr;
+  }
+  RxDoneFiles();
+  BinDisposeLeaf(&Litterals, Litterals.root, RxLitFree);
+  BinDisposeLeaf(&_labels, _labels.root, RxLitFree);
+  RxDoneVariables();
+  RxRegFunctionDone();
+}

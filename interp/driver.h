@@ -1,0 +1,52 @@
+// The outer layer of quill: global state of the interpreter, one run of a program (load,
+// first frame, compile, interpret, clean up), and the reading of program files.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+#include "values/lstr.h"
+
+// A program file: the main program or a file loaded by LOAD.
+struct RxFile {
+  Lstr name;             // file name, or "<STDIN>"; NUL-terminated
+  const char *filetype;  // into name, just behind its last "."; null when it has none
+  Lstr text;             // the whole source, NUL-terminated
+  RxFile *next;          // the next loaded file
+};
+
+extern RxFile *rxfile;       // loaded files, main program first
+extern int32_t RxReturnCode; // the program's return code, the process exit code
+extern const char *_prgname; // the interpreter's own path
+extern Lstr *_code;          // word code of every text compiled in the run
+
+// Creates the global state; called once, before anything else.
+void RxInitialize(const char *prgname);
+
+// Runs one program: from the file filename, or (without one) the text program. args is the
+// argument string (empty: no argument), trace an initial TRACE setting (null or empty: none),
+// environment the ADDRESS environment (null: "SYSTEM"). Returns RxReturnCode, or 1 when the
+// program file cannot be opened.
+int RxRun(const char *filename, const Lstr *program, const Lstr *args, const Lstr *trace,
+          const char *environment);
+
+// Releases all global state.
+void RxFinalize();
+
+// Sets the file's name (NUL-terminated) and its filetype.
+void RxSetFileName(RxFile *file, const char *name);
+
+// Reads the file that file->name names whole into file->text: 1, or 0 when it cannot be
+// read (the text is then untouched).
+int RxLoadFile(RxFile *file);
+
+// Reads a stream to its end as program text: CR LF and LF both end lines (CR LF becomes LF),
+// and a Ctrl-Z ends the text. Returns false on a read error.
+bool RxReadSource(std::FILE *stream, Lstr *text);
+
+// Builds the program of the command-line words words[0..count-1], joined by blanks; with
+// wrapper set, inside a loop that reads each standard-input line into LINEIN.
+void RxWordsProgram(Lstr *text, char *const *words, int count, bool wrapper);
+
+// Applies a TRACE setting ("?R", "I", "O", ...) to the current frame; a bad letter is 24.1.
+void TraceSet(const Lstr *value);

@@ -1,0 +1,78 @@
+// quill: runs a REXX program from a file, from the command-line words or from standard input.
+#include <cstdio>
+
+#include "interp/driver.h"
+#include "interp/error.h"
+#include "interp/pending.h"
+
+namespace {
+
+void Usage() {
+  std::puts(
+      "\nsyntax: rexx [-[trace]|-F] <filename> <args>...\n"
+      "\trexx -\tto use stdin\n"
+      "\trexx -F\tloop over standard input\n"
+      "\t\t'linein' contains each line from stdin.\n");
+  std::puts("REXX_QLL R2.0.8 Feb 16 2003");
+  std::puts("Maintained by the quill developers <quill-bugs@example.org>");
+  std::puts("Please report bugs, errors or comments to the above address.\n");
+}
+
+int Main(int argc, char **argv) {
+  RxInitialize(argv[0]);
+  RxConIOInitialize();
+  Ltemp program, args, trace;
+  bool hastrace = false, programmode = false, wrapper = false;
+  int first = 1;  // the first word that is not an option
+  const char *word = argv[1];
+  if (word[0] == '-') {
+    first = 2;
+    if (word[1] == '\0') {
+      programmode = true;
+    } else if (word[1] == 'F') {
+      programmode = wrapper = true;
+    } else {
+      Lscpy(trace, word + 1);
+      hastrace = true;
+    }
+  } else if (word[0] == '?' || word[0] == '!') {
+    first = 2;
+    Lscpy(trace, word);
+    hastrace = true;
+  }
+  const Lstr *traceopt = hastrace ? trace.get() : nullptr;
+  int rc;
+  if (first >= argc || programmode) {
+    if (first < argc) {
+      RxWordsProgram(program, argv + first, argc - first, wrapper);
+    } else {
+      RxReadSource(stdin, program);
+    }
+    rc = RxRun(nullptr, program, args, traceopt, nullptr);
+  } else {
+    for (int i = first + 1; i < argc; i++) {
+      if (i > first + 1) Lcat(args, " ");
+      Lcat(args, argv[i]);
+    }
+    rc = RxRun(argv[first], nullptr, args, traceopt, nullptr);
+  }
+  RxFinalize();
+  return rc;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  if (argc < 2) {
+    Usage();
+    return 0;
+  }
+  int rc;
+  try {
+    rc = Main(argc, argv);
+  } catch (const RxJump &) {
+    rc = RxReturnCode;  // an error outside any run (start-up ran out of memory)
+  }
+  std::fflush(stdout);
+  return rc & 0xFF;
+}

@@ -1,0 +1,190 @@
+// The driver's pieces that a run cannot show on its own: reading program text, the program
+// built from command-line words, file names and types, and TRACE settings of the first frame.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "interp/driver.h"
+#include "interp/error.h"
+#include "interp/frames.h"
+#include "interp/pending.h"
+
+namespace {
+
+std::string Text(const Lstr &s) { return std::string(s.buf ? s.buf : "", s.len); }
+
+std::string ReadFrom(const std::string &bytes) {
+  std::FILE *f = std::tmpfile();
+  std::fwrite(bytes.data(), 1, bytes.size(), f);
+  std::rewind(f);
+  Ltemp text;
+  EXPECT_TRUE(RxReadSource(f, text));
+  std::fclose(f);
+  return Text(text.s);
+}
+
+TEST(Driver, ProgramTextLineEndsAndCtrlZ) {
+  struct Case {
+    std::string in, out;
+  } cases[] = {
+      {"say 1\nsay 2\n", "say 1\nsay 2\n"},
+      {"say 1\r\nsay 2\r\n", "say 1\nsay 2\n"},
+      {"say 1\r\nsay 2", "say 1\nsay 2"},
+      {"a\rb\n", "a\rb\n"},  // a lone CR is not a line end
+      {"a\r", "a\r"},
+      {"say 1\r\n\x1a", "say 1\n"},
+      {"say 1\n\x1a\x01\x02 appended", "say 1\n"},
+      {"", ""},
+      {std::string("a\0b\n", 4), std::string("a\0b\n", 4)},
+  };
+  for (const Case &c : cases) EXPECT_EQ(ReadFrom(c.in), c.out);
+  // Text longer than one read of the stream, with a CR LF across the boundary.
+  std::string big(65535, 'x');
+  EXPECT_EQ(ReadFrom(big + "\r\n" + big), big + "\n" + big);
+}
+
+TEST(Driver, ProgramFromWords) {
+  char say[] = "say", linein[] = "linein", expr[] = "1+1";
+  char *words[] = {say, linein, expr};
+  Ltemp text;
+  RxWordsProgram(text, words, 3, false);
+  EXPECT_EQ(Text(text.s), "say linein 1+1");
+  RxWordsProgram(text, words, 2, true);
+  // The loop still runs for a last line without a line feed: it ends only when a read meets
+  // the end of input with nothing read.
+  EXPECT_EQ(Text(text.s),
+            "do forever;linein=read();if eof(0) & linein=='' then exit;say linein;end");
+  RxWordsProgram(text, words, 1, false);
+  EXPECT_EQ(Text(text.s), "say");
+}
+
+TEST(Driver, FileNamesAndTypes) {
+  struct Case {
+    const char *name;
+    const char *type;  // null: none
+  } cases[] = {
+      {"prog.rex", "rex"}, {"prog", nullptr}, {"dir.d/prog", "d/prog"},
+      {"a.b.c", "c"},      {"prog.", ""},     {"<STDIN>", nullptr},
+  };
+  for (const Case &c : cases) {
+    RxFile file{};
+    RxSetFileName(&file, c.name);
+    EXPECT_EQ(Text(file.name), c.name);
+    EXPECT_EQ(file.name.buf[file.name.len], '\0');
+    if (c.type) {
+      ASSERT_NE(file.filetype, nullptr) << c.name;
+      EXPECT_STREQ(file.filetype, c.type);
+    } else {
+      EXPECT_EQ(file.filetype, nullptr) << c.name;
+    }
+    Lfreebuf(&file.name);
+  }
+}
+
+TEST(Driver, LoadFile) {
+  char path[] = "/tmp/quill_loadXXXXXX";
+  int fd = mkstemp(path);
+  ASSERT_GE(fd, 0);
+  std::FILE *f = fdopen(fd, "wb");
+  std::fputs("say 'x'\r\nexit\r\n", f);
+  std::fclose(f);
+  RxFile file{};
+  Lscpy(&file.text, "untouched");
+  Lscpy(&file.name, "/nonexistent/quill/file");
+  EXPECT_EQ(RxLoadFile(&file), 0);
+  EXPECT_EQ(Text(file.text), "untouched");
+  Lscpy(&file.name, "/tmp");  // a directory cannot be read as a program
+  EXPECT_EQ(RxLoadFile(&file), 0);
+  EXPECT_EQ(Text(file.text), "untouched");
+  Lscpy(&file.name, path);
+  EXPECT_EQ(RxLoadFile(&file), 1);
+  EXPECT_EQ(Text(file.text), "say 'x'\nexit\n");
+  std::remove(path);
+  Lfreebuf(&file.name);
+  Lfreebuf(&file.text);
+}
+
+class Trace : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RxInitialize("quill");
+    _rx_proc = 0;
+    _Proc[0].trace = TRACE_N;
+    _Proc[0].interactive = 0;
+  }
+  void TearDown() override {
+    _rx_proc = -1;
+    RxFinalize();
+  }
+  // Applies a setting; returns the error number it raised, or 0.
+  static int Set(const char *setting, std::string *err = nullptr) {
+    Ltemp v;
+    Lscpy(v, setting);
+    testing::internal::CaptureStderr();
+    int rc = 0;
+    try {
+      TraceSet(v);
+    } catch (const RxJump &j) {
+      EXPECT_EQ(j.code, JUMP_EXIT);
+      rc = RxReturnCode;
+    }
+    std::string out = testing::internal::GetCapturedStderr();
+    if (err) *err = out;
+    return rc;
+  }
+};
+
+TEST_F(Trace, Settings) {
+  struct Case {
+    const char *setting;
+    int32_t trace;
+    int32_t interactive;
+  } cases[] = {
+      {"A", TRACE_A, 0}, {"c", TRACE_C, 0},       {"E", TRACE_E, 0},  {"i", TRACE_I, 0},
+      {"L", TRACE_L, 0}, {"N", TRACE_N, 0},       {"R", TRACE_R, 0},  {"s", TRACE_S, 0},
+      {"Results", TRACE_R, 0}, {"!I", TRACE_I, 0}, {"?R", TRACE_R, 1}, {"!?A", TRACE_A, 1},
+  };
+  for (const Case &c : cases) {
+    _Proc[0].trace = TRACE_N;
+    _Proc[0].interactive = 0;
+    EXPECT_EQ(Set(c.setting), 0) << c.setting;
+    EXPECT_EQ(_Proc[0].trace, c.trace) << c.setting;
+    EXPECT_EQ(_Proc[0].interactive, c.interactive) << c.setting;
+  }
+}
+
+TEST_F(Trace, InteractiveToggleAndOff) {
+  std::string err;
+  EXPECT_EQ(Set("?R", &err), 0);
+  EXPECT_EQ(err,
+            "       +++ Interactive trace.  \"Trace Off\" to end debug.  ENTER to continue. +++\n");
+  EXPECT_EQ(_Proc[0].interactive, 1);
+  EXPECT_EQ(Set("?R", &err), 0);  // a second ?R turns it off, without the banner
+  EXPECT_EQ(err, "");
+  EXPECT_EQ(_Proc[0].interactive, 0);
+  Set("?I");
+  EXPECT_EQ(Set("O"), 0);  // O ends interactive trace too
+  EXPECT_EQ(_Proc[0].trace, TRACE_O);
+  EXPECT_EQ(_Proc[0].interactive, 0);
+}
+
+TEST_F(Trace, BadSettingsAreError24) {
+  for (const char *bad : {"F", "X", "", "?", "!", "5", "?!R"}) {
+    std::string err;
+    EXPECT_EQ(Set(bad, &err), 24) << bad;
+    EXPECT_NE(err.find("Error 24.1 running"), std::string::npos) << err;
+  }
+  std::string err;
+  Set("xyz", &err);
+  EXPECT_NE(err.find("TRACE request letter must be one of \"ACEFILNOR\"; found \"XYZ\""),
+            std::string::npos)
+      << err;
+  // The "?" toggle has taken effect before the bad letter is found.
+  _Proc[0].interactive = 0;
+  Set("?Z");
+  EXPECT_EQ(_Proc[0].interactive, 1);
+}
+
+}  // namespace
