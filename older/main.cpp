@@ -1,6 +1,7 @@
 // galliard: runs the REXX program named by its command line.
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 #include <string>
 
 #include "older/command.h"
@@ -33,5 +34,7 @@ int main(int argc, char** argv) {
     std::exit(rc & 255);
   } catch (const JevRaise& raised) {
     reportFatal(raised);
+  } catch (const std::bad_alloc&) {
+    reportFatal(JevRaise{825, " "});  // storage ran out where no routine names itself
   }
 }

@@ -69,6 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"x = value(y)", "SYM:x OP:= SYM:value ( SYM:y ) END EOF"},
         TextCase{"parse value y with a by", "KW:parse KW:value SYM:y KW:with SYM:a BL SYM:by END EOF"},
         TextCase{"parse value version with a", "KW:parse KW:value SYM:version KW:with SYM:a END EOF"},
+        TextCase{"pull a say", "KW:pull SYM:a BL SYM:say END EOF"},
+        TextCase{"parse pull a say", "KW:parse KW:pull SYM:a BL SYM:say END EOF"},
         TextCase{"parse upper arg a", "KW:parse KW:upper KW:arg SYM:a END EOF"},
         TextCase{"arg a to", "KW:arg SYM:a BL SYM:to END EOF"},
         TextCase{"x = arg(1)", "SYM:x OP:= SYM:arg ( NUM:1 ) END EOF"},
