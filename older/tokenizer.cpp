@@ -168,7 +168,6 @@ void writeToken(uint16_t flags, uint32_t value) {
   // Checked on every write, so that a clause continued over many lines cannot run past it.
   if (tokens.size() - clauseStart >= CLAUSE_SLOTS) raiseMessage(807);
   try {
-    if (tokens.size() == tokens.capacity()) tokens.reserve(tokens.size() + CLAUSE_SLOTS);
     tokens.push_back(Token{flags, value});
   } catch (const std::bad_alloc&) {
     raiseMessage(825, "adjustTokens");
