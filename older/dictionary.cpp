@@ -406,7 +406,10 @@ int nextNode(DictNode* root) {
   if (!iterContinuing) {
     iterContinuing = true;
     iterStem = nullptr;
-    if (!root) return 0;
+    if (!root) {
+      iterContinuing = false;
+      return 0;
+    }
     next = firstInOrder(root);
   } else {
     next = successor(iterLast);

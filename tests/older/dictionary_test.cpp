@@ -247,6 +247,18 @@ TEST_F(Dictionary, ListsEveryLevelWithStemsExpanded) {
             "-------------------------\n");
 }
 
+TEST_F(Dictionary, ListingSkipsStemsWithoutCompoundsAndEmptyLevels) {
+  setVar("s.", "default");
+  setVar("b", "1");
+  crDictionary();
+  EXPECT_EQ(listVars(),
+            "-------------------------\n"
+            "-------------------------\n"
+            "1: B                '1'\n"
+            "-------------------------\n"
+            "-------------------------\n");
+}
+
 TEST_F(Dictionary, LevelTableRefusesASlotBeyondItsLast) {
   while (dictLevel < DICT_LEVELS - 1) crDictionary();
   try {
