@@ -17,8 +17,6 @@ constexpr int kPathMax = 256;
 // A subtree is out of weight balance when one child holds more than two thirds of it.
 bool OutOfBalance(size_t child, size_t whole) { return 3 * child > 2 * whole; }
 
-void FreeKey(Lstr *key) { Lfreebuf(key); }
-
 // Adds the leaves of a subtree to n, giving up (true) as soon as n passes limit.
 bool CountOver(const BinLeaf *leaf, size_t &n, size_t limit) {
   for (; leaf; leaf = leaf->right) {
@@ -131,7 +129,7 @@ void DisposeSubtree(BinTree *tree, BinLeaf *leaf, BinRelease release) {
   while (leaf) {
     DisposeSubtree(tree, leaf->left, release);
     BinLeaf *right = leaf->right;
-    FreeKey(&leaf->key);
+    Lfreebuf(&leaf->key);
     if (release && leaf->value) release(leaf->value);
     delete leaf;
     tree->items--;
@@ -208,7 +206,7 @@ void BinDel(BinTree *tree, const Lstr *key, BinRelease release) {
   } else {
     *link = leaf->left ? leaf->left : leaf->right;
   }
-  FreeKey(&leaf->key);
+  Lfreebuf(&leaf->key);
   if (release && leaf->value) release(leaf->value);
   delete leaf;
   if (--tree->items == 0) ResetEmpty(tree);

@@ -209,6 +209,7 @@ void RxWordsProgram(Lstr *text, char *const *words, int count, bool wrapper) {
 }
 
 void TraceSet(const Lstr *value) {
+  if (_rx_proc < 0) return;  // no frame to set it in
   ProcFrame &f = _Proc[_rx_proc];
   Ltemp setting;
   {
@@ -290,6 +291,7 @@ void RxFinalize() {
   RxDoneFiles();
   BinDisposeLeaf(&Litterals, Litterals.root, RxLitFree);
   BinDisposeLeaf(&_labels, _labels.root, RxLitFree);
+  for (const Constant &c : kConstants) *c.leaf = nullptr;
   RxDoneVariables();
   RxRegFunctionDone();
 }
