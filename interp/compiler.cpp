@@ -1,0 +1,364 @@
+// Compiler driver of quill: the clause loop, labels and PROCEDURE, assignments, host commands,
+// the keyword dispatch, the clause table and the word emitters.
+#include "interp/compiler.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "interp/driver.h"
+#include "interp/error.h"
+#include "interp/literals.h"
+#include "interp/scanner.h"
+#include "values/number.h"
+
+Lstr* CompileCode;
+std::size_t CompileCodeLen;
+char* CompileCodePtr;
+RxFile* CompileRxFile;
+ClauseRec* CompileClause;
+int CompileCurClause;
+int CompileClauseItems;
+int CompileNesting;
+int CompileInterpret;
+std::vector<LoopRec> Loop;
+int checked_semicolon;
+
+// Index of the clause record that the next clause may share, or -1: only the record of a label
+// or of a THEN, ELSE, WHEN or OTHERWISE keyword is shared, and only by a clause on its line.
+// Every other clause (the first one of a DO group, the one after an END or after a label on a
+// line of its own) gets a record of its own, so that reports and trace name its own line.
+static int shareclause = -1;
+
+// ---- Emitters
+
+static void reserve(std::size_t words) {
+  if (CompileCodeLen + words * RxWordSize >= CompileCode->maxlen)
+    Lfx(CompileCode, CompileCodeLen + words * RxWordSize + 256);
+}
+
+std::size_t _CodeAddDWord(RxWord word) {
+  reserve(1);
+  std::size_t at = CompileCodeLen;
+  std::memcpy(CompileCode->buf + at, &word, RxWordSize);
+  CompileCodeLen += RxWordSize;
+  CompileCodePtr = CompileCode->buf + CompileCodeLen;
+  return at;
+}
+
+std::size_t _CodeAddPtr(const void* leaf) { return _CodeAddDWord(reinterpret_cast<RxWord>(leaf)); }
+
+void _CodeInsByte(std::size_t offset, RxWord word) {
+  reserve(1);
+  char* at = CompileCode->buf + offset;
+  std::memmove(at + RxWordSize, at, CompileCodeLen - offset);
+  std::memcpy(at, &word, RxWordSize);
+  CompileCodeLen += RxWordSize;
+  CompileCodePtr = CompileCode->buf + CompileCodeLen;
+}
+
+void _CodePatch(std::size_t offset, RxWord word) {
+  std::memcpy(CompileCode->buf + offset, &word, RxWordSize);
+}
+
+RxWord _CodeWord(std::size_t offset) {
+  RxWord word;
+  std::memcpy(&word, CompileCode->buf + offset, RxWordSize);
+  return word;
+}
+
+void TraceByte(int n) { _CodeAddDWord(RxTagWord(n)); }
+
+// ---- Clause table
+
+static void addrecord() {
+  if (CompileCurClause + 1 >= CompileClauseItems) {
+    int items = CompileClauseItems + 100;
+    void* grown = std::realloc(CompileClause, sizeof(ClauseRec) * items);
+    if (!grown) RxCompileError(5, 0);
+    CompileClause = static_cast<ClauseRec*>(grown);
+    CompileClauseItems = items;
+  }
+  CompileClause[CompileCurClause++] = {CompileCodeLen, symbolprevline, CompileNesting,
+                                       symbolprevptr, CompileRxFile};
+  _CodeAddDWord(OP_NEWCLAUSE);
+}
+
+// The last word of the code is the NEWCLAUSE word of clause record rec.
+static bool endsWithClause(int rec) {
+  if (rec < 0 || rec != CompileCurClause - 1 || CompileCodeLen < RxWordSize) return false;
+  std::size_t last = CompileCodeLen - RxWordSize;
+  return CompileClause[rec].code == last && _CodeWord(last) == OP_NEWCLAUSE;
+}
+
+void _NewClause() {
+  addrecord();
+  shareclause = CompileCurClause - 1;
+}
+
+void RxClauseTruncate(int n) {
+  if (n + 1 > CompileClauseItems) {
+    void* grown = std::realloc(CompileClause, sizeof(ClauseRec) * (n + 1));
+    if (!grown) RxCompileError(5, 0);
+    CompileClause = static_cast<ClauseRec*>(grown);
+    CompileClauseItems = n + 1;
+  }
+  CompileCurClause = n;
+  CompileClause[n] = {0, 0, 0, nullptr, nullptr};
+}
+
+void RxDoneCompile() {
+  std::free(CompileClause);
+  CompileClause = nullptr;
+  CompileCurClause = 0;
+  CompileClauseItems = 0;
+}
+
+// ---- Keyword instructions
+
+// Filled in as the instruction compilers join the build.
+const StatementRow statements_list[STATEMENTS] = {
+    {"ADDRESS", nullptr, false},  {"ARG", nullptr, false},     {"CALL", nullptr, false},
+    {"DO", nullptr, false},       {"DROP", nullptr, false},    {"ELSE", nullptr, true},
+    {"EXIT", nullptr, false},     {"IF", nullptr, false},      {"INTERPRET", nullptr, false},
+    {"ITERATE", nullptr, false},  {"LEAVE", nullptr, false},   {"LOWER", nullptr, false},
+    {"NOP", nullptr, false},      {"NUMERIC", nullptr, false}, {"OTHERWISE", nullptr, true},
+    {"PARSE", nullptr, false},    {"PROCEDURE", nullptr, true}, {"PULL", nullptr, false},
+    {"PUSH", nullptr, false},     {"QUEUE", nullptr, false},   {"RETURN", nullptr, false},
+    {"SAY", nullptr, false},      {"SELECT", nullptr, false},  {"SIGNAL", nullptr, false},
+    {"THEN", nullptr, true},      {"TRACE", nullptr, false},   {"UPPER", nullptr, false},
+    {"WHEN", nullptr, true},
+};
+
+const StatementRow* RxFindStatement(const Lstr* keyword) {
+  int low = 0, high = STATEMENTS - 1;
+  while (low <= high) {
+    int mid = (low + high) / 2;
+    int c = Lcmp(keyword, statements_list[mid].keyword);
+    if (c == 0) return &statements_list[mid];
+    if (c < 0)
+      high = mid - 1;
+    else
+      low = mid + 1;
+  }
+  return nullptr;
+}
+
+void _mustbe(int token, int errnum, int subnum) {
+  if (symbol != token) RxCompileError(errnum, subnum, &symbolstr);
+  nextsymbol();
+}
+
+// ---- Expressions
+
+// The entry of the expression compiler, so far for a single term: a variable, a literal, or
+// nothing (the empty string). The operator levels, parentheses and function calls plug in
+// here: the caller sees the same modes and results either way.
+int C_expr(int mode) {
+  const std::size_t start = CompileCodeLen;
+  if (symbol == SYM_NAME) {
+    _CodeAddDWord(OP_LOAD);
+    _CodeAddPtr(_Add2Lits(&symbolstr, symbolhasdot));
+    TraceByte(3);
+    nextsymbol();
+  } else if (symbol == SYM_CONST) {
+    _CodeAddDWord(OP_PUSHLIT);
+    _CodeAddPtr(_Add2Lits(&symbolstr, 0));
+    TraceByte(2);
+    nextsymbol();
+  }
+  if (CompileCodeLen == start) {
+    _CodeAddDWord(OP_PUSHLIT);
+    _CodeAddPtr(NullStr);
+    TraceByte(0);
+  }
+  switch (mode) {
+    case 0:
+      _CodeAddDWord(OP_COPY);
+      return 0;
+    case 1:
+      _CodeAddDWord(OP_COPY2TMP);
+      return 1;
+    default:
+      return 1;
+  }
+}
+
+// ---- Assignments
+
+bool C_chk4assign() {
+  if (!symbolptr || *symbolptr != '=') return false;
+  if (symbol == SYM_NAME) return true;
+  // A function name's "(" is already behind it: what follows belongs to its arguments.
+  if (symbol == SYM_FUNCTION) return false;
+  if (symbol == SYM_CONST && !symbolisstr && symbolstr.len > 0) {
+    unsigned char first = static_cast<unsigned char>(symbolstr.buf[0]);
+    if (first >= '0' && first <= '9') RxCompileError(31, _Lisnum(&symbolstr) ? 1 : 2, &symbolstr);
+    if (first == '.') RxCompileError(31, 3, &symbolstr);
+  }
+  // Only a symbol that can name a variable receives a value: a string or an operator before
+  // "=" never becomes a variable without a lookup record.
+  RxCompileError(20, 1, &symbolstr);
+}
+
+void C_assign() {
+  BinLeaf* target = _Add2Lits(&symbolstr, symbolhasdot);
+  const bool stem =
+      symbolhasdot == 0 && symbolstr.len > 0 && symbolstr.buf[symbolstr.len - 1] == '.';
+  nextsymbol();
+  _CodeAddDWord(OP_CREATE);
+  _CodeAddPtr(target);
+  if (symbol != SYM_EQ) RxCompileError(35, 0);
+  nextsymbol();
+  // The value went straight into the target (no final COPY): the target is still on the stack.
+  if (C_expr(0) != 0) {
+    _CodeAddDWord(OP_POP);
+    _CodeAddDWord(1);
+  }
+  if (stem) {
+    _CodeAddDWord(OP_STEMASSIGN);
+    _CodeAddPtr(target);
+  }
+}
+
+// ---- Clauses
+
+// Consumes the end of a clause. After the instruction of a THEN or ELSE an instruction no longer
+// has to follow, so the end of the source behind it is read as a plain end (an IF with ELSE as
+// the last clause of a program compiles); the constructs still open catch it themselves.
+static void endclause() {
+  if (symbol != SYM_EOC) RxCompileError(21, 1, &symbolstr);
+  if (symbolstat == STAT_INSTRUCTION) {
+    symbolstat = STAT_NONE;
+    nextsymbol();
+    symbolstat = STAT_INSTRUCTION;
+  } else {
+    nextsymbol();
+  }
+}
+
+int C_instr(int acceptEnd) {
+  CompileNesting++;
+  checked_semicolon = 0;
+  if (symbol == SYM_EOS) {
+    // The end of the source is the end of the program only outside every DO, SELECT and IF:
+    // inside one it would leave the construct's jumps unpatched.
+    if (CompileNesting > 1) RxCompileError(14, 0);
+    if (CompileInterpret) {
+      _CodeAddDWord(OP_INTEREND);
+    } else {
+      _CodeAddDWord(OP_PUSHLIT);
+      _CodeAddPtr(ZeroStr);
+      TraceByte(0);
+      _CodeAddDWord(OP_EXIT);
+    }
+    CompileNesting--;
+    throw RxJump{JUMP_COMPILED};
+  }
+  const int share = shareclause;
+  shareclause = -1;
+  if (!(endsWithClause(share) && CompileClause[share].line == symbolprevline)) addrecord();
+  if (symbol == SYM_LABEL) RxCompileError(47, 0);
+  if (C_chk4assign()) {
+    C_assign();
+  } else if (symbol == SYM_NAME && Lcmp(&symbolstr, "END") == 0) {
+    CompileNesting--;
+    if (acceptEnd) return 1;
+    RxCompileError(10, 0);
+  } else if (const StatementRow* row = symbol == SYM_NAME ? RxFindStatement(&symbolstr) : nullptr) {
+    if (!row->compile) {
+      Ltemp what;
+      Lscpy(what, row->keyword);
+      Lcat(what, " instruction is not available");
+      RxCompileError(49, 1, what);
+    }
+    if (!row->keepkeyword) nextsymbol();
+    row->compile();
+  } else {
+    // A host command: the whole clause is an expression, run in the current environment.
+    _CodeAddDWord(OP_LOADOPT);
+    _CodeAddDWord(0);
+    C_expr(2);
+    _CodeAddDWord(OP_HOSTCMD);
+  }
+  if (!checked_semicolon) endclause();
+  CompileNesting--;
+  return 0;
+}
+
+// A label clause, and PROCEDURE [EXPOSE names] directly behind it.
+static void labelclause() {
+  CompileNesting++;
+  if (endsWithClause(shareclause)) {
+    _AddLabel(0, static_cast<int32_t>(CompileClause[shareclause].code));
+  } else {
+    _AddLabel(0, static_cast<int32_t>(CompileCodeLen));
+    _NewClause();
+  }
+  nextsymbol();
+  // PROCEDURE may stand on the label's line or on the lines after it; either way its words
+  // follow the label's NEWCLAUSE word directly, where a call looks for them.
+  while (symbol == SYM_EOC) nextsymbol();
+  if (symbol == SYM_NAME && Lcmp(&symbolstr, "PROCEDURE") == 0) {
+    shareclause = -1;
+    nextsymbol();
+    _CodeAddDWord(OP_PROCEDURE);
+    const std::size_t count = _CodeAddDWord(0);
+    if (symbol == SYM_NAME && Lcmp(&symbolstr, "EXPOSE") == 0) {
+      nextsymbol();
+      RxWord n = 0;
+      while (symbol == SYM_NAME) {
+        _CodeAddPtr(_Add2Lits(&symbolstr, symbolhasdot));
+        n++;
+        nextsymbol();
+      }
+      _CodePatch(count, n);
+    }
+    if (symbol != SYM_EOC) RxCompileError(21, 1, &symbolstr);
+    nextsymbol();
+  }
+  CompileNesting--;
+}
+
+void RxInitCompile(RxFile* file, Lstr* interpret) {
+  CompileCode = _code;
+  CompileInterpret = interpret != nullptr;
+  CompileRxFile = file;
+  Loop.clear();
+  Lfx(CompileCode, 256);
+  CompileCodeLen = CompileCode->len;
+  CompileCodePtr = CompileCode->buf + CompileCodeLen;
+  if (!CompileClause) {
+    CompileClause = static_cast<ClauseRec*>(std::calloc(100, sizeof(ClauseRec)));
+    if (!CompileClause) RxCompileError(5, 0);
+    CompileClauseItems = 100;
+    CompileCurClause = 0;
+  }
+  CompileNesting = 0;
+  checked_semicolon = 0;
+  shareclause = -1;
+  InitNextsymbol(interpret ? interpret : &file->text);
+}
+
+int RxCompile() {
+  int arrival = 0;
+  try {
+    for (;;) {
+      while (symbol == SYM_EOC) nextsymbol();
+      if (symbol == SYM_LABEL)
+        labelclause();
+      else
+        C_instr(0);
+    }
+  } catch (const RxJump& jump) {
+    arrival = jump.code;
+    CompileCode->len = static_cast<uint32_t>(CompileCodeLen);
+    Loop.clear();
+    RxClauseTruncate(CompileCurClause);
+    CompileCodePtr = nullptr;
+    symbolptr = nullptr;
+    _in_nextsymbol = 0;
+    if (arrival != JUMP_COMPILED && arrival != JUMP_COMPILE_TRAPPED) throw;
+  }
+  if (arrival == JUMP_COMPILED) RxReturnCode = 0;
+  return RxReturnCode;
+}

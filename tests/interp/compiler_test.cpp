@@ -1,0 +1,274 @@
+// Compiler driver: the words of assignments, labels, PROCEDURE, host commands and the end of
+// the source, the clause table, and the compile errors of the clause loop.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "interp/compiler.h"
+#include "interp/driver.h"
+#include "interp/error.h"
+#include "interp/literals.h"
+#include "interp/scanner.h"
+#include "tests/interp/disasm.h"
+
+namespace {
+
+struct Raised {
+  int errnum = 0, subnum = 0;
+  std::string insert;
+};
+Raised raised;
+
+// Records the error and ends the compile the way an error report does.
+void recordingHook(int errn, int subno, const Lstr* const* inserts, int ninserts) {
+  raised = {errn, subno, {}};
+  if (ninserts > 0 && inserts[0]) {
+    Lview v(inserts[0]);
+    raised.insert.assign(v.p, v.n);
+  }
+  RxReturnCode = errn;
+  throw RxJump{JUMP_EXIT};
+}
+
+class Compiler : public ::testing::Test {
+ protected:
+  RxFile file{};
+  Lstr interp{};
+
+  void SetUp() override {
+    RxInitialize("quill");
+    Lerror = recordingHook;
+    raised = {};
+  }
+  void TearDown() override {
+    Lfreebuf(&file.name);
+    Lfreebuf(&file.text);
+    Lfreebuf(&interp);
+    RxDoneCompile();
+    RxFinalize();
+  }
+
+  // Compiles source as the main program; returns the return code (the error number after an
+  // error, with raised holding it).
+  int compile(const std::string& source) {
+    Lscpy(&file.name, "test.rex");
+    Lbcpy(&file.text, source.data(), source.size());
+    RxInitCompile(&file, nullptr);
+    try {
+      return RxCompile();
+    } catch (const RxJump&) {
+      return RxReturnCode;
+    }
+  }
+
+  // Compiles source and lists all its words.
+  std::string words(const std::string& source, bool offsets = false) {
+    std::size_t from = _code->len;
+    EXPECT_EQ(compile(source), 0) << source << ": error " << raised.errnum << "." << raised.subnum;
+    return Disassemble(_code, from, _code->len, offsets);
+  }
+
+  const LabelRec* label(const char* name) {
+    Ltemp key;
+    Lscpy(key, name);
+    BinLeaf* leaf = BinFind(&_labels, key);
+    return leaf ? static_cast<const LabelRec*>(leaf->value) : nullptr;
+  }
+};
+
+const char* const kEnd = "PUSHLIT 0 tag0\nEXIT\n";
+
+TEST_F(Compiler, EmptyProgramIsTheImplicitExit) {
+  for (const char* source : {"", "/* only a comment */", "\n\n;;\n", "#!/usr/bin/quill\n"}) {
+    EXPECT_EQ(words(source), kEnd) << source;
+    EXPECT_EQ(CompileCurClause, 0) << source;
+  }
+}
+
+TEST_F(Compiler, Assignments) {
+  struct Case {
+    const char* source;
+    const char* words;
+  } cases[] = {
+      {"x = 1", "NEWCLAUSE\nCREATE X\nPUSHLIT 1 tag2\nCOPY\n"},
+      {"x=y", "NEWCLAUSE\nCREATE X\nLOAD Y tag3\nCOPY\n"},
+      {"x = 'it''s'", "NEWCLAUSE\nCREATE X\nPUSHLIT 'it's' tag2\nCOPY\n"},
+      {"x =", "NEWCLAUSE\nCREATE X\nPUSHLIT '' tag0\nCOPY\n"},
+      {"x /* c */ = 1.50", "NEWCLAUSE\nCREATE X\nPUSHLIT '1.50' tag2\nCOPY\n"},
+      {"say = 1", "NEWCLAUSE\nCREATE SAY\nPUSHLIT 1 tag2\nCOPY\n"},
+      {"a. = 0", "NEWCLAUSE\nCREATE A.\nPUSHLIT 0 tag2\nCOPY\nSTEMASSIGN A.\n"},
+      {"a.b = c.d", "NEWCLAUSE\nCREATE A.B\nLOAD C.D tag3\nCOPY\n"},
+      {"a.b. = 0", "NEWCLAUSE\nCREATE A.B.\nPUSHLIT 0 tag2\nCOPY\n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(words(c.source), std::string(c.words) + kEnd) << c.source;
+}
+
+TEST_F(Compiler, HostCommands) {
+  EXPECT_EQ(words("'ls -l'"), std::string("NEWCLAUSE\nLOADOPT 0\nPUSHLIT 'ls -l' tag2\nHOSTCMD\n") + kEnd);
+  EXPECT_EQ(words("dir"), std::string("NEWCLAUSE\nLOADOPT 0\nLOAD DIR tag3\nHOSTCMD\n") + kEnd);
+}
+
+TEST_F(Compiler, LabelsShareTheirClause) {
+  // A label and an instruction on its line share one record and NEWCLAUSE word; two labels
+  // in a row share one offset; the clause on the next line has its own.
+  EXPECT_EQ(words("a: b:\nx = 1; c: y = 2", true),
+            "0 NEWCLAUSE\n"
+            "8 NEWCLAUSE\n16 CREATE X\n32 PUSHLIT 1 tag2\n56 COPY\n"
+            "64 NEWCLAUSE\n72 CREATE Y\n88 PUSHLIT 2 tag2\n112 COPY\n"
+            "120 PUSHLIT 0 tag0\n144 EXIT\n");
+  ASSERT_TRUE(label("A") && label("B") && label("C"));
+  EXPECT_EQ(label("A")->offset, 0);
+  EXPECT_EQ(label("B")->offset, 0);
+  EXPECT_EQ(label("C")->offset, 64);
+  EXPECT_EQ(label("A")->type, 0);
+  ASSERT_EQ(CompileCurClause, 3);
+  EXPECT_EQ(CompileClause[0].line, 1);
+  EXPECT_EQ(CompileClause[1].line, 2);
+  EXPECT_EQ(CompileClause[2].line, 2);
+  EXPECT_EQ(CompileClause[2].code, 64u);
+}
+
+TEST_F(Compiler, FirstDefinitionOfALabelWins) {
+  words("l: x = 1\nl: y = 2");
+  EXPECT_EQ(label("L")->offset, 0);
+}
+
+TEST_F(Compiler, Procedure) {
+  const std::string exposed =
+      "NEWCLAUSE\nPROCEDURE 3 A B.C D.\n" + std::string(kEnd);
+  EXPECT_EQ(words("f: procedure expose a b.c d."), exposed);
+  EXPECT_EQ(words("g:\n  procedure expose a b.c d.\n"), exposed)
+      << "PROCEDURE on the line after its label";
+  EXPECT_EQ(words("h: procedure"), std::string("NEWCLAUSE\nPROCEDURE 0\n") + kEnd);
+}
+
+TEST_F(Compiler, LongExposeListKeepsItsCount) {
+  std::string source = "f: procedure expose";
+  for (int i = 0; i < 300; i++) source += " v" + std::to_string(i);
+  std::size_t from = _code->len;
+  ASSERT_EQ(compile(source), 0);
+  const RxWord* w = reinterpret_cast<const RxWord*>(_code->buf + from);
+  EXPECT_EQ(w[1], static_cast<RxWord>(OP_PROCEDURE));
+  EXPECT_EQ(w[2], 300u);
+  EXPECT_EQ(DisasmKey(reinterpret_cast<const BinLeaf*>(w[2 + 300]), false), "V299");
+  EXPECT_EQ(w[3 + 300], static_cast<RxWord>(OP_PUSHLIT));
+}
+
+TEST_F(Compiler, InterpretStringEndsWithInterend) {
+  ASSERT_EQ(compile("x = 1"), 0);
+  const std::size_t mainEnd = _code->len;
+  const int mainClauses = CompileCurClause;
+  Lscpy(&interp, "y = 2");
+  RxInitCompile(&file, &interp);
+  ASSERT_EQ(RxCompile(), 0);
+  EXPECT_EQ(Disassemble(_code, mainEnd, _code->len, true),
+            std::to_string(mainEnd) + " NEWCLAUSE\n" + std::to_string(mainEnd + 8) +
+                " CREATE Y\n" + std::to_string(mainEnd + 24) + " PUSHLIT 2 tag2\n" +
+                std::to_string(mainEnd + 48) + " COPY\n" + std::to_string(mainEnd + 56) +
+                " INTEREND\n");
+  EXPECT_EQ(CompileCurClause, mainClauses + 1);
+  EXPECT_EQ(CompileClause[mainClauses].code, mainEnd);
+}
+
+TEST_F(Compiler, ClauseTable) {
+  ASSERT_EQ(compile("x = 1\n\n  y = 2; z = 3\n/* c\n */ w = 4\nlab:\n v = 5"), 0);
+  const int lines[] = {1, 3, 3, 5, 6, 7};
+  ASSERT_EQ(CompileCurClause, 6);
+  for (int i = 0; i < 6; i++) {
+    EXPECT_EQ(CompileClause[i].line, lines[i]) << "record " << i;
+    EXPECT_EQ(CompileClause[i].nesting, 1) << "record " << i;
+    EXPECT_EQ(CompileClause[i].file, &file);
+    EXPECT_EQ(_CodeWord(CompileClause[i].code), static_cast<RxWord>(OP_NEWCLAUSE));
+  }
+  EXPECT_EQ(std::string(CompileClause[1].ptr, 5), "y = 2");
+  EXPECT_EQ(std::string(CompileClause[2].ptr, 5), "z = 3");
+  EXPECT_EQ(std::string(CompileClause[4].ptr, 4), "lab:");
+  EXPECT_EQ(CompileClause[6].ptr, nullptr);
+  EXPECT_EQ(CompileClause[6].code, 0u);
+  EXPECT_EQ(symbolptr, nullptr);
+  EXPECT_EQ(CompileCodePtr, nullptr);
+}
+
+TEST_F(Compiler, ManyClausesGrowTableAndCode) {
+  std::string source;
+  for (int i = 1; i <= 250; i++) source += "v" + std::to_string(i) + " = " + std::to_string(i) + "\n";
+  ASSERT_EQ(compile(source), 0);
+  ASSERT_EQ(CompileCurClause, 250);
+  for (int i = 0; i < 250; i++) {
+    ASSERT_EQ(CompileClause[i].line, i + 1);
+    ASSERT_EQ(CompileClause[i].code, static_cast<std::size_t>(i) * 7 * RxWordSize);
+  }
+  EXPECT_EQ(Disassemble(_code, CompileClause[249].code, _code->len),
+            std::string("NEWCLAUSE\nCREATE V250\nPUSHLIT 250 tag2\nCOPY\n") + kEnd);
+}
+
+TEST_F(Compiler, Errors) {
+  struct Case {
+    const char* source;
+    int errnum, subnum;
+    const char* insert;
+  } cases[] = {
+      {"x == 1", 35, 0, ""},
+      {"5 = 1", 31, 1, "5"},
+      {"5a = 1", 31, 2, "5A"},
+      {".x = 1", 31, 3, ".X"},
+      {"'a b'=1", 20, 1, "a b"},
+      {"''=1", 20, 1, ""},
+      {"*=2", 20, 1, "*"},
+      {"end", 10, 0, ""},
+      {"x = 1 y", 21, 1, "Y"},
+      {"f: procedure x", 21, 1, "X"},
+      {"f: procedure expose a (b)", 21, 1, "("},
+      {"x = 'open", 6, 2, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(compile(c.source), c.errnum) << c.source;
+    EXPECT_EQ(raised.errnum, c.errnum) << c.source;
+    EXPECT_EQ(raised.subnum, c.subnum) << c.source;
+    EXPECT_EQ(raised.insert, c.insert) << c.source;
+    EXPECT_EQ(symbolptr, nullptr) << c.source;
+  }
+}
+
+TEST_F(Compiler, EndOfSourceInsideABodyIsAnError) {
+  // A body's clause loop (as DO and SELECT run it) that meets the end of the source reports
+  // the missing END instead of closing the program with jumps left unpatched.
+  Lscpy(&file.text, "x = 1");
+  RxInitCompile(&file, nullptr);
+  nextsymbol();
+  CompileNesting = 1;
+  EXPECT_EQ(C_instr(1), 0);
+  EXPECT_THROW(C_instr(1), RxJump);
+  EXPECT_EQ(raised.errnum, 14);
+}
+
+TEST_F(Compiler, InstructionAfterElseMayEndTheSource) {
+  // The instruction of an ELSE is compiled while an instruction is still expected; the end of
+  // the source right behind it is a plain end.
+  Lscpy(&file.text, "x = 1");
+  RxInitCompile(&file, nullptr);
+  nextsymbol();
+  symbolstat = STAT_INSTRUCTION;
+  CompileNesting = 1;
+  EXPECT_EQ(C_instr(0), 0);
+  EXPECT_EQ(symbol, SYM_EOS);
+  EXPECT_EQ(symbolstat, STAT_INSTRUCTION);
+}
+
+TEST_F(Compiler, StatementTableIsSorted) {
+  for (int i = 1; i < STATEMENTS; i++)
+    EXPECT_LT(std::strcmp(statements_list[i - 1].keyword, statements_list[i].keyword), 0);
+  Ltemp name;
+  for (const char* kw : {"ADDRESS", "DO", "NOP", "WHEN"}) {
+    Lscpy(name, kw);
+    const StatementRow* row = RxFindStatement(name);
+    ASSERT_NE(row, nullptr) << kw;
+    EXPECT_STREQ(row->keyword, kw);
+  }
+  Lscpy(name, "END");
+  EXPECT_EQ(RxFindStatement(name), nullptr);
+  Lscpy(name, "ZZZ");
+  EXPECT_EQ(RxFindStatement(name), nullptr);
+}
+
+}  // namespace
