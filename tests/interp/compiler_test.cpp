@@ -170,6 +170,17 @@ TEST_F(Compiler, InterpretStringEndsWithInterend) {
   EXPECT_EQ(CompileClause[mainClauses].code, mainEnd);
 }
 
+TEST_F(Compiler, LabelInInterpretStringIsAnError) {
+  ASSERT_EQ(compile("x = 1"), 0);
+  Lscpy(&interp, "lab: y = 2");
+  RxInitCompile(&file, &interp);
+  EXPECT_THROW(RxCompile(), RxJump);
+  EXPECT_EQ(raised.errnum, 47);
+  EXPECT_EQ(raised.subnum, 1);
+  EXPECT_EQ(raised.insert, "LAB");
+  EXPECT_EQ(symbolptr, nullptr);
+}
+
 TEST_F(Compiler, ClauseTable) {
   ASSERT_EQ(compile("x = 1\n\n  y = 2; z = 3\n/* c\n */ w = 4\nlab:\n v = 5"), 0);
   const int lines[] = {1, 3, 3, 5, 6, 7};
