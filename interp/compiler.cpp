@@ -319,7 +319,7 @@ static void labelclause() {
   CompileNesting--;
 }
 
-void RxInitCompile(RxFile* file, Lstr* interpret) {
+void C_RxInitCompile(RxFile* file, Lstr* interpret) {
   CompileCode = _code;
   CompileInterpret = interpret != nullptr;
   CompileRxFile = file;
@@ -339,7 +339,7 @@ void RxInitCompile(RxFile* file, Lstr* interpret) {
   InitNextsymbol(interpret ? interpret : &file->text);
 }
 
-int RxCompile() {
+int C_RxCompile() {
   int arrival = 0;
   try {
     for (;;) {

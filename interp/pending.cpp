@@ -4,9 +4,6 @@
 #include "interp/driver.h"
 #include "interp/frames.h"
 
-ClauseRec *CompileClause = nullptr;
-int CompileInterpret = 0;
-
 void RxInitCompile(RxFile *, Lstr *) {}
 int RxCompile() { return RxReturnCode; }
 

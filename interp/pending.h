@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "interp/compiler.h"
 #include "values/lstr.h"
 
 struct RxFile;
@@ -16,10 +17,8 @@ struct ClauseRec;
 // Compiler: starts a compilation of file (or of an INTERPRET string) and compiles it whole.
 void RxInitCompile(RxFile *file, Lstr *interpret);
 int RxCompile();
-// The clause table, kept across the compilations of a run (malloc'd; RxRun frees it).
-extern ClauseRec *CompileClause;
-// Set while an INTERPRET string compiles.
-extern int CompileInterpret;
+// The clause table (CompileClause, malloc'd; RxRun frees it) and the INTERPRET flag
+// (CompileInterpret) are the compiler's: interp/compiler.h.
 
 // Interpreter loop: runs the compiled program; its stack temporaries.
 int RxInterpret();
