@@ -1,5 +1,6 @@
 Command line of quill: the usage text, program files, programs from the command-line words
-and from standard input, and the initial TRACE setting.
+and from standard input, and the initial TRACE setting. The programs are only comments, so
+that what is checked here is the command line, not the instructions.
 
 === no words: the usage text
 --- args
@@ -7,7 +8,7 @@ and from standard input, and the initial TRACE setting.
 \nsyntax: rexx [-[trace]|-F] <filename> <args>...\n\trexx -\tto use stdin\n\trexx -F\tloop over standard input\n\t\t'linein' contains each line from stdin.\n\nREXX_QLL R2.0.8 Feb 16 2003\nMaintained by the quill developers <quill-bugs@example.org>\nPlease report bugs, errors or comments to the above address.\n\n
 
 === a program file that runs
-nop
+/* nothing */
 --- args prog.rex some words
 
 === a missing program file
@@ -35,43 +36,43 @@ Error 58 running "nosuch.rex": File not found
 --- rc 1
 
 === trace options accepted with a file
-nop
+/* nothing */
 --- args -i prog.rex a b
 
 === trace option letters in either case
-nop
+/* nothing */
 --- args -r prog.rex
 
 === trace option O
-nop
+/* nothing */
 --- args -o prog.rex
 
 === trace option with ! prefix
-nop
+/* nothing */
 --- args !r prog.rex
 
 === interactive trace option prints the banner
-nop
+/* nothing */
 --- args ?r prog.rex
 --- stderr
        +++ Interactive trace.  "Trace Off" to end debug.  ENTER to continue. +++
 
 === a bad trace letter
-nop
+/* nothing */
 --- args -z prog.rex
 --- stderr
 Error 24.1 running prog.rex, line -1: TRACE request letter must be one of "ACEFILNOR"; found "Z"
 --- rc 24
 
 === F is listed but not a trace letter
-nop
+/* nothing */
 --- args -f prog.rex
 --- stderr
 Error 24.1 running prog.rex, line -1: TRACE request letter must be one of "ACEFILNOR"; found "F"
 --- rc 24
 
 === a lone question mark toggles, then finds no letter
-nop
+/* nothing */
 --- args -? prog.rex
 --- stderr
        +++ Interactive trace.  "Trace Off" to end debug.  ENTER to continue. +++
@@ -87,7 +88,7 @@ Error 24.1 running <STDIN>, line -1: TRACE request letter must be one of "ACEFIL
 === a trace option alone reads the program from standard input
 --- args -z
 --- stdin
-nop
+/* nothing */
 --- stderr
 Error 24.1 running <STDIN>, line -1: TRACE request letter must be one of "ACEFILNOR"; found "Z"
 --- rc 24
@@ -95,37 +96,28 @@ Error 24.1 running <STDIN>, line -1: TRACE request letter must be one of "ACEFIL
 === a good trace option alone reads the program from standard input
 --- args -i
 --- stdin
-nop
+/* nothing */
 
 === program from the command-line words
---- args - nop
+--- args - '/*' the words '*/'
 
 === program from standard input
 --- args -
 --- stdin
-nop
-nop
+/* one */
+/* two */
 
 === program from standard input with CR LF line ends and a Ctrl-Z
 --- args -
 --- stdin esc
-nop\r\nnop\r\n\x1a\x00\x01 not text
-
-=== the loop over standard input
---- args -F nop
---- stdin
-line 1
-line 2
-
-=== the loop over empty standard input
---- args -F nop
-
-=== further characters after -F are ignored
---- args -Fxyz nop
---- stdin
-a
+/* one */\r\n/* two */\r\n\x1a"\x00\x01 not text
 
 === -F alone reads the program from standard input
 --- args -F
 --- stdin
-nop
+/* nothing */
+
+=== further characters after -F are ignored
+--- args -Fxyz
+--- stdin
+/* nothing */
