@@ -266,6 +266,45 @@ TEST_F(Compiler, InstructionAfterElseMayEndTheSource) {
   EXPECT_EQ(symbolstat, STAT_INSTRUCTION);
 }
 
+TEST_F(Compiler, EndAndTheClauseBehindItHaveRecordsOfTheirOwn) {
+  // As a body's loop meets END: the END clause emits only its NEWCLAUSE word, and the clause
+  // after it, on the same line or the next, still gets its own record.
+  Lscpy(&file.text, "end; x = 1\ny = 2");
+  C_RxInitCompile(&file, nullptr);
+  nextsymbol();
+  EXPECT_EQ(C_instr(1), 1);
+  nextsymbol();  // past END, as the body's compiler does
+  nextsymbol();  // past ";"
+  EXPECT_EQ(C_instr(0), 0);
+  EXPECT_EQ(C_instr(0), 0);
+  ASSERT_EQ(CompileCurClause, 3);
+  EXPECT_EQ(CompileClause[0].line, 1);
+  EXPECT_EQ(CompileClause[1].line, 1);
+  EXPECT_EQ(std::string(CompileClause[1].ptr, 5), "x = 1");
+  EXPECT_EQ(CompileClause[2].line, 2);
+  EXPECT_EQ(CompileClause[1].code, RxWordSize);
+}
+
+TEST_F(Compiler, KeywordClauseIsSharedOnItsLineOnly) {
+  // The record that a THEN or ELSE gets is shared by the instruction on its line, not by one
+  // on a later line.
+  Lscpy(&file.text, "then x = 1\nthen\ny = 2");
+  C_RxInitCompile(&file, nullptr);
+  nextsymbol();
+  _NewClause();  // as the IF compiler does for its THEN
+  nextsymbol();
+  EXPECT_EQ(C_instr(0), 0);
+  ASSERT_EQ(CompileCurClause, 1);
+  _NewClause();
+  nextsymbol();
+  nextsymbol();
+  EXPECT_EQ(C_instr(0), 0);
+  ASSERT_EQ(CompileCurClause, 3);
+  EXPECT_EQ(CompileClause[1].line, 2);
+  EXPECT_EQ(CompileClause[2].line, 3);
+  EXPECT_EQ(std::string(CompileClause[2].ptr, 5), "y = 2");
+}
+
 TEST_F(Compiler, StatementTableIsSorted) {
   for (int i = 1; i < STATEMENTS; i++)
     EXPECT_LT(std::strcmp(statements_list[i - 1].keyword, statements_list[i].keyword), 0);
