@@ -7,6 +7,8 @@
 #include <string>
 
 #include "interp/bintree.h"
+#include "interp/compiler.h"
+#include "interp/dataqueue.h"
 #include "interp/error.h"
 #include "interp/frames.h"
 #include "interp/literals.h"
@@ -108,8 +110,7 @@ void Cleanup() {
     rxfile = file->next;
     FreeFile(file);
   }
-  std::free(CompileClause);
-  CompileClause = nullptr;
+  RxDoneCompile();
   PopAllFrames();
   RxHaltIgnore();
 }
@@ -122,6 +123,8 @@ void RxInitialize(const char *prgname) {
   Lfx(&symbolstr, kBufferText);
   Lfx(&errmsg, kBufferText);
   _procidcnt = 1;
+  while (StackList.items > 0) DeleteStack();
+  CreateStack();
   rxfile = nullptr;
   _code = Lalloc();
   CompileClause = nullptr;
@@ -284,6 +287,7 @@ void RxFinalize() {
   std::free(_Proc);
   _Proc = nullptr;
   _Proc_size = 0;
+  while (StackList.items > 0) DeleteStack();
   if (_code) {
     _Lfree(_code);
     _code = nullptr;

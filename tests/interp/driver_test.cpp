@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "interp/dataqueue.h"
 #include "interp/driver.h"
 #include "interp/error.h"
 #include "interp/frames.h"
+#include "interp/literals.h"
 #include "interp/pending.h"
 
 namespace {
@@ -104,6 +106,21 @@ TEST(Driver, LoadFile) {
   std::remove(path);
   Lfreebuf(&file.name);
   Lfreebuf(&file.text);
+}
+
+TEST(Driver, GlobalStateOfARun) {
+  RxInitialize("quill");
+  EXPECT_EQ(_rx_proc, -1);
+  EXPECT_EQ(_Proc_size, 10);
+  EXPECT_EQ(StackList.items, 1);  // the data queue starts with one buffer
+  CreateStack();
+  ASSERT_NE(_code, nullptr);
+  RxFinalize();
+  EXPECT_EQ(StackList.items, 0);  // every buffer is gone, however many there were
+  EXPECT_EQ(_code, nullptr);
+  EXPECT_EQ(_Proc, nullptr);
+  EXPECT_EQ(Litterals.items, 0);
+  EXPECT_EQ(OneStr, nullptr);
 }
 
 class Trace : public ::testing::Test {
