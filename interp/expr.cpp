@@ -1,0 +1,236 @@
+// Expression compiler of quill: the operator levels from OR down to terms, function calls, and
+// the result-slot rule. Clause compilers and the compiler driver call C_expr; nothing here
+// looks at clause keywords.
+#include "interp/expr.h"
+
+#include "interp/compiler.h"
+#include "interp/frames.h"
+#include "interp/literals.h"
+#include "interp/scanner.h"
+
+std::size_t exp_pos;
+int exp_ct;
+
+namespace {
+
+// Trace tags written behind the words of an expression.
+enum : int { TAG_NONE = 0, TAG_LITERAL = 2, TAG_VARIABLE = 3, TAG_OPERATION = 5, TAG_FUNCTION = 6 };
+
+struct OpRow {
+  int token;
+  RxOpcode op;
+};
+
+constexpr OpRow orOps[] = {{SYM_OR, OP_OR}, {SYM_XOR, OP_XOR}};
+constexpr OpRow andOps[] = {{SYM_AND, OP_AND}};
+constexpr OpRow compareOps[] = {
+    {SYM_EQ, OP_EQ},   {SYM_SEQ, OP_SEQ}, {SYM_NE, OP_NE},   {SYM_SNE, OP_SNE},
+    {SYM_LE, OP_LE},   {SYM_GE, OP_GE},   {SYM_LT, OP_LT},   {SYM_GT, OP_GT},
+    {SYM_SLE, OP_SLE}, {SYM_SGE, OP_SGE}, {SYM_SLT, OP_SLT}, {SYM_SGT, OP_SGT},
+};
+constexpr OpRow addOps[] = {{SYM_PLUS, OP_ADD}, {SYM_MINUS, OP_SUB}};
+constexpr OpRow mulOps[] = {
+    {SYM_MUL, OP_MUL}, {SYM_DIV, OP_DIV}, {SYM_MOD, OP_MOD}, {SYM_IDIV, OP_IDIV}};
+constexpr OpRow powOps[] = {{SYM_POW, OP_POW}};
+
+template <std::size_t N>
+bool lookup(const OpRow (&rows)[N], int token, RxOpcode* op) {
+  for (const OpRow& row : rows) {
+    if (row.token == token) {
+      *op = row.op;
+      return true;
+    }
+  }
+  return false;
+}
+
+void orLevel();
+void Exp1();
+void Exp2();
+void Exp3();
+void Exp4();
+void Exp5();
+void Exp6();
+void Exp7();
+void Exp8();
+
+// An operand that compiled to no words: an operator without its operand.
+void needWords(std::size_t start) {
+  if (CompileCodeLen == start) RxCompileError(35, 0);
+}
+
+// Emits operation op behind its operands, the left one starting at offset left.
+void emitOperation(std::size_t left, RxOpcode op) {
+  InsTmp(left, 1);
+  _CodeAddDWord(op);
+  TraceByte(TAG_OPERATION);
+}
+
+// One binary level: operands from next, operators of rows, associating to the left; a level
+// with once set takes at most one operator (a second comparison is left to the caller).
+template <std::size_t N>
+void binaryLevel(void (*next)(), const OpRow (&rows)[N], bool once) {
+  const std::size_t left = CompileCodeLen;
+  next();
+  RxOpcode op;
+  while (lookup(rows, symbol, &op)) {
+    needWords(left);
+    nextsymbol();
+    const std::size_t right = CompileCodeLen;
+    next();
+    needWords(right);
+    emitOperation(left, op);
+    if (once) return;
+  }
+}
+
+// The OR level without resetting the expression state: C_expr's body, a parenthesised
+// expression and a function argument.
+void orLevel() { binaryLevel(Exp1, orOps, false); }
+void Exp1() { binaryLevel(Exp2, andOps, false); }
+void Exp2() { binaryLevel(Exp3, compareOps, true); }
+
+// A token that can start a term: abutted or blank-separated, it is concatenated.
+bool startsTerm(int token) {
+  return token == SYM_NAME || token == SYM_FUNCTION || token == SYM_CONST ||
+         token == SYM_LPAREN || token == SYM_NOT;
+}
+
+// Concatenation: "||", or a term that follows directly (abuttal) or behind blanks.
+void Exp3() {
+  const std::size_t left = CompileCodeLen;
+  Exp4();
+  for (;;) {
+    RxOpcode op;
+    if (symbol == SYM_CONCAT) {
+      needWords(left);
+      nextsymbol();
+      op = OP_CONCAT;
+    } else if (startsTerm(symbol)) {
+      needWords(left);
+      op = symbolPrevBlank ? OP_BCONCAT : OP_CONCAT;
+    } else {
+      return;
+    }
+    const std::size_t right = CompileCodeLen;
+    Exp4();
+    needWords(right);
+    emitOperation(left, op);
+  }
+}
+
+void Exp4() { binaryLevel(Exp5, addOps, false); }
+void Exp5() { binaryLevel(Exp6, mulOps, false); }
+void Exp6() { binaryLevel(Exp7, powOps, false); }
+
+// At most one prefix operator; it binds tighter than "**", so -2**2 is 4.
+void Exp7() {
+  if (symbol != SYM_MINUS && symbol != SYM_NOT && symbol != SYM_PLUS) {
+    Exp8();
+    return;
+  }
+  const int prefix = symbol;
+  nextsymbol();
+  const std::size_t operand = CompileCodeLen;
+  Exp8();
+  needWords(operand);
+  if (prefix == SYM_PLUS) return;
+  emitOperation(operand, prefix == SYM_MINUS ? OP_NEG : OP_NOT);
+}
+
+// Terms: a variable, a literal, a function call or a parenthesised expression. Anything else
+// produces no words and is left to the caller.
+void Exp8() {
+  switch (symbol) {
+    case SYM_NAME:
+      _CodeAddDWord(OP_LOAD);
+      _CodeAddPtr(_Add2Lits(&symbolstr, symbolhasdot));
+      TraceByte(TAG_VARIABLE);
+      nextsymbol();
+      break;
+    case SYM_CONST:
+      _CodeAddDWord(OP_PUSHLIT);
+      _CodeAddPtr(_Add2Lits(&symbolstr, 0));
+      TraceByte(TAG_LITERAL);
+      nextsymbol();
+      break;
+    case SYM_FUNCTION:
+      C_function();
+      _mustbe(SYM_RPAREN, 36, 0);
+      break;
+    case SYM_LPAREN:
+      nextsymbol();
+      orLevel();
+      _mustbe(SYM_RPAREN, 36, 0);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+int InsTmp(std::size_t pos, int flag) {
+  if (exp_ct != 0 || pos != exp_pos) {
+    if (flag) _CodeInsByte(pos, OP_PUSHTMP);
+    return 1;
+  }
+  if (flag) exp_ct = 2;
+  return 0;
+}
+
+void C_function() {
+  const int line = symbolprevline;
+  BinLeaf* label = _AddLabel(LABEL_CALLED, LABEL_UNDEFINED);
+  // The result slot: the caller's own when this call is the expression's first operation.
+  if (exp_ct != 0 || CompileCodeLen != exp_pos)
+    _CodeAddDWord(OP_PUSHTMP);
+  else
+    exp_ct = 2;
+  nextsymbol();
+  RxWord argmax = 0, pushed = 0, mask = 0;
+  for (RxWord position = 1;; position++) {
+    if (position > ARG_MAX) RxCompileError(40, 0);
+    if (symbol != SYM_COMMA && symbol != SYM_RPAREN) {
+      // An argument that compiles to no words, such as (), would be counted as pushed without
+      // pushing anything and leave the stack unbalanced: it is an invalid expression.
+      const std::size_t start = CompileCodeLen;
+      orLevel();
+      needWords(start);
+      pushed++;
+      argmax = position;
+      mask |= RxWord{1} << (position - 1);
+    }
+    if (symbol != SYM_COMMA) break;
+    nextsymbol();
+  }
+  _CodeAddDWord(OP_CALL);
+  _CodeAddPtr(label);
+  _CodeAddDWord(argmax);
+  _CodeAddDWord(pushed);
+  _CodeAddDWord(mask);
+  _CodeAddDWord(static_cast<RxWord>(line));
+  _CodeAddDWord(CALL_FUNCTION);
+  TraceByte(TAG_FUNCTION);
+}
+
+int C_expr(int mode) {
+  exp_pos = CompileCodeLen;
+  exp_ct = mode;
+  orLevel();
+  if (CompileCodeLen == exp_pos) {
+    _CodeAddDWord(OP_PUSHLIT);
+    _CodeAddPtr(NullStr);
+    TraceByte(TAG_NONE);
+  }
+  switch (exp_ct) {
+    case 0:
+      _CodeAddDWord(OP_COPY);
+      return 0;
+    case 1:
+      _CodeAddDWord(OP_COPY2TMP);
+      return 1;
+    default:
+      return 1;
+  }
+}
