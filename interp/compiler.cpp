@@ -7,6 +7,7 @@
 
 #include "interp/driver.h"
 #include "interp/error.h"
+#include "interp/instructions.h"
 #include "interp/literals.h"
 #include "interp/scanner.h"
 #include "values/number.h"
@@ -117,16 +118,16 @@ void RxDoneCompile() {
 
 // Filled in as the instruction compilers join the build.
 const StatementRow statements_list[STATEMENTS] = {
-    {"ADDRESS", nullptr, false},  {"ARG", nullptr, false},     {"CALL", nullptr, false},
-    {"DO", nullptr, false},       {"DROP", nullptr, false},    {"ELSE", nullptr, true},
-    {"EXIT", nullptr, false},     {"IF", nullptr, false},      {"INTERPRET", nullptr, false},
-    {"ITERATE", nullptr, false},  {"LEAVE", nullptr, false},   {"LOWER", nullptr, false},
-    {"NOP", nullptr, false},      {"NUMERIC", nullptr, false}, {"OTHERWISE", nullptr, true},
-    {"PARSE", nullptr, false},    {"PROCEDURE", nullptr, true}, {"PULL", nullptr, false},
-    {"PUSH", nullptr, false},     {"QUEUE", nullptr, false},   {"RETURN", nullptr, false},
-    {"SAY", nullptr, false},      {"SELECT", nullptr, false},  {"SIGNAL", nullptr, false},
-    {"THEN", nullptr, true},      {"TRACE", nullptr, false},   {"UPPER", nullptr, false},
-    {"WHEN", nullptr, true},
+    {"ADDRESS", C_address, false},  {"ARG", nullptr, false},       {"CALL", nullptr, false},
+    {"DO", nullptr, false},         {"DROP", C_drop, false},       {"ELSE", C_error, true},
+    {"EXIT", C_exit, false},        {"IF", nullptr, false},        {"INTERPRET", C_interpret, false},
+    {"ITERATE", C_iterate, false},  {"LEAVE", C_leave, false},     {"LOWER", C_lower, false},
+    {"NOP", C_nop, false},          {"NUMERIC", C_numeric, false}, {"OTHERWISE", C_error, true},
+    {"PARSE", nullptr, false},      {"PROCEDURE", C_error, true},  {"PULL", nullptr, false},
+    {"PUSH", C_push, false},        {"QUEUE", C_queue, false},     {"RETURN", C_return, false},
+    {"SAY", C_say, false},          {"SELECT", nullptr, false},    {"SIGNAL", nullptr, false},
+    {"THEN", C_error, true},        {"TRACE", C_trace, false},     {"UPPER", C_upper, false},
+    {"WHEN", C_error, true},
 };
 
 const StatementRow* RxFindStatement(const Lstr* keyword) {
@@ -146,41 +147,6 @@ const StatementRow* RxFindStatement(const Lstr* keyword) {
 void _mustbe(int token, int errnum, int subnum) {
   if (symbol != token) RxCompileError(errnum, subnum, &symbolstr);
   nextsymbol();
-}
-
-// ---- Expressions
-
-// The entry of the expression compiler, so far for a single term: a variable, a literal, or
-// nothing (the empty string). The operator levels, parentheses and function calls plug in
-// here: the caller sees the same modes and results either way.
-int C_expr(int mode) {
-  const std::size_t start = CompileCodeLen;
-  if (symbol == SYM_NAME) {
-    _CodeAddDWord(OP_LOAD);
-    _CodeAddPtr(_Add2Lits(&symbolstr, symbolhasdot));
-    TraceByte(3);
-    nextsymbol();
-  } else if (symbol == SYM_CONST) {
-    _CodeAddDWord(OP_PUSHLIT);
-    _CodeAddPtr(_Add2Lits(&symbolstr, 0));
-    TraceByte(2);
-    nextsymbol();
-  }
-  if (CompileCodeLen == start) {
-    _CodeAddDWord(OP_PUSHLIT);
-    _CodeAddPtr(NullStr);
-    TraceByte(0);
-  }
-  switch (mode) {
-    case 0:
-      _CodeAddDWord(OP_COPY);
-      return 0;
-    case 1:
-      _CodeAddDWord(OP_COPY2TMP);
-      return 1;
-    default:
-      return 1;
-  }
 }
 
 // ---- Assignments

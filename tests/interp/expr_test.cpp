@@ -45,9 +45,9 @@ Compiled CompileProgram(const std::string& source, const std::function<void()>& 
   Lbcpy(&file.text, source.data(), source.size());
   const std::size_t from = _code->len;
   try {
-    RxInitCompile(&file, nullptr);
+    C_RxInitCompile(&file, nullptr);
     if (before) before();
-    result.rc = RxCompile();
+    result.rc = C_RxCompile();
   } catch (const RxJump&) {
     result.rc = RxReturnCode;
   }

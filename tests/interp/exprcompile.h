@@ -16,7 +16,7 @@ struct Compiled {
                       // implicit end
 };
 
-// Compiles source as a main program; before runs after RxInitCompile (to open loops, say).
+// Compiles source as a main program; before runs after C_RxInitCompile (to open loops, say).
 Compiled CompileProgram(const std::string& source, const std::function<void()>& before = {});
 // The words of source, which must compile.
 std::string Words(const std::string& source);
