@@ -285,7 +285,7 @@ static void labelclause() {
   CompileNesting--;
 }
 
-void C_RxInitCompile(RxFile* file, Lstr* interpret) {
+void RxInitCompile(RxFile* file, Lstr* interpret) {
   CompileCode = _code;
   CompileInterpret = interpret != nullptr;
   CompileRxFile = file;
@@ -305,7 +305,7 @@ void C_RxInitCompile(RxFile* file, Lstr* interpret) {
   InitNextsymbol(interpret ? interpret : &file->text);
 }
 
-int C_RxCompile() {
+int RxCompile() {
   int arrival = 0;
   try {
     for (;;) {

@@ -47,12 +47,9 @@ extern int checked_semicolon;       // the clause compiler already consumed its 
 
 // Starts compiling file's text, or the INTERPRET string when one is given, onto the end of
 // the code buffer.
-void C_RxInitCompile(RxFile* file, Lstr* interpret);
+void RxInitCompile(RxFile* file, Lstr* interpret);
 // Compiles to the end of the source; returns RxReturnCode (0 after a clean compile).
-int C_RxCompile();
-// These become the run's RxInitCompile and RxCompile (now empty entries in pending.cpp) as
-// soon as the instruction compilers of statements_list are in the build: until then every
-// program with a keyword instruction would stop at compile time.
+int RxCompile();
 
 // Compiles one clause. acceptEnd: the caller is a DO or SELECT body and takes END, in which
 // case 1 is returned when END was met; otherwise 0.

@@ -4,9 +4,6 @@
 #include "interp/driver.h"
 #include "interp/frames.h"
 
-void RxInitCompile(RxFile *, Lstr *) {}
-int RxCompile() { return RxReturnCode; }
-
 int RxInterpret() { return RxReturnCode; }
 void RxInitInterpret() {}
 void RxDoneInterpret() {}

@@ -14,11 +14,8 @@ struct Scope;
 struct BuiltinEntry;
 struct ClauseRec;
 
-// Compiler: starts a compilation of file (or of an INTERPRET string) and compiles it whole.
-void RxInitCompile(RxFile *file, Lstr *interpret);
-int RxCompile();
-// The clause table (CompileClause, malloc'd; RxRun frees it) and the INTERPRET flag
-// (CompileInterpret) are the compiler's: interp/compiler.h.
+// The compiler (RxInitCompile, RxCompile, the clause table CompileClause and the INTERPRET
+// flag CompileInterpret) is in interp/compiler.h.
 
 // Interpreter loop: runs the compiled program; its stack temporaries.
 int RxInterpret();

@@ -53,9 +53,9 @@ class Compiler : public ::testing::Test {
   int compile(const std::string& source) {
     Lscpy(&file.name, "test.rex");
     Lbcpy(&file.text, source.data(), source.size());
-    C_RxInitCompile(&file, nullptr);
+    RxInitCompile(&file, nullptr);
     try {
-      return C_RxCompile();
+      return RxCompile();
     } catch (const RxJump&) {
       return RxReturnCode;
     }
@@ -159,8 +159,8 @@ TEST_F(Compiler, InterpretStringEndsWithInterend) {
   const std::size_t mainEnd = _code->len;
   const int mainClauses = CompileCurClause;
   Lscpy(&interp, "y = 2");
-  C_RxInitCompile(&file, &interp);
-  ASSERT_EQ(C_RxCompile(), 0);
+  RxInitCompile(&file, &interp);
+  ASSERT_EQ(RxCompile(), 0);
   EXPECT_EQ(Disassemble(_code, mainEnd, _code->len, true),
             std::to_string(mainEnd) + " NEWCLAUSE\n" + std::to_string(mainEnd + 8) +
                 " CREATE Y\n" + std::to_string(mainEnd + 24) + " PUSHLIT 2 tag2\n" +
@@ -173,8 +173,8 @@ TEST_F(Compiler, InterpretStringEndsWithInterend) {
 TEST_F(Compiler, LabelInInterpretStringIsAnError) {
   ASSERT_EQ(compile("x = 1"), 0);
   Lscpy(&interp, "lab: y = 2");
-  C_RxInitCompile(&file, &interp);
-  EXPECT_THROW(C_RxCompile(), RxJump);
+  RxInitCompile(&file, &interp);
+  EXPECT_THROW(RxCompile(), RxJump);
   EXPECT_EQ(raised.errnum, 47);
   EXPECT_EQ(raised.subnum, 1);
   EXPECT_EQ(raised.insert, "LAB");
@@ -245,7 +245,7 @@ TEST_F(Compiler, EndOfSourceInsideABodyIsAnError) {
   // A body's clause loop (as DO and SELECT run it) that meets the end of the source reports
   // the missing END instead of closing the program with jumps left unpatched.
   Lscpy(&file.text, "x = 1");
-  C_RxInitCompile(&file, nullptr);
+  RxInitCompile(&file, nullptr);
   nextsymbol();
   CompileNesting = 1;
   EXPECT_EQ(C_instr(1), 0);
@@ -257,7 +257,7 @@ TEST_F(Compiler, InstructionAfterElseMayEndTheSource) {
   // The instruction of an ELSE is compiled while an instruction is still expected; the end of
   // the source right behind it is a plain end.
   Lscpy(&file.text, "x = 1");
-  C_RxInitCompile(&file, nullptr);
+  RxInitCompile(&file, nullptr);
   nextsymbol();
   symbolstat = STAT_INSTRUCTION;
   CompileNesting = 1;
@@ -270,7 +270,7 @@ TEST_F(Compiler, EndAndTheClauseBehindItHaveRecordsOfTheirOwn) {
   // As a body's loop meets END: the END clause emits only its NEWCLAUSE word, and the clause
   // after it, on the same line or the next, still gets its own record.
   Lscpy(&file.text, "end; x = 1\ny = 2");
-  C_RxInitCompile(&file, nullptr);
+  RxInitCompile(&file, nullptr);
   nextsymbol();
   EXPECT_EQ(C_instr(1), 1);
   nextsymbol();  // past END, as the body's compiler does
@@ -289,7 +289,7 @@ TEST_F(Compiler, KeywordClauseIsSharedOnItsLineOnly) {
   // The record that a THEN or ELSE gets is shared by the instruction on its line, not by one
   // on a later line.
   Lscpy(&file.text, "then x = 1\nthen\ny = 2");
-  C_RxInitCompile(&file, nullptr);
+  RxInitCompile(&file, nullptr);
   nextsymbol();
   _NewClause();  // as the IF compiler does for its THEN
   nextsymbol();
