@@ -123,6 +123,46 @@ TEST(Driver, GlobalStateOfARun) {
   EXPECT_EQ(OneStr, nullptr);
 }
 
+TEST(Driver, ErrorReports) {
+  RxInitialize("quill");
+  RxFile file{};
+  RxSetFileName(&file, "prog.rex");
+  rxfile = &file;
+  struct Case {
+    int errn, subno;
+    std::vector<const char *> inserts;
+    const char *report;
+  } cases[] = {
+      {41, 1, {"x", "+"},
+       "Error 41.1 running prog.rex, line -1: Non-numeric value (\"x\") to left of arithmetic "
+       "operation \"+\"\n"},
+      {4, 0, {}, "Error 4 running prog.rex, line -1: Program interrupted\n"},
+      {39, 0, {}, " +++ Ooops unknown error 39.0 +++\n"},
+      {300, 2, {}, " +++ Ooops unknown error 300.2 +++\n"},
+  };
+  for (const Case &c : cases) {
+    std::vector<Ltemp> values(c.inserts.size());
+    std::vector<const Lstr *> inserts;
+    for (size_t i = 0; i < c.inserts.size(); i++) {
+      Lscpy(values[i], c.inserts[i]);
+      inserts.push_back(values[i].get());
+    }
+    testing::internal::CaptureStderr();
+    int code = 0;
+    try {
+      Lraisev(c.errn, c.subno, inserts.data(), static_cast<int>(inserts.size()));
+    } catch (const RxJump &j) {
+      code = j.code;
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.report);
+    EXPECT_EQ(code, JUMP_EXIT);
+    EXPECT_EQ(RxReturnCode, c.errn);
+  }
+  rxfile = nullptr;
+  Lfreebuf(&file.name);
+  RxFinalize();
+}
+
 class Trace : public ::testing::Test {
  protected:
   void SetUp() override {
