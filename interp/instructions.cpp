@@ -15,6 +15,13 @@ enum : int { TAG_NONE = 0, TAG_RESULT = 1, TAG_VARIABLE = 3 };
 
 bool isKeyword(const char* word) { return symbol == SYM_NAME && Lcmp(&symbolstr, word) == 0; }
 
+// The current token as an error insert; the end of a clause shows as nothing, not as its
+// line end.
+const Lstr* tokenText() {
+  static Lstr none;
+  return symbol == SYM_EOC ? &none : &symbolstr;
+}
+
 // The pool leaf of the current token, a variable symbol keeping its tail position.
 BinLeaf* tokenLeaf() { return _Add2Lits(&symbolstr, symbolhasdot); }
 
@@ -120,7 +127,7 @@ void C_drop() {
     } else if (symbol == SYM_LPAREN) {
       // (name): drop every variable that the value of name lists.
       nextsymbol();
-      if (symbol != SYM_NAME) RxCompileError(20, 1, &symbolstr);
+      if (symbol != SYM_NAME) RxCompileError(20, 1, tokenText());
       BinLeaf* list = tokenLeaf();
       nextsymbol();
       _mustbe(SYM_RPAREN, 36, 0);
@@ -160,7 +167,7 @@ void C_numeric() {
     storeOption(kind);
     return;
   }
-  if (!isKeyword("FORM")) RxCompileError(25, 15, &symbolstr);
+  if (!isKeyword("FORM")) RxCompileError(25, 15, tokenText());
   nextsymbol();
   const BinLeaf* form = ZeroStr;
   if (isKeyword("ENGINEERING")) {
@@ -169,7 +176,7 @@ void C_numeric() {
   } else if (isKeyword("SCIENTIFIC")) {
     nextsymbol();
   } else if (symbol != SYM_EOC) {
-    RxCompileError(25, 11, &symbolstr);
+    RxCompileError(25, 11, tokenText());
   }
   pushLiteral(form, TAG_NONE);
   storeOption(OPT_FORM);
@@ -201,7 +208,7 @@ void C_trace() {
     pushLiteral(tokenLeaf(), TAG_NONE);
     nextsymbol();
   } else {
-    RxCompileError(19, 6, &symbolstr);
+    RxCompileError(19, 6, tokenText());
   }
   storeOption(OPT_TRACE);
 }

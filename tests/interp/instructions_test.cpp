@@ -121,8 +121,10 @@ TEST(Instructions, Numeric) {
       {"numeric form 'scientific'", 25, 11}, {"numeric form engineering x", 21, 1},
   };
   ExpectErrors(errors);
-  exprtest::Compiled c = CompileProgram("numeric form eng");
-  EXPECT_EQ(c.insert, "ENG");
+  // The insert is the offending token; the end of the clause shows as nothing.
+  EXPECT_EQ(CompileProgram("numeric form eng").insert, "ENG");
+  EXPECT_EQ(CompileProgram("numeric fuzzy").insert, "FUZZY");
+  EXPECT_EQ(CompileProgram("numeric").insert, "");
 }
 
 TEST(Instructions, Trace) {
@@ -136,6 +138,9 @@ TEST(Instructions, Trace) {
   ExpectWords(cases);
   const Err errors[] = {{"trace", 19, 6}, {"trace -1", 19, 6}, {"trace r x", 21, 1}};
   ExpectErrors(errors);
+  EXPECT_EQ(CompileProgram("trace").insert, "");
+  EXPECT_EQ(CompileProgram("trace;").insert, "");
+  EXPECT_EQ(CompileProgram("trace *").insert, "*");
 }
 
 TEST(Instructions, MisplacedKeywords) {
