@@ -11,11 +11,6 @@ void RxDoneInterpret() {}
 void RxInitFiles() {}
 void RxDoneFiles() {}
 
-void RxInitVariables() {}
-void RxDoneVariables() {}
-Scope *RxScopeMalloc() { return new Scope(); }
-void RxScopeFree(Scope *) {}
-
 BuiltinEntry *C_isBuiltin(const Lstr *) { return nullptr; }
 void RxRegFunctionDone() {}
 void RxConIOInitialize() {}

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "interp/compiler.h"
+#include "interp/variables.h"
 #include "values/lstr.h"
 
 struct RxFile;
@@ -26,11 +27,8 @@ void RxDoneInterpret();
 void RxInitFiles();
 void RxDoneFiles();
 
-// Variable store: its globals, and the scopes of procedure levels.
-void RxInitVariables();
-void RxDoneVariables();
-Scope *RxScopeMalloc();
-void RxScopeFree(Scope *scope);
+// The variable store (RxInitVariables, RxDoneVariables, RxScopeMalloc, RxScopeFree) is in
+// interp/variables.h.
 
 // Built-in table: lookup by name, registered functions, the console built-ins.
 BuiltinEntry *C_isBuiltin(const Lstr *name);
