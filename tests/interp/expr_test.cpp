@@ -35,7 +35,8 @@ const std::string kEnd = "PUSHLIT 0 tag0\nEXIT\n";
 
 }  // namespace
 
-Compiled CompileProgram(const std::string& source, const std::function<void()>& before) {
+Compiled CompileProgram(const std::string& source, const std::function<void()>& before,
+                        const std::function<void()>& after) {
   Compiled result;
   current = &result;
   RxInitialize("quill");
@@ -45,9 +46,9 @@ Compiled CompileProgram(const std::string& source, const std::function<void()>& 
   Lbcpy(&file.text, source.data(), source.size());
   const std::size_t from = _code->len;
   try {
-    C_RxInitCompile(&file, nullptr);
+    RxInitCompile(&file, nullptr);
     if (before) before();
-    result.rc = C_RxCompile();
+    result.rc = RxCompile();
   } catch (const RxJump&) {
     result.rc = RxReturnCode;
   }
@@ -60,6 +61,7 @@ Compiled CompileProgram(const std::string& source, const std::function<void()>& 
       all.erase(all.size() - kEnd.size());
     result.words = all;
   }
+  if (after) after();
   Lfreebuf(&file.name);
   Lfreebuf(&file.text);
   RxDoneCompile();
@@ -261,6 +263,23 @@ TEST(Expr, FunctionArguments) {
   ExpectWords(cases);
   // The source line of the call is its own, also behind a continuation.
   EXPECT_EQ(Words("\n\nsay ,\n f()"), "PUSHTMP\nCALL F 0 0 0 4 2 tag6\nSAY\n");
+}
+
+// A call enters its name into the label table as a reference that a later label defines.
+TEST(Expr, CallsReferenceLabels) {
+  exprtest::Compiled c = exprtest::CompileProgram("say f(1) 'g'(2)\nf: return 1", {}, [] {
+    Ltemp name;
+    Lscpy(name, "F");
+    BinLeaf* f = BinFind(&_labels, name);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(static_cast<const LabelRec*>(f->value)->type, LABEL_CALLED);
+    EXPECT_NE(static_cast<const LabelRec*>(f->value)->offset, LABEL_UNDEFINED);
+    Lscpy(name, "g");
+    BinLeaf* g = BinFind(&_labels, name);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(static_cast<const LabelRec*>(g->value)->offset, LABEL_UNDEFINED);
+  });
+  EXPECT_EQ(c.rc, 0);
 }
 
 TEST(Expr, Errors) {

@@ -16,8 +16,10 @@ struct Compiled {
                       // implicit end
 };
 
-// Compiles source as a main program; before runs after C_RxInitCompile (to open loops, say).
-Compiled CompileProgram(const std::string& source, const std::function<void()>& before = {});
+// Compiles source as a main program; before runs after RxInitCompile (to open loops, say),
+// after once the compile has ended, while the literal pool and label table still exist.
+Compiled CompileProgram(const std::string& source, const std::function<void()>& before = {},
+                        const std::function<void()>& after = {});
 // The words of source, which must compile.
 std::string Words(const std::string& source);
 // source must fail to compile with errnum.subnum.
