@@ -1,0 +1,123 @@
+// The simulated DOS: INT 21h and its friends, the memory-control-block chain, program
+// segment prefixes, environments, EXEC and keep-resident, and files on the host file system.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/machine.h"
+
+namespace pc {
+
+// A program of the system that runs on the machine.  Its main reads what it needs from its
+// PSP (INT 21h 51h) and returns its exit code, which goes out through INT 21h 4Ch.
+using ProgramMain = int (*)(Machine& m);
+struct ProgramEntry {
+  std::string name;     // lower case, no extension: "cursay"
+  ProgramMain main = nullptr;
+  uint16_t paragraphs = 0x1000;  // memory given at start, PSP included
+};
+std::vector<ProgramEntry>& program_table();
+const ProgramEntry* find_program(const std::string& name);
+struct ProgramRegistrar {
+  ProgramRegistrar(const char* name, ProgramMain main, uint16_t paragraphs = 0x1000);
+};
+
+// How a program ended; thrown by the termination services, caught by EXEC.
+struct ProgramEnd {
+  uint8_t code = 0;
+  uint8_t type = 0;  // 0 normal, 1 Ctrl-C, 2 critical error, 3 stayed resident
+};
+
+// PSP offsets.
+namespace psp {
+constexpr uint16_t top = 0x02, int22 = 0x0A, int23 = 0x0E, int24 = 0x12, parent = 0x16,
+                   jft = 0x18, env = 0x2C, ss_sp = 0x2E, jft_size = 0x32, jft_ptr = 0x34,
+                   fcb1 = 0x5C, fcb2 = 0x6C, tail = 0x80;
+}
+
+struct OpenFile {
+  enum Kind { file, con_in, con_out, con_err, nul, prn, aux } kind = file;
+  int fd = -1;
+  int refs = 0;
+  std::string name;
+};
+
+struct Search {
+  std::string dir;  // host directory
+  std::string pattern;  // 11 characters, FCB style
+  uint8_t attrs = 0;
+  std::vector<std::string> names;  // host names of the directory, in read order
+  size_t next = 0;
+};
+
+struct DosState {
+  uint16_t root_psp = 0, current_psp = 0;
+  uint16_t first_mcb = 0x0200;
+  uint16_t memory_top = 0xA000;
+  FarPtr dta;
+  uint8_t version_major = 5, version_minor = 0;
+  uint8_t child_code = 0, child_type = 0;
+  int exec_depth = 0;
+  std::vector<OpenFile> sft;
+  std::map<uint32_t, Search> searches;
+  uint32_t next_search = 1;
+  std::string drive_root;  // host directory that is C:\ .
+  std::string cwd;         // current directory of C:, without drive, "" for the root
+  bool host_stdin = false;  // console input from the host's standard input, not the keyboard
+  std::string printer;      // bytes written to PRN
+  std::string con_line;     // rest of a console line read through a handle
+  int pending_scan = -1;    // second byte of an extended key read through DOS
+  std::map<uint16_t, uint16_t> data_next;  // per PSP: next free offset of psp_alloc
+};
+
+void dos_init(Machine& m);
+
+// Memory.  Each returns 0 or a DOS error (7 chain damaged, 8 not enough memory, 9 bad block).
+int dos_alloc(Machine& m, uint16_t paragraphs, uint16_t owner, uint16_t& seg, uint16_t& largest);
+int dos_free(Machine& m, uint16_t seg);
+int dos_resize(Machine& m, uint16_t seg, uint16_t paragraphs, uint16_t& largest);
+struct McbInfo {
+  uint16_t seg, owner, size;
+  char sig;
+  std::string name;
+};
+std::vector<McbInfo> mcb_chain(Machine& m);  // throws MachineHalt when the chain is damaged
+
+// Memory for a program's own data that other programs reach by far pointer: paragraphs in
+// the running program's block after its PSP (the top 4 KiB stay the stack).  Throws
+// MachineHalt when the block is full.
+FarPtr psp_alloc(Machine& m, uint32_t bytes);
+
+// Environment of a PSP as strings, in order.
+std::vector<std::string> environment_of(Machine& m, uint16_t psp_seg);
+void set_master_env(Machine& m, const std::string& name, const std::string& value);
+// Command-tail words of a PSP (split at blanks and tabs, up to the carriage return).
+std::vector<std::string> tail_words(Machine& m, uint16_t psp_seg);
+
+// Runs a program of the system, or the host shell when the path names COMSPEC.  The callback
+// sees the new PSP before the program starts (a caller fills in blocks there).  Returns 0 or
+// the DOS error; the program's exit code and type are in m.dos->child_code and child_type.
+int exec_program(Machine& m, const std::string& path, const std::string& tail,
+                 const std::function<void(uint16_t psp)>& before_run = nullptr);
+
+// DOS name rules on the host file system: a DOS path to a host path.  Returns 0 or the DOS
+// error (2 file, 3 path); device is set for CON, NUL, PRN, AUX, COMn, LPTn.
+int map_path(Machine& m, const std::string& dos_path, bool must_exist, std::string& host,
+             std::string& device);
+// FCB form of a name or pattern: 11 characters, blank padded, "*" filled with "?".
+std::string fcb_name(const std::string& name);
+bool fcb_match(const std::string& pattern11, const std::string& name11);
+
+// Formatted text to a DOS handle through INT 21h AH=40h (so redirections and hooks apply).
+void dos_write(Machine& m, int handle, const std::string& text);
+void dos_printf(Machine& m, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+
+// INT 21h service of the file functions (dosfiles.cpp); false when the function is not one.
+bool dos_file_service(Machine& m, Regs& r);
+void close_process_files(Machine& m, uint16_t psp_seg);
+int console_read_byte(Machine& m);
+
+}  // namespace pc

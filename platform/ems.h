@@ -1,0 +1,57 @@
+// The simulated expanded-memory manager on INT 67h, with faults that tests can inject.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "platform/machine.h"
+
+namespace pc {
+
+struct EmsConfig {
+  uint8_t version = 0x40;      // BCD: 32h is 3.2, 40h is 4.0
+  uint16_t total_pages = 64;
+  uint16_t frame = 0xD000;
+  uint16_t handles = 64;       // handle 0 (the system's) included
+};
+
+// A function that fails: its nth call from now (0: every call) returns the status.
+struct EmsFault {
+  uint8_t function = 0, status = 0;
+  unsigned nth = 0, calls = 0;
+};
+
+struct EmsState {
+  EmsConfig config;
+  bool installed = false;
+  uint16_t driver_seg = 0;
+  FarPtr previous_vector;
+  // Faults.
+  std::vector<EmsFault> faults;
+  bool copying = false;        // a software manager: windows are copies, not the pages
+  int stuck_window = -1;       // this byte of a window always reads stuck_value
+  uint16_t stuck_offset = 0;
+  uint8_t stuck_value = 0;
+  int rom_window = -1;         // this window ignores writes
+  // Pages and handles.
+  std::vector<std::unique_ptr<std::array<uint8_t, 0x4000>>> pages;
+  std::vector<bool> page_used;
+  struct Map { int handle = -1; uint16_t logical = 0; };
+  struct Handle {
+    bool used = false;
+    std::vector<uint16_t> pages;  // physical page numbers
+    std::array<uint8_t, 8> name{};
+    bool saved = false;
+    std::array<Map, 4> save;
+  };
+  std::vector<Handle> handle_table;
+  std::array<Map, 4> windows;
+};
+
+// Installs the manager (its driver header with "EMMXXXX0" and the INT 67h vector); again
+// after a change of configuration, which starts it afresh.  Removing restores the vector.
+void ems_install(Machine& m);
+void ems_remove(Machine& m);
+
+}  // namespace pc

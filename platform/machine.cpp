@@ -1,0 +1,205 @@
+// The simulated PC's memory, stack, host routines, vector table and ports.
+#include "platform/machine.h"
+
+#include <unistd.h>
+
+#include <cstring>
+
+#include "platform/bios.h"
+#include "platform/dos.h"
+#include "platform/ems.h"
+
+namespace pc {
+
+Machine::Machine() {
+  console_out = [](int handle, const char* data, size_t n) {
+    FILE* f = handle == 2 ? stderr : stdout;
+    if (handle == 2) fflush(stdout);
+    fwrite(data, 1, n, f);
+    if (handle == 2) fflush(stderr);
+  };
+}
+Machine::~Machine() = default;
+
+std::unique_ptr<Machine> boot() {
+  auto m = std::make_unique<Machine>();
+  m->ems = std::make_unique<EmsState>();
+  bios_init(*m);
+  dos_init(*m);
+  return m;
+}
+
+// ---- memory ----------------------------------------------------------------------------
+
+uint8_t rd8(Machine& m, uint32_t lin) {
+  if (lin >= kImageSize) return 0xFF;  // nothing answers outside the image
+  for (auto& h : m.hooks)
+    if (lin - h.base < h.size) return h.read(lin);
+  return m.image[lin];
+}
+
+void wr8(Machine& m, uint32_t lin, uint8_t v) {
+  if (lin >= kImageSize) return;
+  for (auto& h : m.hooks)
+    if (lin - h.base < h.size) return h.write(lin, v);
+  m.image[lin] = v;
+}
+
+uint16_t rd16(Machine& m, FarPtr p) { return uint16_t(rd8(m, p) | (rd8(m, p + 1) << 8)); }
+void wr16(Machine& m, FarPtr p, uint16_t v) {
+  wr8(m, p, uint8_t(v));
+  wr8(m, p + 1, uint8_t(v >> 8));
+}
+uint32_t rd32(Machine& m, FarPtr p) { return rd16(m, p) | (uint32_t(rd16(m, p + 2)) << 16); }
+void wr32(Machine& m, FarPtr p, uint32_t v) {
+  wr16(m, p, uint16_t(v));
+  wr16(m, p + 2, uint16_t(v >> 16));
+}
+
+void far_fill(Machine& m, FarPtr dst, uint8_t v, uint32_t n) {
+  for (uint32_t i = 0; i < n; ++i) wr8(m, dst + i, v);
+}
+
+void far_copy(Machine& m, FarPtr dst, FarPtr src, uint32_t n) {
+  // Through a host buffer, so overlapping ranges copy as memmove does.
+  std::string tmp = far_read(m, src, n);
+  far_write(m, dst, tmp);
+}
+
+int far_compare(Machine& m, FarPtr a, FarPtr b, uint32_t n) {
+  for (uint32_t i = 0; i < n; ++i) {
+    int d = int(rd8(m, a + i)) - int(rd8(m, b + i));
+    if (d) return d;
+  }
+  return 0;
+}
+
+void far_write(Machine& m, FarPtr dst, const void* src, uint32_t n) {
+  auto* s = static_cast<const uint8_t*>(src);
+  for (uint32_t i = 0; i < n; ++i) wr8(m, dst + i, s[i]);
+}
+void far_write(Machine& m, FarPtr dst, const std::string& s) {
+  far_write(m, dst, s.data(), uint32_t(s.size()));
+}
+
+std::string far_read(Machine& m, FarPtr src, uint32_t n) {
+  std::string s(n, '\0');
+  for (uint32_t i = 0; i < n; ++i) s[i] = char(rd8(m, src + i));
+  return s;
+}
+
+uint32_t far_strlen(Machine& m, FarPtr p, uint32_t limit) {
+  uint32_t n = 0;
+  while (n < limit && rd8(m, p + n)) ++n;
+  return n;
+}
+
+std::string far_string(Machine& m, FarPtr p, uint32_t limit) {
+  return far_read(m, p, far_strlen(m, p, limit));
+}
+
+// ---- stack -------------------------------------------------------------------------------
+
+static void ensure_stack(Machine& m, Regs& r) {
+  if (r.ss == 0 && r.sp == 0) {
+    r.ss = m.sys_stack.seg;
+    r.sp = m.sys_stack.off;
+  }
+}
+
+void push16(Machine& m, Regs& r, uint16_t v) {
+  ensure_stack(m, r);
+  r.sp = uint16_t(r.sp - 2);
+  wr16(m, FarPtr(r.ss, r.sp), v);
+}
+
+uint16_t pop16(Machine& m, Regs& r) {
+  ensure_stack(m, r);
+  uint16_t v = rd16(m, FarPtr(r.ss, r.sp));
+  r.sp = uint16_t(r.sp + 2);
+  return v;
+}
+
+void push_far(Machine& m, Regs& r, FarPtr p) {
+  push16(m, r, p.seg);
+  push16(m, r, p.off);
+}
+
+// ---- routines and vectors ------------------------------------------------------------------
+
+void register_routine(Machine& m, FarPtr at, HostRoutine fn) { m.routines[at.linear()] = std::move(fn); }
+
+void unregister_range(Machine& m, uint32_t from, uint32_t to) {
+  m.routines.erase(m.routines.lower_bound(from), m.routines.lower_bound(to));
+}
+
+bool has_routine(Machine& m, FarPtr at) { return m.routines.count(at.linear()) != 0; }
+
+FarPtr get_vector(Machine& m, int n) { return rdfar(m, FarPtr(0, uint16_t((n & 0xFF) * 4))); }
+void set_vector(Machine& m, int n, FarPtr p) { wrfar(m, FarPtr(0, uint16_t((n & 0xFF) * 4)), p); }
+
+static bool run_routine(Machine& m, FarPtr target, Regs& r, const char* how) {
+  auto it = m.routines.find(target.linear());
+  if (it == m.routines.end()) {
+    char buf[80];
+    snprintf(buf, sizeof buf, "%s to %04X:%04X, where no code is", how, target.seg, target.off);
+    m.faults.push_back(buf);
+    r.set_carry(true);
+    return false;
+  }
+  // Copy: the routine may unregister itself (a program freeing its own memory).
+  HostRoutine fn = it->second;
+  fn(m, r);
+  return true;
+}
+
+uint16_t call_handler(Machine& m, FarPtr target, Regs& r) {
+  uint16_t if_bit = r.flags & kIF;
+  run_routine(m, target, r, "interrupt");
+  r.flags = uint16_t((r.flags & ~kIF) | if_bit | 0x0002);
+  return r.flags;
+}
+
+uint16_t int_call(Machine& m, int n, Regs& r) { return call_handler(m, get_vector(m, n), r); }
+
+uint16_t int_call(Machine& m, int n, const RegBlock& in, RegBlock& out) {
+  Regs r;
+  r.load(in);
+  uint16_t flags = int_call(m, n, r);
+  out = r.block();
+  return flags;
+}
+
+void far_call(Machine& m, FarPtr target, Regs& r) {
+  ensure_stack(m, r);
+  push_far(m, r, FarPtr(r.cs, r.ip));
+  uint16_t after_push = r.sp;
+  r.retf_pop = 0;
+  run_routine(m, target, r, "far call");
+  r.sp = uint16_t(after_push + 4 + r.retf_pop);
+  r.retf_pop = 0;
+}
+
+// ---- ports --------------------------------------------------------------------------------
+
+uint8_t port_in(Machine& m, uint16_t port) {
+  if (port == 0x3DA || port == 0x3BA) {
+    // Status register: bit 0 (display disabled) and bit 3 (vertical retrace) change with every
+    // read, so a program waiting for either edge always finds it.
+    ++m.crt_status_reads;
+    return (m.crt_status_reads & 1) ? 0x09 : 0x00;
+  }
+  auto it = m.port_latch.find(port);
+  if (it != m.port_latch.end() && (port == 0x61 || port == 0x3D4 || port == 0x3B4 ||
+                                   port == 0x3D5 || port == 0x3B5))
+    return it->second;
+  return 0xFF;
+}
+
+void port_out(Machine& m, uint16_t port, uint8_t v) { m.port_latch[port] = v; }
+
+void host_write(Machine& m, int handle, const std::string& s) {
+  if (!s.empty()) m.console_out(handle, s.data(), s.size());
+}
+
+}  // namespace pc

@@ -1,0 +1,625 @@
+// pcsim: boots the simulated PC and runs a script of commands in it, one per line, so that
+// resident programs stay resident between commands.  With no script and a terminal on
+// standard input it reads commands interactively and takes keys from the terminal.
+#include <unistd.h>
+
+#include <cstring>
+#include <fstream>
+#include <iostream>
+
+#include "platform/bios.h"
+#include "platform/dos.h"
+#include "platform/ems.h"
+#include "platform/rexxcaller.h"
+#include "platform/session.h"
+
+namespace pc {
+
+RexxCaller& Session::caller() {
+  if (!rexx) rexx = install_rexx_caller(*m);
+  return *rexx;
+}
+
+std::vector<CommandRow>& command_table() {
+  static std::vector<CommandRow> table;
+  return table;
+}
+
+PcsimCommand::PcsimCommand(const char* name, CommandFn fn, const char* help) {
+  command_table().push_back({name, fn, help});
+}
+
+// ---- parsing --------------------------------------------------------------------------------
+
+std::string trim(const std::string& s) {
+  size_t a = s.find_first_not_of(" \t\r"), b = s.find_last_not_of(" \t\r");
+  return a == std::string::npos ? "" : s.substr(a, b - a + 1);
+}
+
+std::vector<std::string> split_words(const std::string& s) {
+  std::vector<std::string> w;
+  std::string cur;
+  for (char c : s) {
+    if (c == ' ' || c == '\t') {
+      if (!cur.empty()) w.push_back(cur);
+      cur.clear();
+    } else {
+      cur += c;
+    }
+  }
+  if (!cur.empty()) w.push_back(cur);
+  return w;
+}
+
+long parse_number(const std::string& s, int base) {
+  std::string t = trim(s);
+  if (t.empty()) throw CommandError("a number is missing");
+  char* end = nullptr;
+  errno = 0;
+  long v = strtol(t.c_str(), &end, base);
+  if (*end || errno) throw CommandError("not a number: " + t);
+  return v;
+}
+
+FarPtr parse_farptr(const std::string& s) {
+  auto colon = s.find(':');
+  if (colon == std::string::npos) throw CommandError("expected segment:offset, got " + s);
+  long seg = parse_number(s.substr(0, colon), 16), off = parse_number(s.substr(colon + 1), 16);
+  if (seg < 0 || seg > 0xFFFF || off < 0 || off > 0xFFFF) throw CommandError("bad address " + s);
+  return FarPtr(uint16_t(seg), uint16_t(off));
+}
+
+static std::string hex_text(const std::string& h) {
+  std::string digits;
+  for (char c : h)
+    if (c != ' ') digits += c;
+  if (digits.size() % 2) digits = "0" + digits;
+  std::string out;
+  for (size_t i = 0; i < digits.size(); i += 2) {
+    if (!isxdigit(uint8_t(digits[i])) || !isxdigit(uint8_t(digits[i + 1])))
+      throw CommandError("bad hexadecimal string '" + h + "'x");
+    out += char(std::stoi(digits.substr(i, 2), nullptr, 16));
+  }
+  return out;
+}
+
+// Reads one value starting at i, up to a comma at the top level (when stop_at_comma).
+static std::string value_at(const std::string& s, size_t& i, bool stop_at_comma) {
+  std::string out;
+  bool quoted = false;
+  size_t start = i;
+  for (;;) {
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+    if (i >= s.size() || (stop_at_comma && s[i] == ',')) break;
+    if (s[i] == '\'' || s[i] == '"') {
+      char q = s[i++];
+      std::string piece;
+      for (;;) {
+        if (i >= s.size()) throw CommandError("unmatched quote");
+        if (s[i] == q) {
+          if (i + 1 < s.size() && s[i + 1] == q) { piece += q; i += 2; continue; }
+          ++i;
+          break;
+        }
+        piece += s[i++];
+      }
+      if (i < s.size() && (s[i] == 'x' || s[i] == 'X') &&
+          (i + 1 >= s.size() || !isalnum(uint8_t(s[i + 1])))) {
+        ++i;
+        piece = hex_text(piece);
+      }
+      out += piece;
+      quoted = true;
+      while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+      if (s.compare(i, 2, "||") == 0) { i += 2; continue; }
+      break;
+    }
+    // Bare text: as it stands, to the comma or the end.
+    size_t end = stop_at_comma ? s.find(',', i) : std::string::npos;
+    if (end == std::string::npos) end = s.size();
+    if (quoted) throw CommandError("text after a quoted value: " + s.substr(start));
+    out = trim(s.substr(i, end - i));
+    i = end;
+    break;
+  }
+  return out;
+}
+
+std::string parse_value(const std::string& s) {
+  size_t i = 0;
+  std::string v = value_at(s, i, false);
+  if (trim(s.substr(i)).size()) throw CommandError("unexpected text: " + s.substr(i));
+  return v;
+}
+
+std::vector<std::optional<std::string>> parse_args(const std::string& s) {
+  std::vector<std::optional<std::string>> args;
+  if (trim(s).empty()) return args;
+  size_t i = 0;
+  for (;;) {
+    size_t before = i;
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+    if (i >= s.size() || s[i] == ',') {
+      args.emplace_back(std::nullopt);
+    } else {
+      (void)before;
+      args.emplace_back(value_at(s, i, true));
+      while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+      if (i < s.size() && s[i] != ',') throw CommandError("expected a comma: " + s.substr(i));
+    }
+    if (i >= s.size()) break;
+    ++i;  // the comma
+  }
+  return args;
+}
+
+static std::string hex4(unsigned v) {
+  char b[8];
+  snprintf(b, sizeof b, "%04X", v & 0xFFFF);
+  return b;
+}
+
+static void say(const std::string& s) {
+  fflush(stderr);
+  fwrite(s.data(), 1, s.size(), stdout);
+  fflush(stdout);
+}
+
+// ---- commands -------------------------------------------------------------------------------
+
+static void cmd_echo(Session&, const std::string& rest) { say(rest + "\n"); }
+
+static void note_end(Session& s, int err, const std::string& what) {
+  if (err) throw CommandError("cannot run " + what + ": DOS error " + std::to_string(err));
+  s.last_rc = s.m->dos->child_code;
+  s.last_type = s.m->dos->child_type;
+}
+
+static void cmd_run(Session& s, const std::string& rest) {
+  std::string r = trim(rest);
+  auto sp = r.find_first_of(" \t");
+  std::string prog = r.substr(0, sp);
+  if (prog.empty()) throw CommandError("run: which program?");
+  // The tail keeps its leading blank, as COMMAND passes it.
+  std::string tail = sp == std::string::npos ? "" : r.substr(sp);
+  if (tail.size() > 126) throw CommandError("command tail longer than 126 characters");
+  note_end(s, exec_program(*s.m, prog, tail), prog);
+}
+
+static void cmd_rc(Session& s, const std::string&) {
+  say("rc " + std::to_string(s.last_rc) + (s.last_type == 3 ? " (resident)" : "") + "\n");
+}
+
+static void cmd_call(Session& s, const std::string& rest) {
+  std::string r = trim(rest);
+  auto sp = r.find_first_of(" \t");
+  std::string prog = r.substr(0, sp);
+  if (prog.empty()) throw CommandError("call: which program?");
+  auto args = parse_args(sp == std::string::npos ? "" : r.substr(sp));
+  CallResult res = rexx_call(*s.m, s.caller(), prog, args);
+  note_end(s, res.dos_error, prog);
+  std::string line = "rc " + std::to_string(res.exit_code);
+  if (res.has_result) line += " result \"" + res.result + "\"";
+  say(line + "\n");
+}
+
+static void cmd_install(Session& s, const std::string& rest) {
+  std::string what = trim(rest);
+  if (what == "rexx") s.caller();
+  else if (what == "ems") ems_install(*s.m);
+  else throw CommandError("install: no stand-in called " + what);
+}
+
+static std::string upper(std::string v) {
+  for (auto& c : v) c = char(toupper(uint8_t(c)));
+  return v;
+}
+
+static void cmd_var(Session& s, const std::string& rest) {
+  auto eq = rest.find('=');
+  std::string name = upper(trim(rest.substr(0, eq)));
+  if (name.empty()) throw CommandError("var: which variable?");
+  if (eq == std::string::npos) {
+    const std::string* v = s.caller().get(name);
+    say(name + (v ? " = \"" + *v + "\"" : " is not set") + "\n");
+  } else {
+    s.caller().set(name, parse_value(rest.substr(eq + 1)));
+  }
+}
+
+static void cmd_vars(Session& s, const std::string&) {
+  for (auto& v : s.caller().vars) say(v.first + " = \"" + v.second + "\"\n");
+}
+
+static void cmd_drop(Session& s, const std::string& rest) {
+  if (!s.caller().drop(upper(trim(rest)))) throw CommandError("drop: no variable " + trim(rest));
+}
+
+static void cmd_source(Session& s, const std::string& rest) { s.caller().source = parse_value(rest); }
+
+static void cmd_rexx(Session& s, const std::string& rest) {
+  auto w = split_words(rest);
+  if (w.size() == 3 && w[0] == "fail")
+    s.caller().failing[uint8_t(parse_number(w[1]))] = uint8_t(parse_number(w[2], 16));
+  else if (w.size() == 1 && w[0] == "ok")
+    s.caller().failing.clear();
+  else
+    throw CommandError("rexx: expected 'fail <code> <hex rc>' or 'ok'");
+}
+
+static void cmd_keys(Session& s, const std::string& rest) { queue_keys(*s.m, parse_value(rest)); }
+
+static void cmd_key(Session& s, const std::string& rest) {
+  for (auto& w : split_words(rest)) {
+    long k = parse_number(w, 16);
+    if (k < 0 || k > 0xFFFF) throw CommandError("key words are four hexadecimal digits");
+    s.m->bios->keys.push_back(uint16_t(k));
+  }
+}
+
+static void cmd_ems(Session& s, const std::string& rest) {
+  auto w = split_words(rest);
+  EmsState& e = *s.m->ems;
+  auto need = [&](size_t n) {
+    if (w.size() != n) throw CommandError("ems " + (w.empty() ? "" : w[0]) + ": wrong number of words");
+  };
+  auto reinstall = [&] { if (e.installed) ems_install(*s.m); };
+  if (w.empty()) throw CommandError("ems: what?");
+  const std::string& op = w[0];
+  if (op == "install") { need(1); ems_install(*s.m); }
+  else if (op == "remove") { need(1); ems_remove(*s.m); }
+  else if (op == "version") { need(2); e.config.version = uint8_t(parse_number(w[1], 16)); }
+  else if (op == "pages") {
+    need(2);
+    long n = parse_number(w[1]);
+    if (n < 0 || n > 2048) throw CommandError("ems pages: 0 to 2048");
+    e.config.total_pages = uint16_t(n);
+    reinstall();
+  } else if (op == "handles") {
+    need(2);
+    long n = parse_number(w[1]);
+    if (n < 1 || n > 255) throw CommandError("ems handles: 1 to 255");
+    e.config.handles = uint16_t(n);
+    reinstall();
+  } else if (op == "frame") {
+    need(2);
+    long f = parse_number(w[1], 16);
+    if (f < 0xA000 || f > 0xF000 || f % 0x400) throw CommandError("ems frame: A000 to F000, on 16 KiB");
+    e.config.frame = uint16_t(f);
+    reinstall();
+  } else if (op == "fail") {
+    if (w.size() != 3 && w.size() != 4) throw CommandError("ems fail <function> <status> [nth]");
+    EmsFault f;
+    f.function = uint8_t(parse_number(w[1], 16));
+    f.status = uint8_t(parse_number(w[2], 16));
+    f.nth = w.size() == 4 ? unsigned(parse_number(w[3])) : 0;
+    e.faults.push_back(f);
+  } else if (op == "stuck") {
+    need(4);
+    e.stuck_window = int(parse_number(w[1]));
+    e.stuck_offset = uint16_t(parse_number(w[2], 16) & 0x3FFF);
+    e.stuck_value = uint8_t(parse_number(w[3], 16));
+  } else if (op == "rom") { need(2); e.rom_window = int(parse_number(w[1])); }
+  else if (op == "copying") { need(1); e.copying = true; reinstall(); }
+  else if (op == "healthy") {
+    need(1);
+    e.faults.clear();
+    e.stuck_window = e.rom_window = -1;
+    e.copying = false;
+    reinstall();
+  } else if (op == "status") {
+    need(1);
+    if (!e.installed) { say("ems not installed\n"); return; }
+    int used = 0, handles = 0;
+    for (bool u : e.page_used) used += u;
+    for (auto& h : e.handle_table) handles += h.used;
+    say("ems " + std::to_string(e.config.total_pages - used) + " of " +
+        std::to_string(e.config.total_pages) + " pages free, " + std::to_string(handles) +
+        " handles open\n");
+  } else {
+    throw CommandError("ems: unknown operation " + op);
+  }
+}
+
+static void cmd_screen(Session& s, const std::string& rest) {
+  std::string r = trim(rest);
+  int page = r.empty() ? rd8(*s.m, FarPtr(bda::seg, bda::active_page)) : int(parse_number(r));
+  if (page < 0 || page >= video_pages(*s.m)) throw CommandError("screen: no such page");
+  auto rows = screen_text(*s.m, page);
+  size_t last = rows.size();
+  while (last > 0 && rows[last - 1].empty()) --last;
+  for (size_t i = 0; i < last; ++i) {
+    char num[24];
+    snprintf(num, sizeof num, "%02zu|", i);
+    say(num + rows[i] + "\n");
+  }
+}
+
+static void cmd_attrs(Session& s, const std::string& rest) {
+  auto w = split_words(rest);
+  if (w.size() != 3) throw CommandError("attrs <row> <column> <count>");
+  int row = int(parse_number(w[0])), col = int(parse_number(w[1])), n = int(parse_number(w[2]));
+  int page = rd8(*s.m, FarPtr(bda::seg, bda::active_page));
+  std::string line;
+  for (int i = 0; i < n; ++i) {
+    int c = col + i;
+    int rr = row + c / video_columns(*s.m);
+    c %= video_columns(*s.m);
+    if (rr >= video_rows(*s.m)) break;
+    char b[4];
+    snprintf(b, sizeof b, "%02X", rd8(*s.m, cell_address(*s.m, page, rr, c) + 1));
+    line += (i ? " " : "") + std::string(b);
+  }
+  say(line + "\n");
+}
+
+static void cmd_cursor(Session& s, const std::string&) {
+  int page = rd8(*s.m, FarPtr(bda::seg, bda::active_page));
+  uint16_t pos = rd16(*s.m, FarPtr(bda::seg, uint16_t(bda::cursor_pos + 2 * page)));
+  say("cursor " + std::to_string(pos >> 8) + " " + std::to_string(pos & 0xFF) + "\n");
+}
+
+static void cmd_setcursor(Session& s, const std::string& rest) {
+  auto w = split_words(rest);
+  if (w.size() != 2) throw CommandError("setcursor <row> <column>");
+  long row = parse_number(w[0]), col = parse_number(w[1]);
+  if (row < 0 || row > 255 || col < 0 || col > 255) throw CommandError("setcursor: 0 to 255");
+  Regs r;
+  r.ax = 0x0200;
+  r.set_bh(rd8(*s.m, FarPtr(bda::seg, bda::active_page)));
+  r.set_dh(uint8_t(row));
+  r.set_dl(uint8_t(col));
+  int_call(*s.m, 0x10, r);
+}
+
+static void cmd_put(Session& s, const std::string& rest) {
+  auto w = split_words(rest);
+  if (w.size() < 3) throw CommandError("put <row> <column> <value> [attribute]");
+  int row = int(parse_number(w[0])), col = int(parse_number(w[1]));
+  size_t at = rest.find(w[1], rest.find(w[0]) + w[0].size()) + w[1].size();
+  std::string text = parse_value(rest.substr(at));
+  int page = rd8(*s.m, FarPtr(bda::seg, bda::active_page));
+  int rows = video_rows(*s.m), cols = video_columns(*s.m);
+  if (row < 0 || row >= rows || col < 0 || col >= cols) throw CommandError("put: off the screen");
+  for (size_t i = 0; i < text.size() && col + int(i) < cols; ++i)
+    wr8(*s.m, cell_address(*s.m, page, row, col + int(i)), uint8_t(text[i]));
+}
+
+static void cmd_fill(Session& s, const std::string& rest) {
+  auto w = split_words(rest);
+  if (w.size() != 2) throw CommandError("fill <character> <hex attribute>");
+  uint8_t ch = uint8_t(parse_value(w[0]).empty() ? ' ' : parse_value(w[0])[0]);
+  uint8_t attr = uint8_t(parse_number(w[1], 16));
+  int page = rd8(*s.m, FarPtr(bda::seg, bda::active_page));
+  for (int r = 0; r < video_rows(*s.m); ++r)
+    for (int c = 0; c < video_columns(*s.m); ++c)
+      wr16(*s.m, cell_address(*s.m, page, r, c), uint16_t((attr << 8) | ch));
+}
+
+static void cmd_video(Session& s, const std::string& rest) {
+  auto w = split_words(rest);
+  if (w.size() != 2) throw CommandError("video rows <n> | adapter <vga|ega|cga|mda> | mode <n>");
+  if (w[0] == "rows") {
+    long n = parse_number(w[1]);
+    if (n != 25 && n != 43 && n != 50) throw CommandError("video rows: 25, 43 or 50");
+    set_video_rows(*s.m, int(n));
+    if (video_rows(*s.m) != n) throw CommandError("this adapter cannot show " + w[1] + " rows");
+  } else if (w[0] == "adapter") {
+    static const std::map<std::string, Adapter> names = {
+        {"vga", Adapter::vga}, {"ega", Adapter::ega}, {"cga", Adapter::cga}, {"mda", Adapter::mda}};
+    auto it = names.find(w[1]);
+    if (it == names.end()) throw CommandError("video adapter: vga, ega, cga or mda");
+    set_adapter(*s.m, it->second);
+  } else if (w[0] == "mode") {
+    Regs r;
+    r.ax = uint16_t(parse_number(w[1], 16) & 0xFF);
+    int_call(*s.m, 0x10, r);
+  } else {
+    throw CommandError("video: unknown setting " + w[0]);
+  }
+}
+
+static void cmd_beeps(Session& s, const std::string&) {
+  say("beeps " + std::to_string(s.m->bios->beeps) + "\n");
+}
+
+static void cmd_env(Session& s, const std::string& rest) {
+  std::string r = trim(rest);
+  if (r.empty()) {
+    for (auto& v : environment_of(*s.m, s.m->dos->root_psp)) say(v + "\n");
+    return;
+  }
+  auto eq = r.find('=');
+  if (eq == std::string::npos || eq == 0) throw CommandError("env NAME=value");
+  set_master_env(*s.m, r.substr(0, eq), r.substr(eq + 1));
+}
+
+static void cmd_mem(Session& s, const std::string&) {
+  for (auto& b : mcb_chain(*s.m)) {
+    std::string owner = b.owner == 0 ? "free" : b.owner == 8 ? "dos" : hex4(b.owner);
+    say(hex4(b.seg) + " " + std::string(1, b.sig) + " " + owner + " " + hex4(b.size) +
+        (b.name.empty() || b.owner == 0 ? "" : " " + b.name) + "\n");
+  }
+}
+
+// "int 21 ax=3000 ds=..." issues an interrupt and shows the registers it returns.
+static void cmd_int(Session& s, const std::string& rest) {
+  auto w = split_words(rest);
+  if (w.empty()) throw CommandError("int <hex number> [reg=hex]...");
+  long n = parse_number(w[0], 16);
+  if (n < 0 || n > 255) throw CommandError("int: 00 to FF");
+  Regs r;
+  static const char* names[] = {"ax", "bx", "cx", "dx", "si", "di", "bp", "ds", "es"};
+  uint16_t* regs[] = {&r.ax, &r.bx, &r.cx, &r.dx, &r.si, &r.di, &r.bp, &r.ds, &r.es};
+  for (size_t i = 1; i < w.size(); ++i) {
+    auto eq = w[i].find('=');
+    bool done = false;
+    for (int k = 0; k < 9 && eq != std::string::npos; ++k)
+      if (w[i].substr(0, eq) == names[k]) {
+        long v = parse_number(w[i].substr(eq + 1), 16);
+        if (v < 0 || v > 0xFFFF) throw CommandError("register values are 0 to FFFF");
+        *regs[k] = uint16_t(v);
+        done = true;
+      }
+    if (!done) throw CommandError("int: bad register setting " + w[i]);
+  }
+  int_call(*s.m, int(n), r);
+  std::string out;
+  for (int k = 0; k < 9; ++k) {
+    if (k == 6) continue;
+    std::string nm = names[k];
+    for (auto& c : nm) c = char(toupper(uint8_t(c)));
+    out += nm + "=" + hex4(*regs[k]) + " ";
+  }
+  out += std::string("CF=") + (r.carry() ? "1" : "0") + " ZF=" + (r.zero() ? "1" : "0");
+  say(out + "\n");
+}
+
+static void cmd_peek(Session& s, const std::string& rest) {
+  auto w = split_words(rest);
+  if (w.size() != 2) throw CommandError("peek <seg:off> <count>");
+  FarPtr p = parse_farptr(w[0]);
+  long n = parse_number(w[1]);
+  if (n < 0 || n > 4096) throw CommandError("peek: 0 to 4096 bytes");
+  std::string line;
+  for (long i = 0; i < n; ++i) {
+    char b[4];
+    snprintf(b, sizeof b, "%02X", rd8(*s.m, p + uint32_t(i)));
+    line += (i ? " " : "") + std::string(b);
+  }
+  say(line + "\n");
+}
+
+static void cmd_poke(Session& s, const std::string& rest) {
+  auto w = split_words(rest);
+  if (w.size() < 2) throw CommandError("poke <seg:off> <hex byte>...");
+  FarPtr p = parse_farptr(w[0]);
+  for (size_t i = 1; i < w.size(); ++i) {
+    long v = parse_number(w[i], 16);
+    if (v < 0 || v > 255) throw CommandError("poke: bytes are 00 to FF");
+    wr8(*s.m, p + uint32_t(i - 1), uint8_t(v));
+  }
+}
+
+static void cmd_clock(Session& s, const std::string& rest) {
+  std::tm tm{};
+  int hs = 0;
+  if (sscanf(rest.c_str(), " %d-%d-%d %d:%d:%d.%d", &tm.tm_year, &tm.tm_mon, &tm.tm_mday,
+             &tm.tm_hour, &tm.tm_min, &tm.tm_sec, &hs) < 6)
+    throw CommandError("clock YYYY-MM-DD HH:MM:SS[.hh]");
+  tm.tm_year -= 1900;
+  tm.tm_mon -= 1;
+  s.m->clock_fixed = true;
+  s.m->clock_value = timegm(&tm);
+  s.m->clock_hundredths = hs;
+}
+
+static void cmd_show(Session& s, const std::string&) { say(render_ansi(*s.m) + "\n"); }
+
+static void cmd_faults(Session& s, const std::string&) {
+  for (auto& f : s.m->faults) say(f + "\n");
+  s.m->faults.clear();
+}
+
+static void cmd_printer(Session& s, const std::string&) {
+  say(s.m->dos->printer);
+  s.m->dos->printer.clear();
+}
+
+static void cmd_help(Session&, const std::string&) {
+  for (auto& c : command_table()) say(c.name + " " + c.help + "\n");
+}
+
+static PcsimCommand builtin_commands[] = {
+    {"echo", cmd_echo, "<text>: print the text"},
+    {"run", cmd_run, "<program> [tail]: run a program with a command tail"},
+    {"rc", cmd_rc, ": show the exit code of the last program"},
+    {"call", cmd_call, "<program> [arg, ...]: call a PSP-block program as a REXX function"},
+    {"install", cmd_install, "rexx|ems: install a stand-in"},
+    {"var", cmd_var, "NAME [= value]: set or show a variable of the REXX stand-in"},
+    {"vars", cmd_vars, ": list the REXX stand-in's variables"},
+    {"drop", cmd_drop, "NAME: drop a variable of the REXX stand-in"},
+    {"source", cmd_source, "<value>: the REXX stand-in's PARSE SOURCE string"},
+    {"rexx", cmd_rexx, "fail <code> <hex rc> | ok: make variable requests fail"},
+    {"keys", cmd_keys, "<value>: queue the characters as keys"},
+    {"key", cmd_key, "<hex word>...: queue key words (scan code, character)"},
+    {"ems", cmd_ems, "install|remove|version|pages|handles|frame|fail|stuck|rom|copying|healthy|status"},
+    {"screen", cmd_screen, "[page]: show the screen's text"},
+    {"attrs", cmd_attrs, "<row> <column> <count>: show attributes"},
+    {"cursor", cmd_cursor, ": show the cursor of the active page"},
+    {"setcursor", cmd_setcursor, "<row> <column>: move the cursor"},
+    {"put", cmd_put, "<row> <column> <value>: write text into video memory"},
+    {"fill", cmd_fill, "<character> <hex attribute>: fill the active page"},
+    {"video", cmd_video, "rows <n> | adapter <name> | mode <hex>"},
+    {"beeps", cmd_beeps, ": count of beeps so far"},
+    {"env", cmd_env, "[NAME=value]: show or change the master environment"},
+    {"mem", cmd_mem, ": list the memory control blocks"},
+    {"int", cmd_int, "<hex> [reg=hex]...: issue an interrupt, show the registers"},
+    {"peek", cmd_peek, "<seg:off> <count>: show bytes"},
+    {"poke", cmd_poke, "<seg:off> <hex byte>...: change bytes"},
+    {"clock", cmd_clock, "YYYY-MM-DD HH:MM:SS: fix the clock"},
+    {"show", cmd_show, ": draw the screen on the terminal"},
+    {"faults", cmd_faults, ": list faults the machine survived"},
+    {"printer", cmd_printer, ": show and clear what was printed"},
+    {"help", cmd_help, ": list the commands"},
+};
+
+int run_script_line(Session& s, const std::string& raw) {
+  std::string line = trim(raw);
+  if (line.empty() || line[0] == '#') return 0;
+  auto sp = line.find_first_of(" \t");
+  std::string name = line.substr(0, sp), rest = sp == std::string::npos ? "" : line.substr(sp + 1);
+  if (name == "quit" || name == "exit") return 2;
+  for (auto& c : command_table())
+    if (c.name == name) {
+      c.fn(s, rest);
+      return 0;
+    }
+  throw CommandError("unknown command " + name);
+}
+
+}  // namespace pc
+
+int main(int argc, char** argv) {
+  using namespace pc;
+  std::istream* in = &std::cin;
+  std::ifstream file;
+  if (argc > 2 || (argc == 2 && (!strcmp(argv[1], "-h") || !strcmp(argv[1], "--help")))) {
+    fprintf(stderr, "usage: pcsim [script | -]\n");
+    return 2;
+  }
+  if (argc == 2 && strcmp(argv[1], "-") != 0) {
+    file.open(argv[1]);
+    if (!file) {
+      fprintf(stderr, "pcsim: cannot open %s\n", argv[1]);
+      return 2;
+    }
+    in = &file;
+  }
+  Session s;
+  s.m = boot();
+  s.interactive = argc == 1 && isatty(0);
+  s.m->bios->live = s.interactive;
+  int failures = 0, lineno = 0;
+  std::string line;
+  for (;;) {
+    if (s.interactive) {
+      fputs("pcsim> ", stdout);
+      fflush(stdout);
+    }
+    if (!std::getline(*in, line)) break;
+    ++lineno;
+    try {
+      if (run_script_line(s, line) == 2) break;
+    } catch (const CommandError& e) {
+      ++failures;
+      fflush(stdout);
+      fprintf(stderr, "pcsim: line %d: %s\n", lineno, e.what());
+    } catch (const MachineHalt& e) {
+      ++failures;
+      fflush(stdout);
+      fprintf(stderr, "pcsim: line %d: machine halted: %s\n", lineno, e.what());
+    }
+  }
+  return failures ? 1 : 0;
+}

@@ -1,0 +1,54 @@
+// A pcsim session: one machine, the stand-ins installed in it, and the script commands.
+// Other folders add commands with a PcsimCommand object (linked into pcsim with their program).
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/machine.h"
+
+namespace pc {
+
+struct RexxCaller;
+
+struct Session {
+  std::unique_ptr<Machine> m;
+  std::shared_ptr<RexxCaller> rexx;                   // the PSP-block caller, once installed
+  std::map<std::string, std::shared_ptr<void>> standins;  // others, by name
+  int last_rc = 0, last_type = 0;
+  bool interactive = false;
+  RexxCaller& caller();  // installs it on first use
+};
+
+// A command failed: pcsim prints the message with the line number and goes on.
+struct CommandError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+using CommandFn = void (*)(Session& s, const std::string& rest);
+struct PcsimCommand {
+  PcsimCommand(const char* name, CommandFn fn, const char* help);
+};
+struct CommandRow {
+  std::string name;
+  CommandFn fn;
+  std::string help;
+};
+std::vector<CommandRow>& command_table();
+
+// Script helpers.
+std::vector<std::string> split_words(const std::string& s);
+std::string trim(const std::string& s);
+// One value: 'text', "text", 'hex'x pieces joined by ||, or bare text taken as it stands.
+std::string parse_value(const std::string& s);
+// Comma-separated values; an empty item is an omitted argument.
+std::vector<std::optional<std::string>> parse_args(const std::string& s);
+long parse_number(const std::string& s, int base = 10);
+FarPtr parse_farptr(const std::string& s);
+
+int run_script_line(Session& s, const std::string& line);  // 0 done, 1 failed, 2 quit
+
+}  // namespace pc
