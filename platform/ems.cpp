@@ -38,12 +38,15 @@ static void write_back(Machine& m, EmsState& e, int w) {
   memcpy(page(e, uint16_t(phys)).data(), &m.image[base], kPage);
 }
 
+static void apply_stuck(Machine& m, EmsState& e, int w);
+
 static void set_window(Machine& m, EmsState& e, int w, EmsState::Map map) {
   if (e.copying) {
     write_back(m, e, w);
     e.windows[size_t(w)] = map;
     int phys = physical_of(e, w);
     if (phys >= 0) memcpy(&m.image[frame_base(e) + uint32_t(w) * kPage], page(e, uint16_t(phys)).data(), kPage);
+    apply_stuck(m, e, w);
   } else {
     e.windows[size_t(w)] = map;
   }
@@ -54,9 +57,9 @@ static uint8_t frame_read(Machine& m, uint32_t lin) {
   uint32_t rel = lin - frame_base(e);
   int w = int(rel / kPage);
   uint16_t off = uint16_t(rel % kPage);
-  if (w == e.stuck_window && off == e.stuck_offset) return e.stuck_value;
   if (e.copying) return m.image[lin];
   int phys = physical_of(e, w);
+  if (phys >= 0 && phys == e.stuck_page && off == e.stuck_offset) return e.stuck_value;
   return phys < 0 ? 0xFF : page(e, uint16_t(phys))[off];
 }
 
@@ -81,13 +84,25 @@ static bool valid_handle(EmsState& e, uint16_t h) {
   return h < e.handle_table.size() && e.handle_table[h].used;
 }
 
+// A page with a stuck byte keeps it also when copied into a window.
+static void apply_stuck(Machine& m, EmsState& e, int w) {
+  int phys = physical_of(e, w);
+  if (phys >= 0 && phys == e.stuck_page)
+    m.image[frame_base(e) + uint32_t(w) * kPage + e.stuck_offset] = e.stuck_value;
+}
+
 static uint8_t ems_service(Machine& m, Regs& r) {
   EmsState& e = *m.ems;
   uint8_t fn = r.ah();
   for (auto& f : e.faults) {
     if (f.function != fn) continue;
     ++f.calls;
-    if (f.nth == 0 || f.calls == f.nth) return f.status;
+    if (f.nth == 0 || f.calls == f.nth) {
+      // A restore that claims success but leaves the windows as they are still uses up
+      // the saved map, as a manager that lost it would.
+      if (f.status == 0 && fn == 0x48 && valid_handle(e, r.dx)) e.handle_table[r.dx].saved = false;
+      return f.status;
+    }
   }
   switch (fn) {
     case 0x40: return 0;

@@ -16,7 +16,8 @@ struct EmsConfig {
   uint16_t handles = 64;       // handle 0 (the system's) included
 };
 
-// A function that fails: its nth call from now (0: every call) returns the status.
+// A function that fails: its nth call from now (0: every call) returns the status.  Status 0
+// makes the call report success without doing anything (a restore that restores nothing).
 struct EmsFault {
   uint8_t function = 0, status = 0;
   unsigned nth = 0, calls = 0;
@@ -30,7 +31,7 @@ struct EmsState {
   // Faults.
   std::vector<EmsFault> faults;
   bool copying = false;        // a software manager: windows are copies, not the pages
-  int stuck_window = -1;       // this byte of a window always reads stuck_value
+  int stuck_page = -1;         // this byte of an expanded-memory page always reads stuck_value
   uint16_t stuck_offset = 0;
   uint8_t stuck_value = 0;
   int rom_window = -1;         // this window ignores writes

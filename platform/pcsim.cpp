@@ -296,7 +296,7 @@ static void cmd_ems(Session& s, const std::string& rest) {
     e.faults.push_back(f);
   } else if (op == "stuck") {
     need(4);
-    e.stuck_window = int(parse_number(w[1]));
+    e.stuck_page = int(parse_number(w[1]));
     e.stuck_offset = uint16_t(parse_number(w[2], 16) & 0x3FFF);
     e.stuck_value = uint8_t(parse_number(w[3], 16));
   } else if (op == "rom") { need(2); e.rom_window = int(parse_number(w[1])); }
@@ -304,7 +304,7 @@ static void cmd_ems(Session& s, const std::string& rest) {
   else if (op == "healthy") {
     need(1);
     e.faults.clear();
-    e.stuck_window = e.rom_window = -1;
+    e.stuck_page = e.rom_window = -1;
     e.copying = false;
     reinstall();
   } else if (op == "status") {
