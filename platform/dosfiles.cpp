@@ -46,7 +46,10 @@ static std::vector<std::string> list_dir(const std::string& dir) {
     while (dirent* e = readdir(dp)) names.push_back(e->d_name);
     closedir(dp);
   }
-  std::sort(names.begin(), names.end());
+  // Directory order on the host is arbitrary: sort case-blind, so listings are repeatable.
+  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+    return upper(a) < upper(b) || (upper(a) == upper(b) && a < b);
+  });
   return names;
 }
 

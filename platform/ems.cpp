@@ -30,10 +30,11 @@ static int physical_of(EmsState& e, int w) {
 static uint32_t frame_base(EmsState& e) { return uint32_t(e.config.frame) * 16; }
 
 // A software manager keeps the window bytes in ordinary memory: before a window shows
-// another page its bytes go back to the page they came from.
+// another page, bytes written into it go back to the page they came from.
 static void write_back(Machine& m, EmsState& e, int w) {
   int phys = physical_of(e, w);
-  if (phys < 0) return;
+  if (phys < 0 || !e.dirty[size_t(w)]) return;
+  e.dirty[size_t(w)] = false;
   uint32_t base = frame_base(e) + uint32_t(w) * kPage;
   memcpy(page(e, uint16_t(phys)).data(), &m.image[base], kPage);
 }
@@ -70,6 +71,7 @@ static void frame_write(Machine& m, uint32_t lin, uint8_t v) {
   if (w == e.rom_window) return;
   if (e.copying) {
     m.image[lin] = v;
+    e.dirty[size_t(w)] = true;
     return;
   }
   int phys = physical_of(e, w);
@@ -144,7 +146,7 @@ static uint8_t ems_service(Machine& m, Regs& r) {
       auto& hd = e.handle_table[r.dx];
       if (hd.saved) return 0x86;
       for (int w = 0; w < 4; ++w)
-        if (e.windows[size_t(w)].handle == int(r.dx)) e.windows[size_t(w)] = {};
+        if (e.windows[size_t(w)].handle == int(r.dx)) { e.windows[size_t(w)] = {}; e.dirty[size_t(w)] = false; }
       for (uint16_t p : hd.pages) {
         e.page_used[p] = false;
         e.pages[p].reset();
@@ -219,6 +221,7 @@ void ems_install(Machine& m) {
   e.handle_table.assign(std::max<uint16_t>(e.config.handles, 1), {});
   e.handle_table[0].used = true;
   e.windows = {};
+  e.dirty = {};
   for (auto& f : e.faults) f.calls = 0;
   // The driver: a device header whose name, at offset 0Ah, is what programs look for.
   uint16_t seg = 0, largest = 0;

@@ -48,6 +48,7 @@ struct EmsState {
   };
   std::vector<Handle> handle_table;
   std::array<Map, 4> windows;
+  std::array<bool, 4> dirty{};  // a copying manager's window written since it was loaded
 };
 
 // Installs the manager (its driver header with "EMMXXXX0" and the INT 67h vector); again

@@ -1,0 +1,293 @@
+// DOS of the simulated PC: the memory allocator, name matching, find first and next, EXEC
+// and termination through the vector table, keep-resident.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/dos.h"
+
+using namespace pc;
+
+namespace {
+
+int largest_free(Machine& m) {
+  Regs r;
+  r.ax = 0x4800;
+  r.bx = 0xFFFF;
+  int_call(m, 0x21, r);
+  EXPECT_TRUE(r.carry());
+  EXPECT_EQ(r.ax, 8);
+  return r.bx;
+}
+
+}  // namespace
+
+TEST(Memory, AllocateResizeFreeAndLargestBlock) {
+  auto m = boot();
+  int start = largest_free(*m);
+  uint16_t a, b, c, big;
+  ASSERT_EQ(dos_alloc(*m, 0x100, 0x1234, a, big), 0);
+  ASSERT_EQ(dos_alloc(*m, 0x200, 0x1234, b, big), 0);
+  ASSERT_EQ(dos_alloc(*m, 0x10, 0x1234, c, big), 0);
+  EXPECT_EQ(b, a + 0x101);
+  EXPECT_EQ(largest_free(*m), start - 0x100 - 0x200 - 0x10 - 3);
+  // Freeing the middle block leaves a hole that a fitting request reuses.
+  ASSERT_EQ(dos_free(*m, b), 0);
+  uint16_t d;
+  ASSERT_EQ(dos_alloc(*m, 0x180, 0x1234, d, big), 0);
+  EXPECT_EQ(d, b);
+  // Growing into the free rest of the hole works; growing over the next block does not.
+  EXPECT_EQ(dos_resize(*m, d, 0x200, big), 0);
+  EXPECT_EQ(dos_resize(*m, d, 0x201, big), 8);
+  EXPECT_EQ(big, 0x200);
+  EXPECT_EQ(dos_resize(*m, d, 0x20, big), 0);
+  EXPECT_EQ(dos_alloc(*m, 0x100, 0x1234, b, big), 0);
+  EXPECT_EQ(b, d + 0x21);
+  // Bad blocks.
+  EXPECT_EQ(dos_free(*m, uint16_t(a + 1)), 9);
+  EXPECT_EQ(dos_free(*m, a), 0);
+  EXPECT_EQ(dos_free(*m, a), 9);
+  // The chain stays well formed and ends at the top of memory.
+  auto chain = mcb_chain(*m);
+  EXPECT_EQ(chain.back().sig, 'Z');
+  EXPECT_EQ(chain.back().seg + 1 + chain.back().size, 0xA000);
+}
+
+TEST(Memory, ThroughInt21AndDamagedChain) {
+  auto m = boot();
+  Regs r;
+  r.ax = 0x4800;
+  r.bx = 0x40;
+  int_call(*m, 0x21, r);
+  ASSERT_FALSE(r.carry());
+  uint16_t seg = r.ax;
+  r = Regs{};
+  r.ax = 0x4A00;
+  r.es = seg;
+  r.bx = 0x10;
+  int_call(*m, 0x21, r);
+  EXPECT_FALSE(r.carry());
+  r = Regs{};
+  r.ax = 0x4900;
+  r.es = seg;
+  int_call(*m, 0x21, r);
+  EXPECT_FALSE(r.carry());
+  wr8(*m, FarPtr(uint16_t(seg - 1), 0), 'Q');  // a program overwrote a block header
+  r = Regs{};
+  r.ax = 0x4800;
+  r.bx = 1;
+  int_call(*m, 0x21, r);
+  EXPECT_TRUE(r.carry());
+  EXPECT_EQ(r.ax, 7);
+}
+
+TEST(Names, FcbFormAndMatching) {
+  EXPECT_EQ(fcb_name("prog.rex"), "PROG    REX");
+  EXPECT_EQ(fcb_name("*.*"), "???????????");
+  EXPECT_EQ(fcb_name("A*.T*"), "A???????T??");
+  EXPECT_EQ(fcb_name("*"), "????????   ");
+  EXPECT_EQ(fcb_name("LONGERNAME.TEXT"), "LONGERNATEX");
+  struct { const char* pattern; const char* name; bool match; } cases[] = {
+      {"*.*", "README", true},     {"*.*", "PROG.REX", true},  {"PROG.*", "PROG", true},
+      {"PROG.*", "PROG.REX", true}, {"*", "PROG.REX", false},   {"*", "README", true},
+      {"?.*", "A", true},          {"?.*", "AB", false},       {"*.REX", "PROG.REX", true},
+      {"*.REX", "PROG.RE", false}, {"A?C", "ABC", true},       {"A?C", "AC", false}};
+  for (auto& c : cases)
+    EXPECT_EQ(fcb_match(fcb_name(c.pattern), fcb_name(c.name)), c.match) << c.pattern << " " << c.name;
+}
+
+class Files : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/dostest.XXXXXX";
+    dir = mkdtemp(tmpl);
+    for (const char* f : {"README.TXT", "prog.rex", "Makefile", "CMakeLists.txt", "a", "b.c"})
+      std::ofstream(dir + "/" + f) << "12345";
+    std::filesystem::create_directory(dir + "/Sub");
+    std::ofstream(dir + "/Sub/inner.dat") << "x";
+    m = boot();
+    m->dos->drive_root = dir;
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+
+  std::vector<std::string> find(const std::string& spec, uint16_t attrs = 0) {
+    far_write(*m, FarPtr(0x4000, 0), spec + '\0');
+    Regs r;
+    r.ax = 0x1A00;
+    r.ds = 0x4000;
+    r.dx = 0x100;
+    int_call(*m, 0x21, r);
+    std::vector<std::string> names;
+    r = Regs{};
+    r.ax = 0x4E00;
+    r.cx = attrs;
+    r.ds = 0x4000;
+    int_call(*m, 0x21, r);
+    last_error = r.carry() ? r.ax : 0;
+    while (!r.carry()) {
+      names.push_back(far_string(*m, FarPtr(0x4000, 0x100 + 0x1E), 13));
+      r = Regs{};
+      r.ax = 0x4F00;
+      int_call(*m, 0x21, r);
+    }
+    return names;
+  }
+
+  std::string dir;
+  std::unique_ptr<Machine> m;
+  int last_error = 0;
+};
+
+using V = std::vector<std::string>;
+
+TEST_F(Files, FindFirstAndNextWithDosNameRules) {
+  EXPECT_EQ(find("*.*"), (V{"A", "B.C", "MAKEFILE", "PROG.REX", "README.TXT"}));  // no long names
+  EXPECT_EQ(find("*"), (V{"A", "MAKEFILE"}));
+  EXPECT_EQ(find("*.*", 0x10), (V{"A", "B.C", "MAKEFILE", "PROG.REX", "README.TXT", "SUB"}));
+  EXPECT_EQ(find("C:\\PROG.*"), (V{"PROG.REX"}));
+  EXPECT_EQ(find("?.*"), (V{"A", "B.C"}));
+  EXPECT_EQ(find("sub\\*.*", 0x10), (V{".", "..", "INNER.DAT"}));
+  EXPECT_EQ(find("*.XYZ"), V{});
+  EXPECT_EQ(last_error, 0x12);
+  EXPECT_EQ(find("NOWHERE\\*.*"), V{});
+  EXPECT_EQ(last_error, 3);
+}
+
+TEST_F(Files, DtaRecordLayout) {
+  ASSERT_EQ(find("README.TXT"), V{"README.TXT"});
+  FarPtr dta(0x4000, 0x100);
+  EXPECT_EQ(rd8(*m, dta + 0x15), 0x20);
+  EXPECT_EQ(rd32(*m, dta + 0x1A), 5u);
+  EXPECT_GT(rd16(*m, dta + 0x18), (2000 - 1980) << 9);  // written recently
+}
+
+TEST_F(Files, PathsAreCaseBlindAndDevicesAreNotFiles) {
+  std::string host, dev;
+  EXPECT_EQ(map_path(*m, "c:\\SUB\\Inner.Dat", true, host, dev), 0);
+  EXPECT_EQ(host, dir + "/Sub/inner.dat");
+  EXPECT_EQ(map_path(*m, "sub/../PROG.REX", true, host, dev), 0);
+  EXPECT_EQ(host, dir + "/prog.rex");
+  EXPECT_EQ(map_path(*m, "\\sub\\nul.txt", true, host, dev), 0);
+  EXPECT_EQ(dev, "NUL");
+  EXPECT_EQ(map_path(*m, "missing\\x", false, host, dev), 3);
+  EXPECT_EQ(map_path(*m, "missing", true, host, dev), 2);
+  EXPECT_EQ(map_path(*m, "CMakeLists.txt", true, host, dev), 2);  // "CMAKELIS.TXT" is not it
+  EXPECT_EQ(map_path(*m, "D:\\x", true, host, dev), 3);
+  EXPECT_EQ(map_path(*m, "bad|name", false, host, dev), 2);
+}
+
+TEST_F(Files, CreateWriteReadThroughHandles) {
+  far_write(*m, FarPtr(0x4000, 0), std::string("NEW.TXT\0", 8));
+  Regs r;
+  r.ax = 0x3C00;
+  r.ds = 0x4000;
+  int_call(*m, 0x21, r);
+  ASSERT_FALSE(r.carry());
+  uint16_t h = r.ax;
+  far_write(*m, FarPtr(0x4000, 0x20), std::string("line\r\n"));
+  r = Regs{};
+  r.ax = 0x4000;
+  r.bx = h;
+  r.cx = 6;
+  r.ds = 0x4000;
+  r.dx = 0x20;
+  int_call(*m, 0x21, r);
+  EXPECT_EQ(r.ax, 6);
+  r = Regs{};
+  r.ax = 0x3E00;
+  r.bx = h;
+  int_call(*m, 0x21, r);
+  EXPECT_FALSE(r.carry());
+  r = Regs{};
+  r.ax = 0x3E00;
+  r.bx = h;
+  int_call(*m, 0x21, r);
+  EXPECT_TRUE(r.carry());
+  EXPECT_EQ(r.ax, 6);
+  std::ifstream in(dir + "/NEW.TXT");
+  std::string got((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_EQ(got, "line\r\n");
+}
+
+// Programs for the EXEC tests.
+static int seven(Machine& m) {
+  Regs r;
+  r.ax = 0x4C07;
+  int_call(m, 0x21, r);
+  return 99;  // never reached
+}
+static int three(Machine&) { return 3; }
+static uint16_t resident_psp = 0;
+static int stays(Machine& m) {
+  Regs r;
+  r.ax = 0x5100;
+  int_call(m, 0x21, r);
+  resident_psp = r.bx;
+  register_routine(m, FarPtr(r.bx, 0x100), [](Machine&, Regs& rr) { rr.ax = 0x5A5A; });
+  set_vector(m, 0x66, FarPtr(r.bx, 0x100));
+  r.ax = 0x3105;
+  r.dx = 0x20;
+  int_call(m, 0x21, r);
+  return 0;
+}
+static ProgramRegistrar reg_seven("seven", seven, 0x100), reg_three("three", three, 0x100),
+    reg_stays("stays", stays, 0x100);
+
+TEST(Exec, ExitCodesAndTerminationThroughTheVectorTable) {
+  auto m = boot();
+  EXPECT_EQ(exec_program(*m, "C:\\BIN\\SEVEN.EXE", ""), 0);
+  EXPECT_EQ(m->dos->child_code, 7);
+  // A hook on INT 21h sees the exit of a program that just returns.
+  int exits = 0;
+  FarPtr old = get_vector(*m, 0x21);
+  register_routine(*m, FarPtr(0x5000, 0), [&](Machine& mm, Regs& r) {
+    if (r.ah() == 0x4C) exits += r.al();
+    call_handler(mm, old, r);
+  });
+  set_vector(*m, 0x21, FarPtr(0x5000, 0));
+  int before = largest_free(*m);
+  EXPECT_EQ(exec_program(*m, "three", ""), 0);
+  EXPECT_EQ(exits, 3);
+  EXPECT_EQ(largest_free(*m), before);  // its memory is back
+  EXPECT_EQ(exec_program(*m, "nosuch", ""), 2);
+}
+
+TEST(Exec, KeepResidentKeepsMemoryAndCode) {
+  auto m = boot();
+  int before = largest_free(*m);
+  EXPECT_EQ(exec_program(*m, "stays", ""), 0);
+  EXPECT_EQ(m->dos->child_code, 5);
+  EXPECT_EQ(m->dos->child_type, 3);
+  Regs r;
+  int_call(*m, 0x66, r);
+  EXPECT_EQ(r.ax, 0x5A5A);
+  EXPECT_LT(largest_free(*m), before);
+  bool kept = false;
+  for (auto& b : mcb_chain(*m))
+    if (b.seg + 1 == resident_psp) kept = b.size == 0x20 && b.owner == resident_psp;
+  EXPECT_TRUE(kept);
+  // Freeing its block removes its code too.
+  EXPECT_EQ(dos_free(*m, resident_psp), 0);
+  r = Regs{};
+  EXPECT_TRUE(int_call(*m, 0x66, r) & kCF);
+}
+
+TEST(Exec, PspTailAndEnvironment) {
+  auto m = boot();
+  set_master_env(*m, "RXINT", "7C");
+  uint16_t psp = 0;
+  exec_program(*m, "three", " -v  /a", [&](uint16_t seg) { psp = seg; });
+  ASSERT_NE(psp, 0);
+  // The PSP is freed by now, but its bytes are still there to inspect.
+  EXPECT_EQ(tail_words(*m, psp), (std::vector<std::string>{"-v", "/a"}));
+  uint16_t env = rd16(*m, FarPtr(psp, 0x2C));
+  auto vars = environment_of(*m, psp);
+  EXPECT_EQ(vars.back(), "RXINT=7C");
+  uint32_t off = 0;
+  for (auto& v : vars) off += uint32_t(v.size() + 1);
+  EXPECT_EQ(rd8(*m, FarPtr(env, uint16_t(off))), 0);
+  EXPECT_EQ(rd16(*m, FarPtr(env, uint16_t(off + 1))), 1);
+  EXPECT_EQ(far_string(*m, FarPtr(env, uint16_t(off + 3))), "C:\\THREE.EXE");
+}
