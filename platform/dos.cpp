@@ -698,6 +698,17 @@ void dos_init(Machine& m) {
   install(0x24, [](Machine&, Regs& r) { r.set_al(3); });  // critical error: fail the call
   install(0x29, [](Machine& mm, Regs& r) { host_write(mm, 1, std::string(1, char(r.al()))); });
   install(0x28, [](Machine&, Regs&) {});
+  // INT 2Eh: DS:SI is a command line (count, text, CR) for the resident command processor;
+  // it runs in the host shell and its status is not reported.
+  install(0x2E, [](Machine& mm, Regs& r) {
+    FarPtr p(r.ds, r.si);
+    std::string cmd = far_read(mm, p + 1, std::min<uint8_t>(rd8(mm, p), 126));
+    if (auto cr = cmd.find('\r'); cr != std::string::npos) cmd.resize(cr);
+    uint8_t code = mm.dos->child_code, type = mm.dos->child_type;
+    run_host_shell(mm, " -c " + cmd);
+    mm.dos->child_code = code;
+    mm.dos->child_type = type;
+  });
   install(0x2F, [](Machine&, Regs&) {});  // multiplex: nobody answers
 
   write_mcb(m, d.first_mcb, 'Z', 0, uint16_t(d.memory_top - d.first_mcb - 1));

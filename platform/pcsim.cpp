@@ -241,10 +241,14 @@ static void cmd_rexx(Session& s, const std::string& rest) {
   auto w = split_words(rest);
   if (w.size() == 3 && w[0] == "fail")
     s.caller().failing[uint8_t(parse_number(w[1]))] = uint8_t(parse_number(w[2], 16));
-  else if (w.size() == 1 && w[0] == "ok")
+  else if (w.size() == 1 && w[0] == "mute")
+    s.caller().mute = true;
+  else if (w.size() == 1 && w[0] == "ok") {
     s.caller().failing.clear();
-  else
-    throw CommandError("rexx: expected 'fail <code> <hex rc>' or 'ok'");
+    s.caller().mute = false;
+  } else {
+    throw CommandError("rexx: expected 'fail <code> <hex rc>', 'mute' or 'ok'");
+  }
 }
 
 static void cmd_keys(Session& s, const std::string& rest) { queue_keys(*s.m, parse_value(rest)); }
@@ -540,7 +544,7 @@ static PcsimCommand builtin_commands[] = {
     {"vars", cmd_vars, ": list the REXX stand-in's variables"},
     {"drop", cmd_drop, "NAME: drop a variable of the REXX stand-in"},
     {"source", cmd_source, "<value>: the REXX stand-in's PARSE SOURCE string"},
-    {"rexx", cmd_rexx, "fail <code> <hex rc> | ok: make variable requests fail"},
+    {"rexx", cmd_rexx, "fail <code> <hex rc> | mute | ok: make variable requests fail"},
     {"keys", cmd_keys, "<value>: queue the characters as keys"},
     {"key", cmd_key, "<hex word>...: queue key words (scan code, character)"},
     {"ems", cmd_ems, "install|remove|version|pages|handles|frame|fail|stuck|rom|copying|healthy|status"},

@@ -45,6 +45,7 @@ static void serve(Machine& m, RexxCaller& rx, Regs& r) {
   // One far pointer argument above the return address; the entry removes it.
   FarPtr req = rdfar(m, FarPtr(r.ss, uint16_t(r.sp + 4)));
   r.retf_pop = 4;
+  if (rx.mute) return;
   for (int guard = 0; !req.null() && guard < 1000; ++guard) {
     ++rx.requests;
     uint8_t code = rd8(m, req + shv::code);
@@ -124,6 +125,11 @@ CallResult rexx_call(Machine& m, RexxCaller& rx, const std::string& program,
     texts = texts + len;
   }
   rx.cursor = 0;
+  struct Release {  // the block goes back to DOS also when the machine halts
+    Machine& m;
+    uint16_t seg;
+    ~Release() { dos_free(m, seg); }
+  } release{m, seg};
   int err = exec_program(m, program, "", [&](uint16_t psp_seg) {
     FarPtr blk(psp_seg, rexxblk::at);
     far_fill(m, blk, 0, 0x38);
@@ -139,7 +145,6 @@ CallResult rexx_call(Machine& m, RexxCaller& rx, const std::string& program,
     res.result = far_string(m, result, kResult - 1);
     res.has_result = !res.result.empty();
   }
-  dos_free(m, seg);
   return res;
 }
 

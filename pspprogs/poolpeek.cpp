@@ -27,6 +27,7 @@ struct Peek {
     pc::wrfar(m, req + kShvValue, value);
     pc::wr16(m, req + kShvNameLen, name_len);
     pc::wr8(m, req + kShvCode, code);
+    pc::wr8(m, req + kShvRc, 0xFF);  // a service that never answers must not look like success
     pc::Regs r;
     pc::push_far(m, r, req);
     pc::far_call(m, service, r);

@@ -63,3 +63,15 @@ run poolpeek
 rc
 --- stdout
 rc 1
+
+=== a service entry that never answers is a failure, not an endless list
+var a = 1
+rexx mute
+call poolpeek
+rexx ok
+call poolpeek
+--- stdout esc
+rc 1
+Source info: DOS FUNCTION C:\\TEST.REX\r
+A="1"\r
+rc 0
