@@ -11,8 +11,13 @@ void QueueLineFree(void* line) { _Lfree(static_cast<Lstr*>(line)); }
 
 Lstr* QueueLineCopy(const Lstr* value) {
     Lstr* line = Lalloc();
-    Lfx(line, 1);
-    Lstrcpy(line, value);
+    try {
+        Lfx(line, 1);
+        Lstrcpy(line, value);
+    } catch (...) {
+        _Lfree(line);
+        throw;
+    }
     return line;
 }
 

@@ -7,6 +7,7 @@
 
 #include "interp/bintree.h"
 #include "interp/frames.h"
+#include "interp/literals.h"
 #include "values/lstr.h"
 
 // One variable. The value comes first, so a Variable* is also a pointer to its value.
@@ -41,6 +42,14 @@ void RxVarFree(void* variable);
 // cache is filled). Not found: *found 0 and, for a compound symbol whose stem exists, the
 // stem's leaf, else null. The current frame's id keys the caches and its scope resolves tails.
 BinLeaf* RxVarFind(Scope* scope, BinLeaf* symbol, int* found);
+// The loop's cache hit: the variable leaf cached on a symbol's pool leaf for the activation id
+// (never -1), else null. Only simple symbols' caches are ever filled, so a compound symbol
+// never hits and goes through RxVarFind.
+inline BinLeaf* RxCacheHit(BinLeaf* symbol, int32_t id) {
+    auto* c = static_cast<LookupCache*>(symbol->value);
+    return c->id == id ? c->slot()[0] : nullptr;
+}
+
 // The same for a name string (already upper case); no cache is read or written.
 BinLeaf* RxVarFindOld(Scope* scope, const Lstr* name, int* found);
 

@@ -70,7 +70,7 @@ class Store : public ::testing::Test {
         BinLeaf* sym = Sym(name);
         LookupCache* c = Cache(sym);
         if (novalue) *novalue = false;
-        if (c->parts == 0 && c->id == _Proc[_rx_proc].id) return Text(&static_cast<Variable*>(c->slot()[0]->value)->value);
+        if (BinLeaf* hit = RxCacheHit(sym, _Proc[_rx_proc].id)) return Text(&static_cast<Variable*>(hit->value)->value);
         int found;
         BinLeaf* leaf = RxVarFind(Here(), sym, &found);
         if (found) return Text(&static_cast<Variable*>(leaf->value)->value);
@@ -127,6 +127,12 @@ TEST_F(Store, SimpleVariablesAndTheirCache) {
     EXPECT_FALSE(NoValue("X"));
     LookupCache* c = Cache(Sym("X"));
     EXPECT_EQ(c->id, _Proc[0].id);
+    EXPECT_NE(RxCacheHit(Sym("X"), _Proc[0].id), nullptr);
+    EXPECT_EQ(RxCacheHit(Sym("X"), _Proc[0].id + 1), nullptr) << "another activation";
+    Set("S.1", "s");
+    EXPECT_EQ(Get("S.1"), "s");
+    EXPECT_EQ(RxCacheHit(Sym("S.1"), _Proc[0].id), nullptr) << "compound symbols are never cached";
+    EXPECT_NE(RxCacheHit(Sym("S."), _Proc[0].id), nullptr) << "their stems are";
     Set("X", "again");  // through the cache
     EXPECT_EQ(Get("X"), "again");
     SetInt("N", 42);
