@@ -117,22 +117,6 @@ bool findRexxProgram(std::string_view name, std::string& outPath) {
   return true;
 }
 
-std::optional<std::string> runProgram(const std::string& file, const std::vector<std::string>&,
-                                      const char*) {
-  TokenProgram saved = std::move(curProgram);
-  long savedPos = curPos;
-  bool needCtrlZ = false;
-  if (!metaIn(file, needCtrlZ, true)) {
-    tokenize(file, false);
-    metaOut(file, false, needCtrlZ);  // silently: a file that cannot take it still runs
-  }
-  // The clause executor takes the program from here; until it is part of galliard a
-  // program cannot run, and saying so beats reporting success.
-  curProgram = std::move(saved);
-  curPos = savedPos;
-  internalError("execute");
-}
-
 int runCommand(std::string_view word, std::string_view rest) {
   std::string path;
   if (findRexxProgram(word, path)) {

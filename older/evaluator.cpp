@@ -1,0 +1,514 @@
+// Expressions, routine calls and program runs of galliard.
+#include "older/evaluator.h"
+
+#include <cstring>
+
+#include "older/command.h"
+#include "older/decimal.h"
+#include "older/dictionary.h"
+#include "older/driver.h"
+#include "older/executor.h"
+#include "older/image.h"
+#include "older/message.h"
+#include "older/report.h"
+#include "older/tokenizer.h"
+
+const BuiltinRow* builtinRows = nullptr;
+int builtinCount = 0;
+std::string routineName;
+ArgList routineArgs;
+std::string programKind = "COMMAND";
+bool traceFunctionCalled = false;
+uint64_t evalCounter = 0;
+ElapsedClock elapsedClock;
+
+void badArguments() { raiseMessage(842); }
+void notLogical() { raiseMessage(821); }
+void divisionByZero() { raiseMessage(846); }
+
+bool isNumber(std::string_view text) {
+  NumRecord record;
+  return parseNum(text, numericSettings.digits, record);
+}
+
+namespace {
+
+int precedence(uint32_t op) {
+  switch (op) {
+    case OP_OR: case OP_XOR: return 1;
+    case OP_AND: return 2;
+    case OP_STRICT_EQ: case OP_STRICT_NE: case OP_EQ: case OP_NE: case OP_LT: case OP_LE:
+    case OP_GT: case OP_GE: case OP_STRICT_GT: case OP_STRICT_LT: case OP_STRICT_GE:
+    case OP_STRICT_LE: return 3;
+    case OP_CONCAT: case OP_BLANK: return 4;
+    case OP_PLUS: case OP_MINUS: return 5;
+    case OP_TIMES: case OP_DIVIDE: case OP_INTDIV: case OP_REMAINDER: return 6;
+    case OP_POWER: return 7;
+    case OP_NOT: return 8;
+    default: return 0;
+  }
+}
+
+// A logical operand: a whole number equal to 0 or 1.
+bool logical(std::string_view text) {
+  int32_t v;
+  if (!parseWhole(text, v) || (v != 0 && v != 1)) notLogical();
+  return v == 1;
+}
+
+const char* truth(bool b) { return b ? "1" : "0"; }
+
+bool isSpecialToken(uint16_t flags) { return (flags & TK_SPECIAL) != 0 && !(flags & TK_STRING); }
+
+}  // namespace
+
+std::string evaluate(uint32_t op, std::string left, std::string right, bool traceIt) {
+  if (!executing) return {};
+  const NumSettings& ns = numericSettings;
+  std::string out;
+  try {
+  switch (op) {
+    case OP_CONCAT: out = std::move(left); out += right; break;
+    case OP_BLANK: out = std::move(left); out += ' '; out += right; break;
+    case OP_PLUS: out = addNum(ns, left, right, numAdd).str(); break;
+    case OP_MINUS: out = addNum(ns, left, right, numSubtract).str(); break;
+    case OP_TIMES: out = mulNum(ns, left, right).str(); break;
+    case OP_DIVIDE: out = divNum(ns, left, right, numDivide).str(); break;
+    case OP_INTDIV: out = divNum(ns, left, right, numIntDivide).str(); break;
+    case OP_REMAINDER: out = divNum(ns, left, right, numRemainder).str(); break;
+    case OP_POWER: out = powNum(ns, left, right).str(); break;
+    case OP_STRICT_EQ: out = truth(left == right); break;
+    case OP_STRICT_NE: out = truth(left != right); break;
+    case OP_STRICT_GT: out = truth(compareStrict(left, right) > 0); break;
+    case OP_STRICT_LT: out = truth(compareStrict(left, right) < 0); break;
+    case OP_STRICT_GE: out = truth(compareStrict(left, right) >= 0); break;
+    case OP_STRICT_LE: out = truth(compareStrict(left, right) <= 0); break;
+    case OP_EQ: out = truth(compareNormal(left, right) == 0); break;
+    case OP_NE: out = truth(compareNormal(left, right) != 0); break;
+    case OP_LT: out = truth(compareNormal(left, right) < 0); break;
+    case OP_LE: out = truth(compareNormal(left, right) <= 0); break;
+    case OP_GT: out = truth(compareNormal(left, right) > 0); break;
+    case OP_GE: out = truth(compareNormal(left, right) >= 0); break;
+    case OP_OR: { bool a = logical(left), b = logical(right); out = truth(a || b); break; }
+    case OP_AND: { bool a = logical(left), b = logical(right); out = truth(a && b); break; }
+    case OP_XOR: { bool a = logical(left), b = logical(right); out = truth(a != b); break; }
+    case OP_NOT: out = truth(!logical(right)); break;
+    default: internalError("evaluate");
+  }
+  } catch (JevRaise& raised) {
+    // The arithmetic does not say which operand failed: the message names it.
+    if (raised.number == 827 && raised.detail.empty())
+      raised.detail = isNumber(left) || op == OP_NOT ? right : left;
+    throw;
+  }
+  if (traceIt && (traceBits & TRACE_INTERMEDIATES)) traceValue(">O>", out);
+  return out;
+}
+
+int compareNormal(std::string_view a, std::string_view b) {
+  int numeric = compNum(numericSettings, a, b);
+  if (numeric != 99) return numeric;
+  size_t i = a.find_first_not_of(' '), j = b.find_first_not_of(' ');
+  a.remove_prefix(i == std::string_view::npos ? a.size() : i);
+  b.remove_prefix(j == std::string_view::npos ? b.size() : j);
+  size_t n = a.size() > b.size() ? a.size() : b.size();
+  for (size_t k = 0; k < n; ++k) {
+    int x = k < a.size() ? static_cast<unsigned char>(a[k]) : ' ';
+    int y = k < b.size() ? static_cast<unsigned char>(b[k]) : ' ';
+    if (x != y) return x - y;
+  }
+  return 0;
+}
+
+int compareStrict(std::string_view a, std::string_view b) {
+  // Bytes compare unsigned, as the normal comparison does, so that both orders agree.
+  size_t n = a.size() < b.size() ? a.size() : b.size();
+  for (size_t k = 0; k < n; ++k) {
+    int x = static_cast<unsigned char>(a[k]), y = static_cast<unsigned char>(b[k]);
+    if (x != y) return x - y;
+  }
+  if (a.size() == b.size()) return 0;
+  return a.size() < b.size() ? -1 : 1;
+}
+
+std::optional<std::string> evalTerm() {
+  uint16_t flags = nextToken();
+  uint32_t value = curValue;
+  if (flags == TK_OPERATOR && (value == OP_MINUS || value == OP_PLUS || value == OP_NOT)) {
+    std::optional<std::string> operand = evalTerm();
+    std::string right = operand ? std::move(*operand) : std::string();
+    std::string out;
+    if (value == OP_NOT) out = evaluate(OP_NOT, {}, std::move(right), false);
+    else out = evaluate(value == OP_MINUS ? OP_MINUS : OP_PLUS, "0", std::move(right), false);
+    if (traceBits & TRACE_INTERMEDIATES) traceValue(">P>", out);
+    return out;
+  }
+  if (isSpecialToken(flags) && value == SP_LPAREN) return parseExpr(SP_RPAREN);
+  if (flags == TK_SYMBOL || flags == TOK_COMPOUND || flags == TOK_FUNCNAME) {
+    const std::string& text = tokenText(Token{flags, value});
+    if (matchSpecial(SP_LPAREN)) {
+      bool quoted = flags == TOK_FUNCNAME;
+      std::string name = quoted ? text : upperName(text);
+      if (flags == TOK_COMPOUND) {
+        bool substituted;
+        name = substTail(text, &substituted);
+      }
+      std::optional<std::string> result = callRoutine(name, true, quoted, "FUNCTION");
+      if (!executing) return std::string();
+      if (!result) raiseMessage(809, name);
+      if (traceBits & TRACE_INTERMEDIATES) traceValue(">F>", *result);
+      return result;
+    }
+    if (flags == TOK_FUNCNAME) return text;  // a string after all
+    std::string name = text;
+    const std::string* v = executing ? getVar(name) : varValue(name);
+    if (v) {
+      std::string out = *v;
+      if (traceBits & TRACE_INTERMEDIATES) traceValue(flags == TOK_COMPOUND ? ">C>" : ">V>", out);
+      return out;
+    }
+    bool substituted;
+    std::string out = flags == TOK_COMPOUND ? substTail(name, &substituted) : upperName(name);
+    if (traceBits & TRACE_INTERMEDIATES) traceValue(">L>", out);
+    return out;
+  }
+  if (flags == TOK_NUMBER) {
+    std::string out = upperName(tokenText(Token{flags, value}));
+    if (traceBits & TRACE_INTERMEDIATES) traceValue(">L>", out);
+    return out;
+  }
+  if (flags == TK_STRING) {
+    std::string out = tokenText(Token{flags, value});
+    if (traceBits & TRACE_INTERMEDIATES) traceValue(">L>", out);
+    return out;
+  }
+  backToken();
+  return std::nullopt;
+}
+
+std::string parseExpr(uint32_t terminator) {
+  // Operands and operators waiting for a right-hand side; the precedences bound the depth.
+  struct Pending {
+    std::string left;
+    uint32_t op;
+  };
+  Pending stack[16];
+  int top = 0;
+  std::optional<std::string> term = evalTerm();
+  std::string value = term ? std::move(*term) : std::string();
+  bool haveTerm = term.has_value();
+  for (;;) {
+    uint16_t flags = nextToken();
+    uint32_t code = curValue;
+    uint32_t op = 0;
+    if (flags == TK_KEYWORD || (flags & (TK_IF_MARK | TK_ELSE_MARK | TK_DO_MARK | TK_SELECT_MARK |
+                                         TK_WHEN_MARK))) {
+      backToken();
+      if (terminator != EXPR_TO_KEYWORD) raiseMessage(818);
+      break;
+    }
+    if (isSpecialToken(flags) && code != SP_LPAREN) {
+      if (terminator == EXPR_TO_KEYWORD) {
+        backToken();
+        break;
+      }
+      if (code == terminator) break;
+      raiseMessage(845, tokenName(terminator), tokenName(code));
+    }
+    if (!haveTerm) raiseMessage(818);
+    if (flags & TK_OPERATOR) {
+      op = code;
+    } else {
+      backToken();
+      op = OP_CONCAT;  // two terms written together
+    }
+    int prec = precedence(op);
+    while (top > 0 && precedence(stack[top - 1].op) >= prec) {
+      --top;
+      value = evaluate(stack[top].op, std::move(stack[top].left), std::move(value), true);
+    }
+    if (top >= 16) raiseMessage(807);
+    stack[top++] = Pending{std::move(value), op};
+    std::optional<std::string> next = evalTerm();
+    if (!next) raiseMessage(834, tokenName(op));
+    value = std::move(*next);
+  }
+  while (top > 0) {
+    --top;
+    value = evaluate(stack[top].op, std::move(stack[top].left), std::move(value), true);
+  }
+  return value;
+}
+
+std::string evalExpr(uint32_t terminator) {
+  ++evalCounter;
+  if (nextToken() != TOK_BLANK_OP) backToken();
+  return parseExpr(terminator);
+}
+
+int parseArgs(ArgList& list, bool inParentheses) {
+  list.clear();
+  uint16_t flags = nextToken();
+  if (isSpecialToken(flags) && (curValue == SP_SEMICOLON || curValue == SP_RPAREN)) {
+    if (curValue == SP_SEMICOLON) {
+      backToken();
+      if (inParentheses) raiseMessage(831);
+    }
+    return 0;
+  }
+  backToken();
+  for (;;) {
+    if (static_cast<int>(list.size()) >= MAX_ARGS) raiseMessage(835, "10");
+    list.push_back(evalExpr(EXPR_TO_KEYWORD));
+    flags = nextToken();
+    if (isSpecialToken(flags) && curValue == SP_SEMICOLON) {
+      backToken();
+      if (inParentheses) raiseMessage(831);
+      break;
+    }
+    if (isSpecialToken(flags) && curValue == SP_RPAREN) break;
+    if (!(isSpecialToken(flags) && curValue == SP_COMMA)) raiseMessage(814);
+  }
+  return static_cast<int>(list.size());
+}
+
+std::optional<std::string> callRoutine(const std::string& name, bool inParentheses, bool quoted,
+                                       const char* kind) {
+  ArgList args;
+  parseArgs(args, inParentheses);
+  if (!executing) return std::string();
+  return resolveCall(name, args, false, quoted, kind);
+}
+
+bool findBuiltin(const std::string& name, const ArgList& args, std::optional<std::string>& result,
+                 bool quoted) {
+  for (int i = 0; i < builtinCount; ++i) {
+    const BuiltinRow& row = builtinRows[i];
+    bool same = quoted ? name == row.name : upperName(name) == row.name;
+    if (!same) continue;
+    row.handler(name, args, result);
+    return true;
+  }
+  return false;
+}
+
+namespace {
+
+bool sameCaseless(std::string_view a, const char* b) {
+  return upperName(a) == b;
+}
+
+// ARG() on the arguments of the routine that called it.
+std::string argFunction(const ArgList& args, const ArgList& callerArgs) {
+  auto count = static_cast<int32_t>(callerArgs.size());
+  if (args.empty()) return std::to_string(count);
+  if (args.size() > 2) badArguments();
+  int32_t n;
+  if (!parseWhole(args[0], n)) badArguments();
+  bool inRange = n >= 1 && n <= count;
+  if (args.size() == 1) return inRange ? callerArgs[n - 1] : std::string();
+  char option = args[1].empty() ? '\0' : args[1][0];
+  if (option >= 'a' && option <= 'z') option = static_cast<char>(option - 'a' + 'A');
+  if (option != 'E' && option != 'O') badArguments();
+  if (!inRange) return option == 'E' ? "0" : "1";
+  bool empty = callerArgs[n - 1].empty();
+  return option == 'E' ? truth(!empty) : truth(empty);
+}
+
+// Everything a routine call changes, put back when it ends however it ends.
+struct CallState {
+  std::string name;
+  ArgList args;
+  int traceDepth, dictLevel, doDepth;
+  uint8_t traceBits;
+  bool traceFunction;
+  NumSettings numeric;
+  bool interpretFlag;
+  CallState()
+      : name(std::move(routineName)), args(std::move(routineArgs)), traceDepth(::traceDepth),
+        dictLevel(::dictLevel), doDepth(::doDepth), traceBits(::traceBits),
+        traceFunction(traceFunctionCalled), numeric(numericSettings),
+        interpretFlag(::interpretFlag) {}
+  ~CallState() {
+    while (::dictLevel > dictLevel) dropLevel();
+    routineName = std::move(name);
+    routineArgs = std::move(args);
+    ::traceDepth = traceDepth;
+    ::doDepth = doDepth;
+    if (!traceFunctionCalled) ::traceBits = traceBits;
+    traceFunctionCalled = traceFunction;
+    numericSettings = numeric;
+    ::interpretFlag = interpretFlag;
+  }
+};
+
+std::optional<std::string> externalCall(const std::string& name, const ArgList& args,
+                                        const char* kind, bool* found) {
+  *found = true;
+  std::string path;
+  if (!findRexxProgram(name, path)) {
+    *found = false;
+    return std::nullopt;
+  }
+  return runProgram(path, args, kind);
+}
+
+}  // namespace
+
+std::optional<std::string> resolveCall(const std::string& name, const ArgList& args, bool isTop,
+                                       bool quoted, const char* kind) {
+  CallState saved;
+  const ArgList& callerArgs = saved.args;
+  interpretFlag = false;
+  doDepth = 0;
+  routineName = name;
+  routineArgs = args;
+  ++traceDepth;
+  traceFunctionCalled = false;
+  std::optional<std::string> result;
+  bool found = true;
+  if (isTop) {
+    result = callInternal(-1, true);
+  } else if (auto label = quoted ? std::nullopt : findLabel(name)) {
+    result = callInternal(*label, false);
+  } else if (sameCaseless(name, "ARG")) {
+    result = argFunction(args, callerArgs);
+  } else if (!findBuiltin(name, args, result, quoted)) {
+    result = externalCall(name, args, kind, &found);
+  }
+  if (traceBits & TRACE_RESULTS) traceValue("result", result ? *result : "NIL");
+  if (!found) raiseMessage(838, name);
+  return result;
+}
+
+namespace {
+
+// What callInternal puts back when its routine ends.
+struct LevelState {
+  uint8_t traps;
+  long position;
+  ElapsedClock clock;
+  int level, program;
+  TokenProgram* home;
+  explicit LevelState(bool isTop)
+      : traps(conditionTraps), position(curPos), clock(elapsedClock), level(callLevel),
+        program(programLevel), home(labelProgram) {
+    // A routine called from an INTERPRET string runs in the program's own tokens.
+    if (home && !isTop) {
+      std::swap(curProgram, *home);
+      labelProgram = nullptr;
+    }
+  }
+  ~LevelState() {
+    if (home && !labelProgram) std::swap(curProgram, *home);
+    labelProgram = home;
+    popjmp(2, {}, level + 1);
+    conditionTraps = traps;
+    curPos = position;
+    elapsedClock = clock;
+    callLevel = level;
+    programLevel = program;
+  }
+};
+
+}  // namespace
+
+std::optional<std::string> callInternal(long start, bool isTop) {
+  if (callLevel + 1 >= CALL_LEVELS) raiseMessage(812);
+  LevelState saved(isTop);
+  ++callLevel;
+  if (isTop) programLevel = callLevel;
+  resultValue.reset();
+  int code = 0;
+  for (;;) {
+    try {
+      try {
+        if (code == 0) {
+          curPos = start;
+          signalTarget = -1;
+        } else if (code == JUMP_SIGNAL || code == JUMP_CONDITION) {
+          curPos = signalTarget;
+          signalTarget = -1;
+          executing = true;
+          traceDepth = code == JUMP_SIGNAL ? traceDepth + 1 : 1;
+        } else {
+          break;
+        }
+        for (;;) execute();
+      } catch (JevRaise& raised) {
+        reportError(raised);  // returns only by a jump to a trap
+      }
+    } catch (LevelJump& jump) {
+      if (jump.level != callLevel) throw;
+      code = jump.code;
+    }
+  }
+  std::optional<std::string> result = std::move(resultValue);
+  resultValue.reset();
+  return result;
+}
+
+void collectLabels() {
+  const std::vector<Token>& tokens = curProgram.tokens;
+  bool clauseBegins = true;
+  for (size_t i = 0; i < tokens.size(); ++i) {
+    const Token& t = tokens[i];
+    if (clauseBegins && (t.flags == TK_SYMBOL || t.flags == TOK_COMPOUND || t.flags == TK_STRING) &&
+        i + 1 < tokens.size() && tokens[i + 1].flags == TK_SPECIAL &&
+        tokens[i + 1].value == SP_COLON)
+      addLabel(tokenText(t), static_cast<int32_t>(i) - 1);
+    clauseBegins = t.flags == TOK_CLAUSE_END;
+  }
+}
+
+namespace {
+
+void raiseNovalue(std::string_view) {
+  if (executing && (conditionTraps & TRAP_NOVALUE)) raiseCondition(KW_NOVALUE);
+}
+
+// The running program's pieces that a program run replaces.
+struct ProgramState {
+  TokenProgram program;
+  TokenProgram* home = labelProgram;
+  long position;
+  DictNode* labels;
+  int level, dict;
+  uint8_t traps;
+  std::string kind;
+  ProgramState()
+      : program(std::move(curProgram)), position(curPos), labels(labelDictionary),
+        level(programLevel), dict(dictLevel), traps(conditionTraps), kind(programKind) {}
+  ~ProgramState() {
+    labelProgram = home;
+    while (dictLevel > dict) dropLevel();
+    curProgram = std::move(program);
+    curPos = position;
+    labelDictionary = labels;
+    programLevel = level;
+    conditionTraps = traps;
+    programKind = kind;
+  }
+};
+
+}  // namespace
+
+std::optional<std::string> runProgram(const std::string& file, const ArgList& args,
+                                      const char* kind) {
+  ProgramState saved;
+  labelProgram = nullptr;
+  conditionTraps = 0;
+  novalueHook = raiseNovalue;
+  bool needCtrlZ = false;
+  curProgram = TokenProgram{};
+  if (!metaIn(file, needCtrlZ, true)) {
+    tokenize(file, false);
+    metaOut(file, false, needCtrlZ);  // silently: a file that cannot take it still runs
+  }
+  curProgram.fileName = file;
+  labelDictionary = crDictionary();
+  crDictionary();
+  collectLabels();
+  programKind = kind;
+  return resolveCall("top level", args, true, false, kind);
+}

@@ -1,0 +1,877 @@
+// The clause executor: one clause per call of execute, with the instructions' handlers.
+#include "older/executor.h"
+
+#include <cstdio>
+
+#include "older/command.h"
+#include "older/console.h"
+#include "older/decimal.h"
+#include "older/dictionary.h"
+#include "older/driver.h"
+#include "older/evaluator.h"
+#include "older/message.h"
+#include "older/report.h"
+#include "older/tokenizer.h"
+
+bool executing = true;
+long clauseStart = -1;
+int callLevel = -1;
+int programLevel = -1;
+JmpRecord* jmpTop = nullptr;
+std::optional<std::string> resultValue;
+uint8_t conditionTraps = 0;
+long signalTarget = -1;
+long interpretTarget = -1;
+uint8_t traceBits = 0;
+int traceDepth = 0, doDepth = 0;
+bool alternateEnvironment = false;
+bool parseArgFlag = false;
+bool interpretFlag = false;
+TokenProgram* labelProgram = nullptr;
+void (*parseHook)() = nullptr;
+void (*templateHook)(const std::string& value) = nullptr;
+
+void traceClause(long) {}
+void traceValue(const char*, std::string_view) {}
+void traceReturnCode(int) {}
+void applyTrace(const std::string&) {}
+
+void resetExecutor() {
+  executing = true;
+  clauseStart = -1;
+  callLevel = -1;
+  programLevel = -1;
+  jmpTop = nullptr;
+  resultValue.reset();
+  conditionTraps = 0;
+  signalTarget = interpretTarget = -1;
+  traceBits = 0;
+  traceDepth = doDepth = 0;
+  alternateEnvironment = parseArgFlag = interpretFlag = false;
+  labelProgram = nullptr;
+}
+
+int keywordRow(const Token& t) {
+  if (!(t.flags & TK_KEYWORD)) return 0;
+  if (t.flags & TK_DO_MARK) return KW_DO;
+  if (t.flags & TK_IF_MARK) return KW_IF;
+  if (t.flags & TK_ELSE_MARK) return KW_ELSE;
+  if (t.flags & TK_SELECT_MARK) return KW_SELECT;
+  if (t.flags & TK_WHEN_MARK) return KW_WHEN;
+  return static_cast<int>(t.value);
+}
+
+void pushjmp(JmpRecord& record, std::string name, std::string byValue, std::string toValue) {
+  record.level = callLevel;
+  record.name = std::move(name);
+  record.byValue = std::move(byValue);
+  record.toValue = std::move(toValue);
+  record.next = jmpTop;
+  jmpTop = &record;
+}
+
+const JmpRecord* popjmp(int mode, std::string_view name, int level) {
+  if (mode == 2) {
+    while (jmpTop && jmpTop->level >= level) jmpTop = jmpTop->next;
+    return nullptr;
+  }
+  if (mode == 3) {
+    if (jmpTop && jmpTop->level >= level) jmpTop = jmpTop->next;
+    return nullptr;
+  }
+  std::string wanted = upperName(name);
+  for (JmpRecord* r = jmpTop; r && r->level == level; r = r->next)
+    if (name.empty() || upperName(r->name) == wanted) return r;
+  return nullptr;
+}
+
+namespace {
+
+// The loop's record leaves the stack with the loop's frame, however the loop ends.
+struct LoopGuard {
+  JmpRecord record;
+  ~LoopGuard() {
+    for (JmpRecord* r = jmpTop; r; r = r->next)
+      if (r == &record) {
+        jmpTop = record.next;
+        return;
+      }
+  }
+};
+
+// Nesting of clauses inside clauses (groups, IF branches), bounded so that a program of
+// thousands of nested groups gets a message instead of exhausting the stack.
+int executeNesting = 0;
+constexpr int MAX_NESTING = 1500;
+struct NestingGuard {
+  NestingGuard() {
+    if (++executeNesting > MAX_NESTING) {
+      --executeNesting;
+      raiseMessage(807);
+    }
+  }
+  ~NestingGuard() { --executeNesting; }
+};
+
+struct ExecutingGuard {
+  bool saved = executing;
+  ~ExecutingGuard() { executing = saved; }
+};
+
+Token& tokenAt(long pos) { return curProgram.tokens[static_cast<size_t>(pos)]; }
+
+constexpr uint16_t ALL_MARKS = TK_IF_MARK | TK_ELSE_MARK | TK_DO_MARK | TK_SELECT_MARK | TK_WHEN_MARK;
+
+long cached(long pos) {
+  const Token& t = tokenAt(pos);
+  return (t.flags & ALL_MARKS) ? static_cast<long>(t.value) : 0;
+}
+void markToken(long pos, uint16_t mark) {
+  Token& t = tokenAt(pos);
+  if (!(t.flags & mark)) {
+    t.flags |= mark;
+    t.value = 0;
+  }
+}
+void storeCache(long pos, uint16_t mark, long behind) {
+  Token& t = tokenAt(pos);
+  t.flags |= mark;
+  t.value = static_cast<uint32_t>(behind);
+}
+
+bool isName(uint16_t flags) { return flags == TK_SYMBOL || flags == TOK_COMPOUND; }
+bool isClauseEnd(uint16_t flags) { return flags == TOK_CLAUSE_END; }
+bool isSpecial(uint16_t flags, uint32_t code) {
+  return (flags & TK_SPECIAL) && !(flags & TK_STRING) && curValue == code;
+}
+int currentRow() { return keywordRow(Token{curFlags, curValue}); }
+std::string currentText() { return tokenText(Token{curFlags, curValue}); }
+
+void skipClauseEnds() {
+  while (isClauseEnd(nextToken())) {
+  }
+  backToken();
+}
+
+void skipToClauseEnd() {
+  for (;;) {
+    uint16_t f = nextToken();
+    if (isClauseEnd(f)) return;
+    if (f == TOK_EOF) {
+      backToken();
+      return;
+    }
+  }
+}
+
+void setRc(int rc) { setVar("RC", std::to_string(rc)); }
+
+void runCommandText(const std::string& command) {
+  if ((traceBits & (TRACE_ALL | TRACE_COMMANDS)) == TRACE_COMMANDS) traceClause(clauseStart);
+  if (traceBits & TRACE_COMMANDS) traceValue(">>>", command);
+  int rc = doCommand(command);
+  setRc(rc);
+  if ((traceBits & (TRACE_NEGATIVE | TRACE_ERRORS)) && rc < 0) traceReturnCode(rc);
+}
+
+// The instruction after THEN, ELSE or OTHERWISE: null clauses before it are skipped.
+void executeNext() {
+  skipClauseEnds();
+  execute();
+}
+
+// Walks one instruction with the executing flag cleared, or jumps behind it when the
+// position is cached in the governing token.
+void skipInstruction(long governing, uint16_t mark, bool useCache) {
+  long known = useCache ? cached(governing) : 0;
+  if (known) {
+    curPos = known;
+    return;
+  }
+  {
+    ExecutingGuard guard;
+    executing = false;
+    executeNext();
+  }
+  if (useCache) storeCache(governing, mark, curPos);
+}
+
+bool ifInstruction(long pos, bool isWhen) {
+  if (isWhen) markToken(pos, TK_WHEN_MARK);
+  else markToken(pos, TK_IF_MARK);
+  std::string condition = evalExpr(EXPR_TO_KEYWORD);
+  bool holds = false;
+  if (executing) {
+    if (condition != "0" && condition != "1") notLogical();
+    holds = condition == "1";
+  }
+  skipClauseEnds();
+  nextToken();
+  if (currentRow() != KW_THEN) raiseMessage(823, isWhen ? "WHEN" : "IF");
+  if (holds) {
+    executeNext();
+    if (!isWhen) storeCache(pos, TK_IF_MARK, curPos);
+  } else {
+    if (executing && (traceBits & TRACE_ALL)) traceClause(curPos + 1);
+    skipInstruction(pos, TK_IF_MARK, !isWhen);
+  }
+  if (isWhen) return holds;
+  // ELSE part.
+  long before = curPos;
+  skipClauseEnds();
+  nextToken();
+  if (currentRow() != KW_ELSE) {
+    curPos = before;
+    nextToken();
+    backToken();
+    return holds;
+  }
+  long elsePos = curPos;
+  markToken(elsePos, TK_ELSE_MARK);
+  if (executing && !holds) {
+    executeNext();
+    storeCache(elsePos, TK_ELSE_MARK, curPos);
+  } else {
+    skipInstruction(elsePos, TK_ELSE_MARK, true);
+  }
+  return holds;
+}
+
+// Runs (or, when not executing, walks) the clauses of a group up to its END.
+void doBody(long start, long doPos, const std::string& controlName) {
+  if (!executing && cached(doPos)) {
+    curPos = cached(doPos);
+    return;
+  }
+  curPos = start;
+  for (;;) {
+    uint16_t f = nextToken();
+    if (isClauseEnd(f)) continue;
+    if (f == TK_KEYWORD && curValue == KW_END) break;
+    backToken();
+    execute();
+  }
+  long endPos = curPos;
+  uint16_t f = nextToken();
+  if (isName(f)) {
+    if (upperName(currentText()) != upperName(controlName)) raiseMessage(841);
+  } else {
+    backToken();
+  }
+  expectClauseEnd("END");
+  if (executing && (traceBits & TRACE_ALL)) traceClause(endPos);
+  storeCache(doPos, TK_DO_MARK, curPos);
+}
+
+bool wholeCount(const std::string& text, int32_t& out) {
+  return checkWhole(text, numericSettings.digits) == 0 && parseWhole(text, out) && out >= 0;
+}
+
+// The WHILE or UNTIL expression at pos, as a whole number: true unless it is 0.
+bool testCondition(long pos) {
+  long saved = curPos;
+  curPos = pos;
+  std::string value = evalExpr(EXPR_TO_KEYWORD);
+  curPos = saved;
+  int32_t n;
+  if (!parseWhole(value, n)) notLogical();
+  return n != 0;
+}
+
+// Records where a WHILE or UNTIL expression starts and walks it without effect.
+long readCondition() {
+  long pos = curPos;
+  ExecutingGuard guard;
+  executing = false;
+  evalExpr(EXPR_TO_KEYWORD);
+  return pos;
+}
+
+void doInstruction(long doPos) {
+  markToken(doPos, TK_DO_MARK);
+  ++doDepth;
+  struct DepthGuard {
+    ~DepthGuard() { --doDepth; }
+  } depthGuard;
+  enum { SIMPLE, FOREVER, CONTROLLED, COUNT } form = SIMPLE;
+  std::string name, start, to, by = "1";
+  bool hasTo = false, hasFor = false;
+  int32_t forCount = 0, count = 0;
+  long whilePos = -1, untilPos = -1;
+  const char* what = "DO";
+
+  uint16_t f = nextToken();
+  int row = currentRow();
+  if (row == KW_FOREVER) {
+    form = FOREVER;
+    what = "DO FOREVER";
+  } else if (row == KW_WHILE || row == KW_UNTIL) {
+    form = FOREVER;
+    what = "DO FOREVER";
+    backToken();
+  } else if (isName(f) && (nextToken(), curFlags == TK_OPERATOR && curValue == OP_EQ)) {
+    form = CONTROLLED;
+    what = "DO repetitor";
+    name = tokenText(tokenAt(curPos - 1));
+    start = evalExpr(EXPR_TO_KEYWORD);
+    if (executing && !isNumber(start)) raiseMessage(815);
+    for (;;) {
+      nextToken();
+      int r = currentRow();
+      if (r == KW_TO) {
+        to = evalExpr(EXPR_TO_KEYWORD);
+        hasTo = true;
+        if (executing && !isNumber(to)) raiseMessage(833);
+      } else if (r == KW_BY) {
+        by = evalExpr(EXPR_TO_KEYWORD);
+        if (executing && !isNumber(by)) raiseMessage(810);
+      } else if (r == KW_FOR) {
+        std::string w = evalExpr(EXPR_TO_KEYWORD);
+        hasFor = true;
+        if (executing && !wholeCount(w, forCount)) raiseMessage(811);
+      } else {
+        backToken();
+        break;
+      }
+    }
+  } else if (isClauseEnd(f)) {
+    backToken();
+  } else {
+    if (isName(f)) backToken();  // the token after the name was read
+    backToken();
+    form = COUNT;
+    what = "DO expression";
+    std::string n = evalExpr(EXPR_TO_KEYWORD);
+    if (executing && !wholeCount(n, count)) raiseMessage(820);
+  }
+  nextToken();
+  row = currentRow();
+  if (row == KW_WHILE) whilePos = readCondition();
+  else if (row == KW_UNTIL) untilPos = readCondition();
+  else backToken();
+  expectClauseEnd(what);
+  long bodyStart = curPos;
+
+  if (form == SIMPLE || !executing) {
+    doBody(bodyStart, doPos, name);
+    return;
+  }
+  const NumSettings& ns = numericSettings;
+  int bySign = 0;
+  if (form == CONTROLLED) {
+    bySign = compNum(ns, by, "0");
+    // Without TO the loop ends when the variable passes the largest number in the
+    // direction it counts.
+    if (!hasTo) to = bySign < 0 ? "-999999999" : "999999999";
+    storeVar(name, addNum(ns, start, "0", numAdd).view());
+  }
+  LoopGuard loop;
+  pushjmp(loop.record, name, by, to);
+  int savedTrace = traceDepth, savedDo = doDepth;
+  for (;;) {
+    if (form == CONTROLLED) {
+      const std::string* v = getVar(name);
+      if (!v || !isNumber(*v)) raiseMessage(822);
+      int c = compNum(ns, *v, to);
+      if ((bySign > 0 && c > 0) || (bySign < 0 && c < 0)) break;
+      if (hasFor && forCount-- == 0) break;
+    } else if (form == COUNT) {
+      if (count-- == 0) break;
+    }
+    try {
+      if (whilePos >= 0 && !testCondition(whilePos)) break;
+      doBody(bodyStart, doPos, name);
+    } catch (LoopJump& jump) {
+      if (jump.record != &loop.record) throw;
+      if (jump.code == JUMP_SIGNAL) break;
+    }
+    traceDepth = savedTrace;
+    doDepth = savedDo;
+    if (untilPos >= 0 && testCondition(untilPos)) break;
+    if (form == CONTROLLED) {
+      const std::string* v = getVar(name);
+      if (!v || !isNumber(*v)) raiseMessage(822);
+      std::string next = addNum(ns, *v, by, numAdd).str();
+      storeVar(name, next);
+    }
+    if (traceBits & TRACE_ALL) traceClause(doPos);
+  }
+  traceDepth = savedTrace;
+  doDepth = savedDo;
+  // Continue behind END.
+  ExecutingGuard guard;
+  executing = false;
+  doBody(bodyStart, doPos, name);
+}
+
+void selectInstruction(long pos) {
+  markToken(pos, TK_SELECT_MARK);
+  if (!executing && cached(pos)) {
+    curPos = cached(pos);
+    return;
+  }
+  expectClauseEnd("SELECT");
+  skipClauseEnds();
+  nextToken();
+  if (currentRow() != KW_WHEN) raiseMessage(850);
+  backToken();
+  ExecutingGuard guard;
+  bool wasExecuting = executing;
+  bool matched = false;
+  for (;;) {
+    skipClauseEnds();
+    nextToken();
+    int row = currentRow();
+    if (row == KW_WHEN) {
+      bool held = ifInstruction(curPos, true);
+      if (held && executing) {
+        matched = true;
+        if (long known = cached(pos)) {
+          curPos = known;
+          return;
+        }
+        executing = false;
+      }
+    } else if (row == KW_OTHERWISE) {
+      if (matched) executing = false;
+      for (;;) {
+        uint16_t f = nextToken();
+        if (isClauseEnd(f)) continue;
+        if (f == TK_KEYWORD && curValue == KW_END) break;
+        backToken();
+        execute();
+      }
+      break;
+    } else if (row == KW_END) {
+      if (!matched && wasExecuting) raiseMessage(851);
+      break;
+    } else {
+      raiseMessage(850);
+    }
+  }
+  long endPos = curPos;
+  expectClauseEnd("END");
+  executing = wasExecuting;
+  if (executing && (traceBits & TRACE_ALL)) traceClause(endPos);
+  storeCache(pos, TK_SELECT_MARK, curPos);
+}
+
+void callInstruction() {
+  uint16_t f = nextToken();
+  if (!(isName(f) || f == TK_STRING || f == TOK_FUNCNAME)) raiseMessage(829);
+  bool quoted = !isName(f);
+  std::string name = quoted ? currentText() : upperName(currentText());
+  if (f == TOK_FUNCNAME) {
+    // 'name'(...) after CALL: the parenthesis opens the arguments.
+    nextToken();
+  }
+  std::optional<std::string> result = callRoutine(name, f == TOK_FUNCNAME, quoted, "SUBROUTINE");
+  if (executing) {
+    if (result) {
+      uint8_t bits = traceBits;
+      traceBits = 0;
+      setVar("RESULT", *result);
+      traceBits = bits;
+    } else {
+      dropVar("RESULT");
+    }
+  }
+  expectClauseEnd("PROCEDURE-CALL");
+}
+
+void returnInstruction(int row) {
+  std::optional<std::string> value;
+  if (!isClauseEnd(nextToken())) {
+    backToken();
+    value = evalExpr(SP_SEMICOLON);
+  }
+  if (!executing) return;
+  resultValue = std::move(value);
+  if (interpretFlag) throw LevelJump{callLevel, row == KW_EXIT ? JUMP_EXIT_STR : JUMP_RETURN_STR};
+  int target = row == KW_EXIT ? programLevel : callLevel;
+  popjmp(2, {}, target);
+  throw LevelJump{target, JUMP_END};
+}
+
+void leaveInstruction(int row) {
+  std::string name;
+  if (isName(nextToken())) name = currentText();
+  else backToken();
+  expectClauseEnd(row == KW_LEAVE ? "LEAVE" : "ITERATE");
+  if (!executing) return;
+  if (!popjmp(1, {}, callLevel)) raiseMessage(824);
+  const JmpRecord* loop = popjmp(1, name, callLevel);
+  if (!loop) raiseMessage(847, row == KW_LEAVE ? "LEAVE" : "ITERATE", name);
+  throw LoopJump{loop, row == KW_LEAVE ? JUMP_SIGNAL : JUMP_ITERATE};
+}
+
+void signalInstruction() {
+  uint16_t f = nextToken();
+  int row = currentRow();
+  std::string name;
+  if (row == KW_ON || row == KW_OFF) {
+    nextToken();
+    int cond = currentRow();
+    uint8_t bit = cond == KW_SYNTAX ? TRAP_SYNTAX : cond == KW_NOVALUE ? TRAP_NOVALUE
+                : cond == KW_HALT ? TRAP_HALT : 0;
+    if (!bit) raiseMessage(848);
+    expectClauseEnd("LABEL-NAME");
+    if (!executing) return;
+    if (row == KW_ON) conditionTraps |= bit;
+    else conditionTraps &= static_cast<uint8_t>(~bit);
+    return;
+  }
+  if (row == KW_VALUE) {
+    name = evalExpr(EXPR_TO_KEYWORD);
+  } else if (isName(f) || f == TK_STRING || f == TOK_NUMBER) {
+    name = currentText();
+  } else {
+    raiseMessage(848);
+  }
+  expectClauseEnd("LABEL-NAME");
+  if (!executing) return;
+  std::optional<int32_t> label = findLabel(name);
+  if (!label) raiseMessage(849, name);
+  signalTarget = *label;
+  if (interpretFlag) {
+    interpretTarget = *label;
+  } else {
+    doDepth = 0;
+    curPos = *label;
+  }
+  popjmp(2, {}, callLevel);
+  throw LevelJump{callLevel, JUMP_SIGNAL};
+}
+
+// The tokens of the template that starts behind the current token, up to the next comma
+// or clause end: the position of that token.
+long templateEnd() {
+  long p = curPos + 1;
+  const auto size = static_cast<long>(curProgram.tokens.size());
+  while (p < size) {
+    const Token& t = tokenAt(p);
+    if (t.flags == TOK_CLAUSE_END || t.flags == TOK_EOF) break;
+    if (t.flags == TK_SPECIAL && t.value == SP_COMMA) break;
+    ++p;
+  }
+  return p;
+}
+
+void runTemplate(const std::string& value) {
+  if (templateHook) templateHook(value);
+  else matchTemplate(value);
+}
+
+void argInstruction(bool upper) {
+  parseArgFlag = true;
+  const ArgList args = routineArgs;
+  for (const std::string& arg : args) {
+    long end = templateEnd();
+    if (end == curPos + 1) break;  // an empty template ends the matching
+    Token& at = tokenAt(end);
+    bool comma = at.flags == TK_SPECIAL;
+    Token saved = at;
+    if (comma) at = Token{TOK_CLAUSE_END, SP_SEMICOLON};
+    try {
+      runTemplate(upper ? upperName(arg) : arg);
+    } catch (...) {
+      tokenAt(end) = saved;
+      throw;
+    }
+    tokenAt(end) = saved;
+    curPos = end;
+    if (!comma) {
+      curPos = end - 1;
+      break;
+    }
+  }
+  // Variables of the templates left over are set to the empty string.
+  for (;;) {
+    uint16_t f = nextToken();
+    if (isClauseEnd(f) || f == TOK_EOF) break;
+    if (!isName(f)) continue;
+    std::string name = currentText();
+    if (isSpecial(nextToken(), SP_RPAREN)) continue;
+    backToken();
+    if (executing) setVar(name, "");
+  }
+  if (curFlags == TOK_EOF) backToken();
+  parseArgFlag = false;
+}
+
+void parseInstruction(long pos) {
+  nextToken();
+  bool upper = false;
+  if (currentRow() == KW_UPPER) {
+    upper = true;
+    nextToken();
+  }
+  if (currentRow() == KW_ARG) {
+    argInstruction(upper);
+    return;
+  }
+  curPos = pos;
+  if (!parseHook) internalError("parse");
+  parseHook();
+}
+
+std::string pullLine() {
+  if (!executing) return {};
+  if (queueCount(0) > 0) return Pull_que(0);
+  sayLine("", true);
+  sayLine("?", true);
+  sayLine("", true);
+  char buffer[133];
+  readInput(buffer, true);
+  return buffer;
+}
+
+void numericInstruction() {
+  nextToken();
+  int row = currentRow();
+  auto operand = [](const char* fallback) {
+    if (isClauseEnd(nextToken())) {
+      backToken();
+      return std::string(fallback);
+    }
+    backToken();
+    return evalExpr(EXPR_TO_KEYWORD);
+  };
+  if (row == KW_DIGITS) {
+    std::string v = operand("9");
+    if (!executing) return;
+    int32_t d;
+    if (!parseWhole(v, d)) raiseMessage(827, v);
+    if (d < 1 || d > kMaxDigits || d <= numericSettings.fuzz) raiseMessage(855, std::to_string(d));
+    numInit(numericSettings, d);
+  } else if (row == KW_FUZZ) {
+    std::string v = operand("0");
+    if (!executing) return;
+    int32_t z;
+    if (!parseWhole(v, z)) raiseMessage(827, v);
+    if (z < 0 || z > 8 || z >= numericSettings.digits) raiseMessage(856, std::to_string(z));
+    numericSettings.fuzz = z;
+  } else if (row == KW_FORM) {
+    uint16_t f = nextToken();
+    int r = currentRow();
+    if (isClauseEnd(f) || r == KW_SCIENTIFIC) {
+      if (isClauseEnd(f)) backToken();
+      if (executing) numericSettings.form = numScientific;
+    } else if (r == KW_ENGINEERING) {
+      if (executing) numericSettings.form = numEngineering;
+    } else {
+      if (r != KW_VALUE) backToken();
+      std::string v = evalExpr(EXPR_TO_KEYWORD);
+      if (!executing) return;
+      std::string u = upperName(v);
+      if (u == "SCIENTIFIC") numericSettings.form = numScientific;
+      else if (u == "ENGINEERING") numericSettings.form = numEngineering;
+      else raiseMessage(857, v);
+    }
+  } else {
+    backToken();
+    skipToClauseEnd();
+    backToken();
+  }
+}
+
+void addressInstruction() {
+  uint16_t f = nextToken();
+  if (isClauseEnd(f)) {
+    if (executing) alternateEnvironment = !alternateEnvironment;
+    return;
+  }
+  std::string env;
+  if (isName(f) || f == TK_STRING || f == TOK_NUMBER) {
+    env = currentText();
+  } else if (currentRow() == KW_VALUE) {
+    env = evalExpr(EXPR_TO_KEYWORD);
+  } else if (f & (TK_SPECIAL | TK_OPERATOR)) {
+    backToken();
+    env = evalExpr(EXPR_TO_KEYWORD);
+  } else {
+    raiseMessage(840);
+  }
+  bool before = alternateEnvironment;
+  if (executing) {
+    std::string u = upperName(env);
+    if (u == "DOS") {
+      // Only a resident build with a client has a second environment to choose.
+    } else if (u == upperName(currentEnvironment)) {
+      alternateEnvironment = false;
+    } else {
+      raiseMessage(837, env);
+    }
+  }
+  if (isClauseEnd(nextToken())) return;
+  backToken();
+  std::string command = evalExpr(SP_SEMICOLON);
+  if (executing && !command.empty()) {
+    runCommandText(command);
+    alternateEnvironment = before;
+  }
+}
+
+void traceInstruction() {
+  uint16_t f = nextToken();
+  std::string setting;
+  if (isClauseEnd(f)) {
+    setting = "o";
+  } else if (currentRow() == KW_VALUE) {
+    setting = evalExpr(SP_SEMICOLON);
+  } else if ((isName(f) || f == TK_STRING || f == TOK_NUMBER) && isClauseEnd(nextToken())) {
+    setting = tokenText(tokenAt(curPos - 1));
+  } else {
+    curPos = clauseStart;
+    setting = evalExpr(SP_SEMICOLON);
+  }
+  if (executing) applyTrace(setting);
+}
+
+// Symbols up to the clause end, each handed to act when executing (EXPOSE, DROP).
+void nameList(void (*act)(std::string_view)) {
+  for (;;) {
+    uint16_t f = nextToken();
+    if (isClauseEnd(f)) return;
+    if (f == TOK_BLANK_OP) continue;
+    if (!isName(f)) raiseMessage(841);
+    if (executing) act(currentText());
+  }
+}
+
+void procedureInstruction() {
+  if (executing) crDictionary();
+  nextToken();
+  if (currentRow() == KW_EXPOSE) {
+    nameList(exposeVar);
+    return;
+  }
+  backToken();
+  expectClauseEnd("PROCEDURE");
+}
+
+void keywordInstruction(int row, long pos) {
+  switch (row) {
+    case KW_NOP: expectClauseEnd("NOP"); break;
+    case KW_SAY: {
+      std::string v = evalExpr(SP_SEMICOLON);
+      if (executing) sayLine(v, true);
+      break;
+    }
+    case KW_OPTIONS: evalExpr(SP_SEMICOLON); break;
+    case KW_CALL: callInstruction(); break;
+    case KW_RETURN: case KW_EXIT: returnInstruction(row); break;
+    case KW_LEAVE: case KW_ITERATE: leaveInstruction(row); break;
+    case KW_SIGNAL: signalInstruction(); break;
+    case KW_PARSE: parseInstruction(pos); break;
+    case KW_ARG: argInstruction(true); break;
+    case KW_PULL: {
+      std::string line = upperName(pullLine());
+      runTemplate(line);
+      expectClauseEnd("PULL");
+      break;
+    }
+    case KW_PUSH: case KW_QUEUE: {
+      std::string v = evalExpr(SP_SEMICOLON);
+      if (executing) Add_que(std::move(v), row == KW_PUSH ? 1 : 0, 0);
+      break;
+    }
+    case KW_INTERPRET: {
+      std::string v = evalExpr(EXPR_TO_KEYWORD);
+      skipToClauseEnd();
+      if (executing) interpret(std::move(v));
+      break;
+    }
+    case KW_TRACE: traceInstruction(); break;
+    case KW_PROCEDURE: procedureInstruction(); break;
+    case KW_DROP: nameList(dropVar); break;
+    case KW_NUMERIC: numericInstruction(); break;
+    case KW_ADDRESS: addressInstruction(); break;
+    case KW_SELECT: selectInstruction(pos); break;
+    case KW_IF: ifInstruction(pos, false); break;
+    case KW_DO: doInstruction(pos); break;
+    default: raiseMessage(816, keywordName(row));
+  }
+}
+
+}  // namespace
+
+void expectClauseEnd(const char* instruction) {
+  if (!isClauseEnd(nextToken())) raiseMessage(832, instruction);
+}
+
+void matchTemplate(const std::string& value) {
+  // Word splitting: each name takes one word, the last name the rest; "." skips a word.
+  std::vector<Token> targets;
+  for (;;) {
+    uint16_t f = nextToken();
+    if (isClauseEnd(f) || f == TOK_EOF) {
+      backToken();
+      break;
+    }
+    if (f == TOK_BLANK_OP) continue;
+    if (isName(f) || isSpecial(f, SP_PERIOD)) {
+      targets.push_back(Token{curFlags, curValue});
+      continue;
+    }
+    raiseMessage(819);
+  }
+  if (!executing) return;
+  std::string_view rest = value;
+  for (size_t i = 0; i < targets.size(); ++i) {
+    std::string_view piece;
+    if (i + 1 == targets.size()) {
+      piece = rest;
+    } else {
+      size_t b = rest.find_first_not_of(' ');
+      rest.remove_prefix(b == std::string_view::npos ? rest.size() : b);
+      size_t e = rest.find(' ');
+      piece = rest.substr(0, e);
+      rest.remove_prefix(e == std::string_view::npos ? rest.size() : e + 1);
+    }
+    if (targets[i].flags != TK_SPECIAL) setVar(tokenText(targets[i]), piece);
+  }
+}
+
+void execute() {
+  NestingGuard nesting;
+  parseArgFlag = false;
+  if (executing && breakPending) {
+    if (conditionTraps & TRAP_HALT) raiseCondition(KW_HALT);
+    breakPending = 0;
+    raiseMessage(803);
+  }
+  if (executing && (traceBits & TRACE_ALL)) traceClause(curPos + 1);
+  uint16_t f = nextToken();
+  if (f == TOK_EOF) {
+    // Inside an INTERPRET string the end comes only inside an open group.
+    if (!executing || interpretFlag) raiseMessage(839);
+    resultValue.reset();
+    popjmp(2, {}, programLevel);
+    throw LevelJump{programLevel, JUMP_END};
+  }
+  if (isClauseEnd(f)) return;
+  long pos = curPos;
+  clauseStart = pos;
+  if (int row = currentRow()) {
+    keywordInstruction(row, pos);
+    return;
+  }
+  if (isName(f) || f == TK_STRING || f == TOK_FUNCNAME) {
+    std::string name = currentText();
+    uint16_t g = nextToken();
+    if (isName(f) && g == TK_OPERATOR && curValue == OP_EQ) {
+      std::string v = evalExpr(SP_SEMICOLON);
+      if (executing) setVar(name, v);
+      return;
+    }
+    if (isSpecial(g, SP_COLON)) {
+      expectClauseEnd("LABEL");
+      if (executing && (traceBits & TRACE_LABELS)) traceClause(pos);
+      return;
+    }
+  }
+  curPos = pos - 1;
+  std::string command = evalExpr(SP_SEMICOLON);
+  if (executing && !command.empty()) runCommandText(command);
+}

@@ -1,0 +1,202 @@
+// INTERPRET strings, condition traps and the message reporter.
+#include "older/report.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "older/console.h"
+#include "older/dictionary.h"
+#include "older/driver.h"
+#include "older/evaluator.h"
+#include "older/executor.h"
+#include "older/messages.h"
+#include "older/tokenizer.h"
+
+namespace {
+
+// The running program's pieces that an INTERPRET string replaces while it runs.
+struct StringState {
+  TokenProgram program;
+  long position;
+  int level;
+  bool flag;
+  long target;
+  TokenProgram* home;
+  StringState()
+      : program(std::move(curProgram)), position(curPos), level(callLevel), flag(interpretFlag),
+        target(interpretTarget), home(labelProgram) {
+    if (!labelProgram) labelProgram = &program;
+  }
+  void restore() {
+    labelProgram = home;
+    curProgram = std::move(program);
+    curPos = position;
+    popjmp(2, {}, level + 1);
+    callLevel = level;
+    interpretFlag = flag;
+  }
+};
+
+}  // namespace
+
+void interpret(std::string text) {
+  int savedTrace = traceDepth, savedDo = doDepth;
+  StringState saved;
+  ++traceDepth;
+  doDepth = 0;
+  interpretTarget = -1;
+  interpretFlag = true;
+  curProgram.fileName = saved.program.fileName;
+  int code = 0;
+  try {
+    // A SYNTAX trap of an error found here resumes in the caller's own tokens.
+    tokenize(text, true);
+    text.clear();
+    if (callLevel + 1 >= CALL_LEVELS) raiseMessage(812);
+  } catch (...) {
+    saved.restore();
+    interpretTarget = saved.target;
+    traceDepth = savedTrace;
+    doDepth = savedDo;
+    throw;
+  }
+  ++callLevel;
+  int level = callLevel;
+  try {
+    try {
+      try {
+        curPos = -1;
+        for (;;) {
+          if (nextToken() == TOK_EOF) break;
+          backToken();
+          execute();
+          if (interpretTarget >= 0) break;
+        }
+      } catch (JevRaise& raised) {
+        reportError(raised);
+      }
+    } catch (LevelJump& jump) {
+      if (jump.level != level) throw;
+      code = jump.code;
+    }
+  } catch (...) {
+    // A jump to an outer level: the caller's pieces come back on the way out.
+    saved.restore();
+    interpretTarget = saved.target;
+    throw;
+  }
+  long target = interpretTarget;
+  saved.restore();
+  interpretTarget = saved.target;
+  if (target >= 0) {
+    // A SIGNAL or condition in the string goes on at a label of the program, ending the
+    // loops of the routine that ran the string as a SIGNAL of its own would.
+    signalTarget = target;
+    traceDepth = 0;
+    doDepth = 0;
+    throw LevelJump{callLevel, code == JUMP_CONDITION ? JUMP_CONDITION : JUMP_SIGNAL};
+  }
+  if (code == JUMP_EXIT_STR) throw LevelJump{programLevel, JUMP_END};
+  if (code == JUMP_RETURN_STR) throw LevelJump{callLevel, JUMP_END};
+  traceDepth = savedTrace;
+  doDepth = savedDo;
+}
+
+void raiseCondition(int row) {
+  const char* name;
+  switch (row) {
+    case KW_HALT:
+      breakPending = 0;
+      conditionTraps &= static_cast<uint8_t>(~TRAP_HALT);
+      name = "HALT";
+      break;
+    case KW_SYNTAX:
+      conditionTraps &= static_cast<uint8_t>(~TRAP_SYNTAX);
+      name = "SYNTAX";
+      break;
+    default:
+      conditionTraps &= static_cast<uint8_t>(~TRAP_NOVALUE);
+      name = "NOVALUE";
+      break;
+  }
+  std::optional<int32_t> label = findLabel(name);
+  if (!label) raiseMessage(849, name);
+  signalTarget = *label;
+  if (interpretFlag) interpretTarget = *label;
+  popjmp(2, {}, callLevel);
+  throw LevelJump{callLevel, JUMP_CONDITION};
+}
+
+std::string listClause(long pos) {
+  const std::vector<Token>& tokens = curProgram.tokens;
+  auto size = static_cast<long>(tokens.size());
+  if (size == 0) return {};
+  if (pos >= size) pos = size - 1;
+  if (pos < 0) pos = 0;
+  long p = pos;
+  if (tokens[p].flags == TOK_CLAUSE_END || tokens[p].flags == TOK_EOF) --p;
+  while (p >= 0 && tokens[p].flags != TOK_CLAUSE_END) --p;
+  std::string out;
+  bool spaced = false;  // the last token wants a blank behind it
+  for (long i = p + 1; i < size; ++i) {
+    const Token& t = tokens[i];
+    if (t.flags == TOK_CLAUSE_END || t.flags == TOK_EOF) break;
+    std::string text;
+    bool word = false;
+    if (int row = keywordRow(t)) {
+      text = keywordName(row);
+      word = true;
+    } else if (t.flags == TK_STRING || t.flags == TOK_FUNCNAME) {
+      text = "'";
+      for (char ch : tokenText(t)) text += ch == '\'' ? std::string("''") : std::string(1, ch);
+      text += "'";
+    } else if (t.flags & (TK_SYMBOL | TK_STRING)) {
+      text = tokenText(t);
+    } else if (t.flags == TOK_BLANK_OP) {
+      out += ' ';
+      spaced = false;
+      continue;
+    } else if (t.flags & TK_OPERATOR) {
+      text = tokenName(t.value);
+      word = true;
+    } else {
+      text = tokenName(t.value);
+      if (t.value == SP_COMMA) {
+        out += text;
+        spaced = true;
+        continue;
+      }
+    }
+    if (!out.empty() && (spaced || word) && out.back() != ' ' && out.back() != '(') out += ' ';
+    out += text;
+    spaced = word;
+  }
+  return out;
+}
+
+void reportError(const JevRaise& raised) {
+  const MsgRow* row = messageRow(raised.number);
+  if (row && (row->flags & MSG_SYNTAX) && (conditionTraps & TRAP_SYNTAX)) raiseCondition(KW_SYNTAX);
+  sayLine("", true);
+  sayLine(formatMessage(raised), false);
+  if (raised.line >= 0) {
+    sayLine(" in line " + std::to_string(raised.line) + " of " + raised.file, true);
+  } else if (callLevel >= 0 && !curProgram.tokens.empty()) {
+    sayLine(" in " + routineName + " of " + curProgram.fileName, true);
+    sayLine("Instruction was: ", false);
+    sayLine(listClause(curPos), true);
+    sayLine("(Press any key)", false);
+    int key = readKey();
+    sayLine("", true);
+    if (key == 'd') {
+      sayLine("", true);
+      std::fflush(stdout);
+      dumpVars();
+    }
+  } else {
+    sayLine("", true);
+  }
+  std::fflush(stdout);
+  resetBreakVectors();
+  std::exit(1);
+}
