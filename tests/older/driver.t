@@ -108,14 +108,12 @@ JEV804 Unmatched quote in line 2 of PROG.BAT
 JEV826 Program 'NOPE' not found
 --- rc 1
 
-=== a program that tokenizes cannot run before the executor joins galliard
+=== a program runs with the options after "((" taken off its arguments
 /* c */
-say 1
+say 1 '['arg(1)']'
 --- args PROG a b '((c' 5f
 --- stdout
-
-JEV843 Internal error in 'execute'
---- rc 1
+1 [a b ((c 5f]
 
 === option c behind an image appends a second image without a Ctrl-Z
 --- program esc nonl
