@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "older/command.h"
+#include "older/console.h"
 #include "older/decimal.h"
 #include "older/dictionary.h"
 #include "older/driver.h"
@@ -13,16 +14,10 @@
 #include "older/report.h"
 #include "older/tokenizer.h"
 
-const BuiltinRow* builtinRows = nullptr;
-int builtinCount = 0;
 std::string routineName;
 ArgList routineArgs;
 std::string programKind = "COMMAND";
-bool traceFunctionCalled = false;
-uint64_t evalCounter = 0;
-ElapsedClock elapsedClock;
-
-void badArguments() { raiseMessage(842); }
+bool programRan = false;
 void notLogical() { raiseMessage(821); }
 void divisionByZero() { raiseMessage(846); }
 
@@ -280,18 +275,6 @@ std::optional<std::string> callRoutine(const std::string& name, bool inParenthes
   return resolveCall(name, args, false, quoted, kind);
 }
 
-bool findBuiltin(const std::string& name, const ArgList& args, std::optional<std::string>& result,
-                 bool quoted) {
-  for (int i = 0; i < builtinCount; ++i) {
-    const BuiltinRow& row = builtinRows[i];
-    bool same = quoted ? name == row.name : upperName(name) == row.name;
-    if (!same) continue;
-    row.handler(name, args, result);
-    return true;
-  }
-  return false;
-}
-
 namespace {
 
 bool sameCaseless(std::string_view a, const char* b) {
@@ -327,7 +310,7 @@ struct CallState {
   CallState()
       : name(std::move(routineName)), args(std::move(routineArgs)), traceDepth(::traceDepth),
         dictLevel(::dictLevel), doDepth(::doDepth), traceBits(::traceBits),
-        traceFunction(traceFunctionCalled), numeric(numericSettings),
+        traceFunction(traceBuiltinUsed), numeric(numericSettings),
         interpretFlag(::interpretFlag) {}
   ~CallState() {
     while (::dictLevel > dictLevel) dropLevel();
@@ -335,8 +318,8 @@ struct CallState {
     routineArgs = std::move(args);
     ::traceDepth = traceDepth;
     ::doDepth = doDepth;
-    if (!traceFunctionCalled) ::traceBits = traceBits;
-    traceFunctionCalled = traceFunction;
+    if (!traceBuiltinUsed) ::traceBits = traceBits;
+    traceBuiltinUsed = traceFunction;
     numericSettings = numeric;
     ::interpretFlag = interpretFlag;
   }
@@ -364,7 +347,7 @@ std::optional<std::string> resolveCall(const std::string& name, const ArgList& a
   routineName = name;
   routineArgs = args;
   ++traceDepth;
-  traceFunctionCalled = false;
+  traceBuiltinUsed = false;
   std::optional<std::string> result;
   bool found = true;
   if (isTop) {
@@ -373,8 +356,12 @@ std::optional<std::string> resolveCall(const std::string& name, const ArgList& a
     result = callInternal(*label, false);
   } else if (sameCaseless(name, "ARG")) {
     result = argFunction(args, callerArgs);
-  } else if (!findBuiltin(name, args, result, quoted)) {
-    result = externalCall(name, args, kind, &found);
+  } else {
+    std::string value;
+    if (findBuiltin(name, static_cast<int>(args.size()), args.data(), value, quoted))
+      result = std::move(value);
+    else
+      result = externalCall(name, args, kind, &found);
   }
   if (traceBits & TRACE_RESULTS) traceValue("result", result ? *result : "NIL");
   if (!found) raiseMessage(838, name);
@@ -467,6 +454,22 @@ void raiseNovalue(std::string_view) {
   if (executing && (conditionTraps & TRAP_NOVALUE)) raiseCondition(KW_NOVALUE);
 }
 
+// The built-ins reach the console, the queues and the trace setting through these.
+void installServices() {
+  builtinServices.traceBits = [] { return static_cast<uint16_t>(traceBits); };
+  builtinServices.traceOption = [](std::string_view text) { applyTrace(std::string(text)); };
+  builtinServices.readInput = [](bool echo) {
+    char buffer[133];
+    readInput(buffer, echo);
+    return std::string(buffer);
+  };
+  builtinServices.readKey = readKey;
+  builtinServices.sayLine = [](std::string_view text, bool newLine) { sayLine(text, newLine); };
+  builtinServices.addQueue = Add_que;
+  builtinServices.pullQueue = Pull_que;
+  builtinServices.queueCount = queueCount;
+}
+
 // The running program's pieces that a program run replaces.
 struct ProgramState {
   TokenProgram program;
@@ -496,9 +499,11 @@ struct ProgramState {
 std::optional<std::string> runProgram(const std::string& file, const ArgList& args,
                                       const char* kind) {
   ProgramState saved;
+  programRan = true;
   labelProgram = nullptr;
   conditionTraps = 0;
   novalueHook = raiseNovalue;
+  installServices();
   bool needCtrlZ = false;
   curProgram = TokenProgram{};
   if (!metaIn(file, needCtrlZ, true)) {

@@ -6,6 +6,7 @@
 
 #include "older/command.h"
 #include "older/driver.h"
+#include "older/evaluator.h"
 #include "older/image.h"
 #include "older/tokenizer.h"
 
@@ -29,7 +30,7 @@ int main(int argc, char** argv) {
       std::exit(0);
     }
     int rc = runMain(commandLine);
-    if (rc == -2) raiseMessage(826, word);
+    if (rc == -2 && !programRan) raiseMessage(826, word);
     std::fflush(stdout);
     std::exit(rc & 255);
   } catch (const JevRaise& raised) {

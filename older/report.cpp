@@ -8,6 +8,7 @@
 #include "older/dictionary.h"
 #include "older/driver.h"
 #include "older/evaluator.h"
+#include "older/files.h"
 #include "older/executor.h"
 #include "older/messages.h"
 #include "older/tokenizer.h"
@@ -197,6 +198,7 @@ void reportError(const JevRaise& raised) {
     sayLine("", true);
   }
   std::fflush(stdout);
+  closeAllFiles();
   resetBreakVectors();
   std::exit(1);
 }
