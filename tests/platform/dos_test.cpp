@@ -292,32 +292,30 @@ TEST(Exec, PspTailAndEnvironment) {
   EXPECT_EQ(far_string(*m, FarPtr(env, uint16_t(off + 3))), "C:\\THREE.EXE");
 }
 
+// EXEC by INT 21h 4B00h of the path at 4000:0000, with the block at 4000:0020.
+static Regs exec_via_int21(Machine& m, const std::string& path) {
+  far_write(m, FarPtr(0x4000, 0), path + '\0');
+  Regs r;
+  r.ax = 0x4B00;
+  r.ds = 0x4000;
+  r.es = 0x4000;
+  r.bx = 0x20;
+  int_call(m, 0x21, r);
+  return r;
+}
+
 TEST(Exec, ThroughInt21WithParameterBlockAnd4Dh) {
   auto m = boot();
-  far_write(*m, FarPtr(0x4000, 0), std::string("C:\\THREE.COM\0", 13));
   far_write(*m, FarPtr(0x4000, 0x40), std::string("\x03 -x\r", 5));
   FarPtr blk(0x4000, 0x20);
   wr16(*m, blk, 0);
   wrfar(*m, blk + 2, FarPtr(0x4000, 0x40));
+  EXPECT_FALSE(exec_via_int21(*m, "C:\\THREE.COM").carry());
   Regs r;
-  r.ax = 0x4B00;
-  r.ds = 0x4000;
-  r.dx = 0;
-  r.es = 0x4000;
-  r.bx = 0x20;
-  int_call(*m, 0x21, r);
-  EXPECT_FALSE(r.carry());
-  r = Regs{};
   r.ax = 0x4D00;
   int_call(*m, 0x21, r);
   EXPECT_EQ(r.ax, 0x0003);
-  far_write(*m, FarPtr(0x4000, 0), std::string("NOSUCH.EXE\0", 11));
-  r = Regs{};
-  r.ax = 0x4B00;
-  r.ds = 0x4000;
-  r.es = 0x4000;
-  r.bx = 0x20;
-  int_call(*m, 0x21, r);
+  r = exec_via_int21(*m, "NOSUCH.EXE");
   EXPECT_TRUE(r.carry());
   EXPECT_EQ(r.ax, 2);
 }
