@@ -220,4 +220,371 @@ TEST(BuiltinArguments, HugeResultsAreStorageErrors) {
   EXPECT_EQ(call("copies", {big, "32767"}), "JEV825  ");
 }
 
+// A program's variable levels and numeric settings for the functions that read them.
+class RunState : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    resetDictionary();
+    labelDictionary = crDictionary();
+    crDictionary();
+    numericSettings = NumSettings{};
+    saved = builtinServices;
+  }
+  void TearDown() override {
+    resetDictionary();
+    numericSettings = NumSettings{};
+    builtinServices = saved;
+    clockSource = localClock;
+    elapsedClock = ElapsedClock{};
+    randomState = RandomState{};
+  }
+  BuiltinServices saved{};
+};
+
+using NumberBuiltins = RunState;
+
+TEST_F(NumberBuiltins, Values) {
+  runCases({
+      {"digits", {}, "9"},
+      {"fuzz", {}, "0"},
+      {"form", {}, "SCIENTIFIC"},
+      {"format", {"3.14159", "2", "2"}, " 3.14"},
+      {"format", {"12.5"}, "12.5"},
+      {"format", {"-12.5", "4", "0"}, " -13"},
+      {"format", {"1.5", "", "3"}, "1.500"},
+      {"format", {"1234567890"}, "1.23456789E+9"},
+      {"format", {"12345", "", "", "", "3"}, "1.2345E+4"},
+      {"trunc", {"12.78"}, "12"},
+      {"trunc", {"12.78", "1"}, "12.7"},
+      {"trunc", {"-1.5"}, "-1"},
+      {"sign", {"-3.5"}, "-1"},
+      {"sign", {"0.000"}, "0"},
+      {"Sign", {"+7"}, "1"},
+      {"abs", {"-5.0"}, "5.0"},
+      {"abs", {" 12 "}, "12"},
+      {"min", {"3", "1.0", "2"}, "1.0"},
+      {"max", {"3", "10", "-2"}, "10"},
+      {"MaX", {"1e2", "99"}, "100"},
+      {"c2d", {"65"}, "A"},
+      {"c2d", {"16706"}, "AB"},
+      {"c2d", {"-1"}, "\xff"},
+      {"c2d", {"65601"}, "A"},  // the low 16 bits
+      {"c2d", {"65", "ignored"}, "A"},
+  });
+}
+
+TEST_F(NumberBuiltins, BadArguments) {
+  runCases({
+      {"digits", {"1"}, "JEV842"},
+      {"format", {"abc"}, "JEV842"},
+      {"format", {"1", "-1"}, "JEV842"},
+      {"format", {"1", "1", "-1"}, "JEV842"},
+      {"format", {"123", "1"}, "JEV842"},
+      {"format", {"1", "x"}, "JEV827 x"},
+      {"format", {}, "JEV842"},
+      {"trunc", {"1", "-1"}, "JEV842"},
+      {"trunc", {"x"}, "JEV842"},
+      {"sign", {"x"}, "JEV842"},
+      {"abs", {""}, "JEV842"},
+      {"min", {"1"}, "JEV842"},
+      {"max", {"1", "x"}, "JEV842"},
+      {"max", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"}, "JEV842"},
+      {"c2d", {}, "JEV842"},
+      {"c2d", {"1.5"}, "JEV827 1.5"},
+  });
+}
+
+TEST_F(NumberBuiltins, ReadTheRunningSettings) {
+  numericSettings.digits = 4;
+  numericSettings.fuzz = 1;
+  numericSettings.form = numEngineering;
+  runCases({
+      {"digits", {}, "4"},
+      {"fuzz", {}, "1"},
+      {"form", {}, "ENGINEERING"},
+      {"abs", {"-123456"}, "123.5E+3"},
+      {"max", {"1000", "1001"}, "1000"},  // equal at DIGITS - FUZZ: the first stays
+  });
+}
+
+using VariableBuiltins = RunState;
+
+TEST_F(VariableBuiltins, ValueSymbolAndDatatype) {
+  setVar("A", "one");
+  setVar("S.1", "x");
+  runCases({
+      {"value", {"a"}, "one"},
+      {"value", {"b"}, "B"},
+      {"value", {"s.1"}, "x"},
+      {"symbol", {"a"}, "VAR"},
+      {"symbol", {"b"}, "LIT"},
+      {"symbol", {"3x"}, "LIT"},
+      {"symbol", {"a+b"}, "BAD"},
+      {"symbol", {""}, "BAD"},
+      {"datatype", {""}, "CHAR"},
+      {"datatype", {"12"}, "NUM"},
+      {"datatype", {" 1.5e3 "}, "NUM"},
+      {"datatype", {"1x"}, "CHAR"},
+      {"datatype", {"", "x"}, "1"},
+      {"datatype", {"", "a"}, "0"},
+      {"datatype", {"12", "w"}, "1"},
+      {"datatype", {"1.5", "W"}, "0"},
+      {"datatype", {"1.0", "w"}, "1"},
+      {"datatype", {"1.5", "n"}, "1"},
+      {"datatype", {"ab12", "a"}, "1"},
+      {"datatype", {"ab-12", "Alnum"}, "0"},
+      {"datatype", {"0110", "b"}, "1"},
+      {"datatype", {"012", "b"}, "0"},
+      {"datatype", {"abc", "l"}, "1"},
+      {"datatype", {"aBc", "l"}, "0"},
+      {"datatype", {"aBc", "m"}, "1"},
+      {"datatype", {"ABC", "u"}, "1"},
+      {"datatype", {"a.b_$@#1", "s"}, "1"},
+      {"datatype", {"a-b", "s"}, "0"},
+      {"datatype", {"1F a0", "x"}, "1"},
+      {"datatype", {"  ", "x"}, "0"},
+      {"datatype", {"1g", "x"}, "0"},
+      {"datatype", {"1", "q"}, "JEV842"},
+      {"datatype", {}, "JEV842"},
+      {"value", {}, "JEV842"},
+  });
+}
+
+TEST_F(VariableBuiltins, SymbolAndValueRaiseNovalueThroughTheHook) {
+  static std::string seen;
+  seen.clear();
+  novalueHook = [](std::string_view name) { seen = std::string(name); };
+  EXPECT_EQ(call("symbol", {"unset"}), "LIT");
+  EXPECT_EQ(seen, "unset");
+  novalueHook = nullptr;
+}
+
+TEST_F(VariableBuiltins, SettingsAndEnvironment) {
+  ::setenv("GALLIARD_TEST_VALUE", "here", 1);
+  runCases({
+      {"getenv", {"galliard_test_value"}, "here"},
+      {"getenv", {"GALLIARD_NO_SUCH_VALUE"}, ""},
+      {"address", {}, currentEnvironment},
+      {"ver", {}, "5.00"},
+      {"extloaded", {"anything"}, "0"},
+      {"galres", {}, "0"},
+      {"galres", {"1"}, "JEV842"},
+  });
+}
+
+TEST_F(VariableBuiltins, TraceReportsTheOldSettingAndAppliesTheNew) {
+  static uint16_t word = 0;
+  word = 0;
+  builtinServices.traceBits = [] { return word; };
+  builtinServices.traceOption = [](std::string_view text) { word = text == "?r" ? 0x8007 : 0x60; };
+  traceBuiltinUsed = false;
+  EXPECT_EQ(call("trace", {}), "o");
+  EXPECT_TRUE(traceBuiltinUsed);
+  EXPECT_EQ(call("trace", {"?r"}), "o");
+  EXPECT_EQ(call("trace", {}), "?R");
+  EXPECT_EQ(call("trace", {"e"}), "?R");
+  EXPECT_EQ(call("trace", {}), "E");
+  EXPECT_EQ(call("trace", {"a", "b"}), "JEV842");
+}
+
+TEST_F(VariableBuiltins, TraceWithoutATraceModuleKeepsItsOwnSetting) {
+  runCases({
+      {"trace", {"?i"}, "o"},
+      {"trace", {"c"}, "?I"},
+      {"trace", {"o"}, "?C"},
+      {"trace", {"Results"}, "o"},
+      {"trace", {"?"}, "R"},
+      {"trace", {"o"}, "?o"},  // "?" alone keeps only the interactive bit, toggled
+      {"trace", {"z"}, "JEV844 z"},
+      {"trace", {}, "o"},
+  });
+}
+
+// 21 December 2026, a Monday, 14:05:09.37.
+ClockReading december() { return ClockReading{2026, 12, 21, 1, 14, 5, 9, 37}; }
+
+ClockReading fixedClock;
+ClockReading readFixedClock() { return fixedClock; }
+
+using DateTime = RunState;
+
+TEST_F(DateTime, EveryOption) {
+  fixedClock = december();
+  clockSource = readFixedClock;
+  ++evalCounter;
+  runCases({
+      {"date", {}, "21 December 2026"},
+      {"date", {"Normal"}, "21 December 2026"},
+      {"date", {"c"}, "46376"},
+      {"date", {"d"}, "355"},
+      {"date", {"e"}, "21/12/126"},
+      {"date", {"f"}, "126/12/21"},
+      {"date", {"o"}, "126/12/21"},
+      {"date", {"j"}, "126355"},
+      {"date", {"m"}, "December"},
+      {"date", {"s"}, "20261221"},
+      {"date", {"u"}, "12/21/126"},
+      {"date", {"W"}, "Monday"},
+      {"date", {"x"}, "JEV842"},
+      {"date", {"n", "n"}, "JEV842"},
+      {"time", {}, "14:05:09"},
+      {"time", {"c"}, "2:05pm"},
+      {"time", {"h"}, "14"},
+      {"time", {"L"}, "14:05:09.370000"},
+      {"time", {"m"}, "845"},
+      {"time", {"s"}, "50709"},
+      {"time", {"q"}, "JEV842"},
+  });
+}
+
+TEST_F(DateTime, LeapDaysAndTwelveHourClock) {
+  clockSource = readFixedClock;
+  fixedClock = december();
+  fixedClock.year = 2024;
+  fixedClock.month = 3;
+  fixedClock.day = 1;
+  fixedClock.hour = 0;
+  fixedClock.minute = 30;
+  ++evalCounter;
+  EXPECT_EQ(call("date", {"d"}), "61");
+  EXPECT_EQ(call("time", {"c"}), "12:30am");
+  fixedClock.hour = 12;
+  fixedClock.minute = 0;
+  ++evalCounter;
+  EXPECT_EQ(call("time", {"c"}), "12:00pm");
+}
+
+TEST_F(DateTime, OneReadingServesAWholeExpression) {
+  clockSource = readFixedClock;
+  fixedClock = december();
+  ++evalCounter;
+  EXPECT_EQ(call("time", {}), "14:05:09");
+  fixedClock.second = 10;
+  EXPECT_EQ(call("time", {}), "14:05:09");
+  ++evalCounter;
+  EXPECT_EQ(call("time", {}), "14:05:10");
+}
+
+TEST_F(DateTime, ElapsedClockStartsRestartsAndCrossesTheYearEnd) {
+  clockSource = readFixedClock;
+  fixedClock = december();
+  ++evalCounter;
+  EXPECT_EQ(call("time", {"e"}), "0");
+  fixedClock.second = 10;
+  fixedClock.hundredths = 87;
+  ++evalCounter;
+  EXPECT_EQ(call("time", {"e"}), "1.500000");
+  EXPECT_EQ(call("time", {"r"}), "1.500000");
+  fixedClock.hundredths = 99;
+  ++evalCounter;
+  EXPECT_EQ(call("time", {"e"}), "0.120000");
+
+  ElapsedClock callers = elapsedClock;  // a called routine restarts its own copy
+  EXPECT_EQ(call("time", {"r"}), "0.120000");
+  elapsedClock = callers;
+  EXPECT_EQ(call("time", {"e"}), "0.120000");
+
+  elapsedClock = ElapsedClock{};
+  fixedClock = ClockReading{2026, 12, 31, 4, 23, 59, 59, 0};
+  ++evalCounter;
+  EXPECT_EQ(call("time", {"e"}), "0");
+  fixedClock = ClockReading{2027, 1, 1, 5, 0, 0, 1, 0};
+  ++evalCounter;
+  EXPECT_EQ(call("time", {"e"}), "2.000000");
+}
+
+using RandomBuiltin = RunState;
+
+TEST_F(RandomBuiltin, SeededSequence) {
+  // Seed 12345: low bit inverted, 13 steps of state * 1664525 + 1, then one step per value
+  // with the bits of the state reversed.
+  runCases({
+      {"random", {"1", "100", "12345"}, "43"},
+      {"random", {"1", "100"}, "62"},
+      {"random", {"1", "100"}, "80"},
+      {"random", {"1", "100"}, "67"},
+      {"random", {"1", "100"}, "46"},
+      {"random", {}, "235"},
+      {"random", {"0", "999", "0"}, "124"},
+      {"random", {"1", "100", "12345"}, "43"},
+  });
+}
+
+TEST_F(RandomBuiltin, EqualBoundsDoNotStepTheGenerator) {
+  EXPECT_EQ(call("random", {"1", "100", "12345"}), "43");
+  EXPECT_EQ(call("random", {"5", "5"}), "5");
+  EXPECT_EQ(call("random", {"1", "100"}), "62");
+}
+
+TEST_F(RandomBuiltin, RangesAndTheClockSeed) {
+  clockSource = readFixedClock;
+  fixedClock = december();
+  for (int k = 0; k < 50; ++k) {
+    int v = std::stoi(call("random", {"10"}));
+    EXPECT_GE(v, 0);
+    EXPECT_LE(v, 10);
+  }
+  EXPECT_LE(std::stoi(call("random", {"200000"})), 200000);  // one bound: no upper limit
+  uint32_t first = randomState.state;
+  randomState = RandomState{};
+  for (int k = 0; k < 51; ++k) call("random", {"10"});
+  EXPECT_EQ(randomState.state, first);  // the same clock gives the same seed
+  runCases({
+      {"random", {"1", "100001"}, "JEV842"},
+      {"random", {"5", "4"}, "JEV842"},
+      {"random", {"-1", "4"}, "JEV842"},
+      {"random", {"-1"}, "JEV842"},
+      {"random", {"1", "2", "1000000000"}, "JEV842"},
+      {"random", {"1", "2", "-1"}, "JEV842"},
+      {"random", {"x"}, "JEV827 x"},
+      {"random", {"1", "2", "3", "4"}, "JEV842"},
+  });
+}
+
+// Console and queue services as a script: lines and keys to give, lines said.
+struct FakeConsole {
+  std::vector<std::string> lines;
+  std::string keys;
+  std::vector<std::string> said;
+  std::vector<bool> echoes;
+};
+FakeConsole fake;
+
+using ConsoleBuiltins = RunState;
+
+TEST_F(ConsoleBuiltins, AskLineinLinesAndQueued) {
+  fake = FakeConsole{};
+  fake.lines = {"first", "second", "third"};
+  builtinServices.readInput = [](bool echo) {
+    fake.echoes.push_back(echo);
+    std::string line = fake.lines.front();
+    fake.lines.erase(fake.lines.begin());
+    return line;
+  };
+  builtinServices.keyReady = [] { return !fake.keys.empty(); };
+  EXPECT_EQ(call("ask", {}), "first");
+  EXPECT_EQ(call("ask", {"NoEcho"}), "second");
+  EXPECT_EQ(call("linein", {"KEYBOARD"}), "third");
+  EXPECT_EQ(fake.echoes, (std::vector<bool>{true, false, true}));
+  EXPECT_EQ(call("lines", {}), "0");
+  fake.keys = "x";
+  EXPECT_EQ(call("lines", {"keyboard"}), "1");
+
+  builtinServices.addQueue(std::string("q1"), 0, 1);
+  builtinServices.addQueue(std::string("q2"), 0, 1);
+  builtinServices.addQueue(std::string("data"), 0, 0);
+  EXPECT_EQ(call("lines", {"exque"}), "2");
+  EXPECT_EQ(call("linein", {"Exque"}), "q1");
+  EXPECT_EQ(call("queued", {}), "1");
+  EXPECT_EQ(call("linein", {"exque"}), "q2");
+  EXPECT_EQ(call("linein", {"exque"}), "");
+  EXPECT_EQ(builtinServices.pullQueue(0), "data");
+  runCases({
+      {"queued", {"x"}, "JEV842"},
+      {"linein", {"printer"}, "JEV842"},
+      {"lines", {"printer"}, "JEV842"},
+      {"lines", {"keyboard", "x"}, "JEV842"},
+  });
+}
+
 }  // namespace
