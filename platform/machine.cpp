@@ -143,12 +143,20 @@ static bool run_routine(Machine& m, FarPtr target, Regs& r, const char* how) {
   if (it == m.routines.end()) {
     char buf[80];
     snprintf(buf, sizeof buf, "%s to %04X:%04X, where no code is", how, target.seg, target.off);
-    m.faults.push_back(buf);
+    if (m.faults.size() < 1000) m.faults.push_back(buf);
     r.set_carry(true);
     return false;
   }
+  // A handler that reaches itself again and again would overflow the host's stack; a real
+  // machine would have crashed long before.
+  if (m.call_depth >= 256) throw MachineHalt("interrupts and far calls nested too deeply");
   // Copy: the routine may unregister itself (a program freeing its own memory).
   HostRoutine fn = it->second;
+  struct Depth {
+    int& d;
+    explicit Depth(int& x) : d(x) { ++d; }
+    ~Depth() { --d; }
+  } depth(m.call_depth);
   fn(m, r);
   return true;
 }

@@ -117,6 +117,7 @@ struct Machine {
   std::unique_ptr<EmsState> ems;
   // Messages about misbehaviour the machine survived (a jump to no code, and so on).
   std::vector<std::string> faults;
+  int call_depth = 0;  // nested interrupts and far calls now running
   // Stack used when a caller's registers name none (SS:SP = 0:0).
   FarPtr sys_stack{0x0080, 0x0800};
 

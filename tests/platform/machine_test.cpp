@@ -136,3 +136,12 @@ TEST(Ports, RetraceTogglesOthersReadFF) {
   port_out(*m, 0x61, 0x03);
   EXPECT_EQ(port_in(*m, 0x61), 0x03);
 }
+
+TEST(Vectors, AHandlerThatCallsItselfHaltsTheMachine) {
+  auto m = boot();
+  register_routine(*m, FarPtr(0x5000, 0), [](Machine& mm, Regs& r) { int_call(mm, 0x63, r); });
+  set_vector(*m, 0x63, FarPtr(0x5000, 0));
+  Regs r;
+  EXPECT_THROW(int_call(*m, 0x63, r), MachineHalt);
+  EXPECT_EQ(m->call_depth, 0);
+}
