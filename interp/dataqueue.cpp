@@ -5,7 +5,12 @@
 
 DQueue StackList = {0, nullptr, nullptr};
 
-static DQueue* CurrentBuffer() { return static_cast<DQueue*>(StackList.tail->data); }
+// The newest buffer. Start-up creates the first one; should a caller come before it, the
+// buffer is made then, so that no operation ever meets an empty list.
+static DQueue* CurrentBuffer() {
+    if (!StackList.tail) CreateStack();
+    return static_cast<DQueue*>(StackList.tail->data);
+}
 
 void QueueLineFree(void* line) { _Lfree(static_cast<Lstr*>(line)); }
 

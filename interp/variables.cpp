@@ -559,9 +559,9 @@ void RxVarExpose(Scope* scope, BinLeaf* symbol) {
 
 namespace {
 
-void AssignTree(BinLeaf* leaf, const Lstr* value) {
+void VarTreeAssign(BinLeaf* leaf, const Lstr* value) {
     while (leaf) {
-        AssignTree(leaf->left, value);
+        VarTreeAssign(leaf->left, value);
         Variable* el = VarOf(leaf);
         // An element much larger than the new value gives its buffer back first.
         if (el->value.buf && el->value.maxlen > (value->len | 15u) + 1) {
@@ -578,7 +578,7 @@ void AssignTree(BinLeaf* leaf, const Lstr* value) {
 void RxScopeAssign(BinLeaf* stemleaf) {
     Variable* stem = VarOf(stemleaf);
     if (!stem->stem) return;
-    for (BinTree& t : stem->stem->tree) AssignTree(t.root, &stem->value);
+    for (BinTree& t : stem->stem->tree) VarTreeAssign(t.root, &stem->value);
 }
 
 // ---- pools ----------------------------------------------------------------------------------

@@ -89,6 +89,15 @@ TEST_F(DataQueue, DeleteStackFreesItsLinesAndPullFromEmptyIsNull) {
     EXPECT_EQ(PullFromStack(), nullptr);
 }
 
+TEST(DataQueueStart, FirstUseBeforeAnyBufferMakesOne) {
+    ASSERT_EQ(StackList.items, 0);
+    EXPECT_EQ(StackQueued(), 0);
+    EXPECT_EQ(StackList.items, 1);
+    DeleteStack();
+    EXPECT_EQ(PullFromStack(), nullptr);
+    while (StackList.items) DeleteStack();
+}
+
 TEST_F(DataQueue, LinesAreCopiesInTheirOwnForm) {
     Ltemp v;
     Licpy(v, 42);
