@@ -118,6 +118,7 @@ struct Machine {
   // Messages about misbehaviour the machine survived (a jump to no code, and so on).
   std::vector<std::string> faults;
   int call_depth = 0;  // nested interrupts and far calls now running
+  bool interrupts = true;  // the processor's interrupt flag (CLI clears it, STI sets it)
   // Stack used when a caller's registers name none (SS:SP = 0:0).
   FarPtr sys_stack{0x0080, 0x0800};
 
@@ -178,6 +179,11 @@ uint16_t int_call(Machine& m, int n, const RegBlock& in, RegBlock& out);
 void far_call(Machine& m, FarPtr target, Regs& r);
 // Runs the handler at an address as an interrupt handler would be entered.
 uint16_t call_handler(Machine& m, FarPtr target, Regs& r);
+
+// ---- interrupt flag: what CLI, STI and PUSHF see ------------------------------------------
+inline void disable_interrupts(Machine& m) { m.interrupts = false; }
+inline void enable_interrupts(Machine& m) { m.interrupts = true; }
+inline bool interrupts_enabled(const Machine& m) { return m.interrupts; }
 
 // ---- ports --------------------------------------------------------------------------------
 uint8_t port_in(Machine& m, uint16_t port);
