@@ -292,8 +292,8 @@ static bool find_next(Machine& m, uint32_t id) {
   return false;
 }
 
-static int find_first(Machine& m, const std::string& spec, uint8_t attrs) {
-  std::string s = spec;
+static int find_first(Machine& m, const std::string& wanted, uint8_t attrs) {
+  std::string s = wanted;
   std::replace(s.begin(), s.end(), '/', '\\');
   size_t cut = s.find_last_of("\\:");
   std::string dir = cut == std::string::npos ? "" : s.substr(0, cut + 1);

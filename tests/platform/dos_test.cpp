@@ -319,3 +319,46 @@ TEST(Exec, ThroughInt21WithParameterBlockAnd4Dh) {
   EXPECT_TRUE(r.carry());
   EXPECT_EQ(r.ax, 2);
 }
+
+TEST_F(Files, DevicesSeekInformationAndHandleLimit) {
+  auto call = [&](uint16_t ax, uint16_t bx, uint16_t cx, uint16_t dx) {
+    Regs r;
+    r.ax = ax;
+    r.bx = bx;
+    r.cx = cx;
+    r.dx = dx;
+    r.ds = 0x4000;
+    int_call(*m, 0x21, r);
+    return r;
+  };
+  auto open_name = [&](const std::string& name, uint16_t ax) {
+    far_write(*m, FarPtr(0x4000, 0), name + '\0');
+    return call(ax, 0, 0, 0);
+  };
+  // PRN collects what is written; NUL swallows it.
+  Regs prn = open_name("LPT1", 0x3D01);
+  ASSERT_FALSE(prn.carry());
+  far_write(*m, FarPtr(0x4000, 0x80), std::string("page"));
+  EXPECT_EQ(call(0x4000, prn.ax, 4, 0x80).ax, 4);
+  EXPECT_EQ(m->dos->printer, "page");
+  Regs nul = open_name("C:\\SUB\\NUL.TXT", 0x3D01);
+  EXPECT_EQ(call(0x4000, nul.ax, 4, 0x80).ax, 4);
+  // Device information: the console is a device, a file is on drive C.
+  EXPECT_EQ(call(0x4400, 1, 0, 0).dx & 0x80, 0x80);
+  Regs f = open_name("readme.txt", 0x3D00);
+  ASSERT_FALSE(f.carry());
+  EXPECT_EQ(call(0x4400, f.ax, 0, 0).dx, 0x0002);
+  EXPECT_TRUE(call(0x4401, f.ax, 0, 0x20).carry());
+  // Seek to the end gives the size; a directory cannot be opened.
+  Regs end = call(0x4202, f.ax, 0, 0);
+  EXPECT_EQ(end.ax, 5);
+  EXPECT_EQ(end.dx, 0);
+  EXPECT_EQ(open_name("SUB", 0x3D00).ax, 5);
+  EXPECT_EQ(open_name("NOFILE", 0x3D00).ax, 2);
+  // Twenty handles per process; the root starts with five.
+  int opened = 0;
+  Regs r;
+  while (!(r = open_name("A", 0x3D00)).carry()) ++opened;
+  EXPECT_EQ(r.ax, 4);
+  EXPECT_EQ(opened, 20 - 5 - 3);
+}
