@@ -5,7 +5,12 @@
 #include <cstdio>
 
 #include "interp/driver.h"
+#include "interp/conditions.h"
+#include "interp/frames.h"
+#include "interp/interpret.h"
 #include "interp/pending.h"
+#include "interp/trace.h"
+#include "interp/variables.h"
 #include "values/errors.h"
 
 Lstr errmsg;
@@ -20,6 +25,14 @@ void Rerror(int errn, int subno, const Lstr *const *inserts, int ninserts) {
     Guard() { reporting = true; }
     ~Guard() { reporting = false; }
   };
+  // Trapped by SIGNAL ON SYNTAX: RC := the error number, and the trap label takes over; an
+  // error in a text being compiled ends that compile first, whose caller then takes the trap.
+  if (!reporting && RxTrapped(COND_SYNTAX)) {
+    RxSetSpecialVar(SPECIAL_RC, errn);
+    if (!RxCompiling()) RxSignalCondition(COND_SYNTAX);
+    RxReturnCode = errn;
+    RxJumpTo(JUMP_COMPILE_TRAPPED);
+  }
   std::fflush(stdout);
   if (reporting) {
     std::fprintf(stderr, "Error %d.%d while reporting an error\n", errn, subno);
@@ -27,6 +40,7 @@ void Rerror(int errn, int subno, const Lstr *const *inserts, int ninserts) {
     Guard guard;
     RxFile *file = rxfile;
     int line = TraceCurline(&file, 1);
+    if (!RxCompiling() && Rxcodestart && line >= 0) RxSetSpecialVar(SPECIAL_SIGL, line);
     Lerrortext(&errmsg, errn, subno, inserts, ninserts);
     const char *name = file && file->name.buf ? file->name.buf : "";
     if (errmsg.len == 0) {

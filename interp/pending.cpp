@@ -4,10 +4,6 @@
 #include "interp/driver.h"
 #include "interp/frames.h"
 
-int RxInterpret() { return RxReturnCode; }
-void RxInitInterpret() {}
-void RxDoneInterpret() {}
-
 void RxInitFiles() {}
 void RxDoneFiles() {}
 
@@ -15,8 +11,3 @@ BuiltinEntry *C_isBuiltin(const Lstr *) { return nullptr; }
 void RxRegFunctionDone() {}
 void RxConIOInitialize() {}
 
-// Without clause records no clause can be located: the report names the main file, line -1.
-int TraceCurline(RxFile **file, int) {
-  if (file) *file = rxfile;
-  return -1;
-}

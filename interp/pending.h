@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "interp/compiler.h"
+#include "interp/interpret.h"
 #include "interp/variables.h"
 #include "values/lstr.h"
 
@@ -18,10 +19,8 @@ struct ClauseRec;
 // The compiler (RxInitCompile, RxCompile, the clause table CompileClause and the INTERPRET
 // flag CompileInterpret) is in interp/compiler.h.
 
-// Interpreter loop: runs the compiled program; its stack temporaries.
-int RxInterpret();
-void RxInitInterpret();
-void RxDoneInterpret();
+// The interpreter loop (RxInterpret, RxInitInterpret, RxDoneInterpret) is in
+// interp/interpret.h, and TraceCurline in interp/trace.h.
 
 // Stream table.
 void RxInitFiles();
@@ -35,6 +34,3 @@ BuiltinEntry *C_isBuiltin(const Lstr *name);
 void RxRegFunctionDone();
 void RxConIOInitialize();
 
-// Tracing: the line of the current clause (printing the clause when print is set), and the
-// file it belongs to through file.
-int TraceCurline(RxFile **file, int print);

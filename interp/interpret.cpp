@@ -1,0 +1,683 @@
+// The word-code interpreter loop: fetches one code word at a time and dispatches over the
+// opcodes, working on the operand stack of value pointers with one reusable temporary per
+// stack index, so that expressions evaluate without allocating value records.
+#include "interp/interpret.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "interp/conditions.h"
+#include "interp/dataqueue.h"
+#include "interp/driver.h"
+#include "interp/error.h"
+#include "interp/frames.h"
+#include "interp/literals.h"
+#include "interp/opcodes.h"
+#include "interp/trace.h"
+#include "interp/variables.h"
+#include "values/arith.h"
+#include "values/number.h"
+#include "values/stream.h"
+
+Lstr *RxStck[RX_STACK];
+int32_t RxStckTop = -1;
+Lstr _tmpstr[RX_STACK - 1];
+char *Rxcodestart;
+RxWord *Rxcip;
+int32_t Rx_id;
+Scope *VarScope;
+int _trace;
+
+Lstr *ToParse;
+int32_t DataStart, DataEnd, BreakStart, BreakEnd, SourceEnd;
+
+void RxInitInterpret() {
+  for (int32_t i = 0; i < RX_STACK; i++) RxStck[i] = nullptr;
+  RxStckTop = -1;
+  _nesting = 0;
+  for (int32_t i = 0; i < RX_STACK - 1; i++) {
+    Lfreebuf(&_tmpstr[i]);
+    Lfx(&_tmpstr[i], 0);  // raises 5.0 itself when no buffer can be had
+  }
+}
+
+void RxDoneInterpret() {
+  for (int32_t i = 0; i < RX_STACK - 1; i++) Lfreebuf(&_tmpstr[i]);
+  for (int32_t i = 0; i < RX_STACK; i++) RxStck[i] = nullptr;
+  RxStckTop = -1;
+}
+
+void RxMakePrivate(int32_t i) {
+  if (RxStck[i] != &_tmpstr[i]) {
+    Lstrcpy(&_tmpstr[i], RxStck[i]);
+    RxStck[i] = &_tmpstr[i];
+  }
+}
+
+namespace {
+
+// The index of a new top entry; reaching the limit is error 5.0, before anything is pushed.
+inline int32_t PushIndex() {
+  int32_t t = RxStckTop + 1;
+  if (t >= RX_STACK_LIMIT) Lraise(5, 0);
+  return t;
+}
+
+inline void Push(Lstr *v) {
+  int32_t t = PushIndex();
+  RxStck[t] = v;
+  RxStckTop = t;
+}
+
+// Pushes the new slot's temporary, emptied.
+inline Lstr *PushTmp() {
+  int32_t t = PushIndex();
+  Lstr *v = &_tmpstr[t];
+  v->len = 0;
+  v->type = LSTRING;
+  RxStck[t] = v;
+  RxStckTop = t;
+  return v;
+}
+
+// The 32-bit integer of a value that OP_TOINT or OP_FORCHK made an integer (any other value
+// is converted on the way, without changing it).
+inline int32_t IntOf(const Lstr *v) {
+  if (v->type == LINTEGER) {
+    int32_t i;
+    std::memcpy(&i, v->buf, sizeof i);
+    return i;
+  }
+  return Lrdint(v);
+}
+
+inline BinLeaf *LeafOf(RxWord w) { return reinterpret_cast<BinLeaf *>(w); }
+inline LookupCache *CacheOf(BinLeaf *leaf) { return static_cast<LookupCache *>(leaf->value); }
+inline Lstr *ValueOf(BinLeaf *var) { return static_cast<Lstr *>(var->value); }
+
+// The value of a variable for reading (OP_LOAD): its own value, the symbol's name when a
+// simple variable is unset, the stem's default (or name and tail) in a temporary for an unset
+// compound variable. NOVALUE is raised when trapped and nothing at all was found.
+Lstr *LoadVar(BinLeaf *sym) {
+  if (BinLeaf *hit = RxCacheHit(sym, Rx_id)) return ValueOf(hit);
+  LookupCache *cache = CacheOf(sym);
+  int found = 0;
+  BinLeaf *leaf = RxVarFind(VarScope, sym, &found);
+  if (found) return ValueOf(leaf);
+  if (cache->parts == 0) {
+    if (RxTrapped(COND_NOVALUE)) RxSignalCondition(COND_NOVALUE);
+    return &sym->key;
+  }
+  if (!leaf && RxTrapped(COND_NOVALUE)) RxSignalCondition(COND_NOVALUE);
+  int32_t t = PushIndex();
+  Lstrcpy(&_tmpstr[t], &stemvaluenotfound);
+  return &_tmpstr[t];
+}
+
+// The value of a variable as a target (OP_CREATE), creating it empty when missing.
+Lstr *CreateVar(BinLeaf *sym) {
+  if (BinLeaf *hit = RxCacheHit(sym, Rx_id)) return ValueOf(hit);
+  LookupCache *cache = CacheOf(sym);
+  int found = 0;
+  BinLeaf *leaf = RxVarFind(VarScope, sym, &found);
+  if (!found) {
+    leaf = RxVarAdd(VarScope, sym, cache->parts > 0, leaf);
+    if (cache->parts == 0) {
+      cache->id = Rx_id;
+      cache->slot()[0] = leaf;
+    }
+  }
+  return ValueOf(leaf);
+}
+
+// target := a || b (with a blank between them for OP_BCONCAT). When the target is also the
+// right operand, the right operand is first copied into the top slot's temporary.
+void Concat(bool blank) {
+  int32_t top = RxStckTop;
+  Lstr *target = RxStck[top - 2], *a = RxStck[top - 1], *b = RxStck[top];
+  if (b == target) {
+    Lstrcpy(&_tmpstr[top], b);
+    b = &_tmpstr[top];
+  }
+  if (a != target) Lstrcpy(target, a);
+  if (blank) {
+    if (target->type != LSTRING) L2str(target);
+    Lbcat(target, " ", 1);
+  }
+  Lstrcat(target, b);
+  RxStckTop = top - 2;
+}
+
+// Positions of a template on the value being parsed.
+inline int32_t Clamp(int64_t p) {
+  if (p < 1) return 1;
+  if (p > SourceEnd) return SourceEnd;
+  return static_cast<int32_t>(p);
+}
+
+// The piece of the next assignment: DataStart up to DataEnd.
+void Piece(Lstr *target) {
+  DataEnd = BreakEnd > DataStart ? BreakStart : SourceEnd;
+  if (DataEnd > DataStart) {
+    _Lsubstr(target, ToParse, static_cast<uint32_t>(DataStart),
+             static_cast<uint32_t>(DataEnd - DataStart));
+  } else {
+    target->len = 0;
+    target->type = LSTRING;
+    if (!target->buf) Lfx(target, 0);
+  }
+}
+
+// White space of a template word: blank, tab, newline, vertical tab, form feed, return.
+inline bool IsWhite(unsigned char c) { return c == ' ' || (c >= 9 && c <= 13); }
+
+void ParseWord() {
+  const unsigned char *p = reinterpret_cast<const unsigned char *>(ToParse->buf);
+  const int32_t n = static_cast<int32_t>(ToParse->len);
+  int32_t ds = BreakEnd - 1;
+  if (ds > n) ds = n;
+  if (ds < 0) ds = 0;
+  while (ds < n && IsWhite(p[ds])) ds++;
+  int32_t bs = ds;
+  while (bs < n && !IsWhite(p[bs])) bs++;
+  int32_t be = bs;
+  while (be < n && IsWhite(p[be])) be++;
+  DataStart = ds + 1;
+  BreakStart = bs + 1;
+  BreakEnd = be + 1;
+}
+
+void ParseLiteral(const Lstr *pattern) {
+  DataStart = BreakEnd;
+  int32_t p = Lindex(ToParse, pattern, BreakEnd);
+  if (p > 0) {
+    Lview v(pattern);
+    BreakStart = p;
+    BreakEnd = p + static_cast<int32_t>(v.n);
+  } else {
+    BreakStart = BreakEnd = SourceEnd;
+  }
+}
+
+// The interrupt flag, polled at each new clause and on every backward jump.
+inline void PollHalt() {
+  if (RxHaltPending) {
+    RxHaltPending = 0;
+    RxHaltRaise();
+  }
+}
+
+// Runs words until the program ends (true). A trap leaves by the jump it throws.
+bool RunLoop() {
+  RxWord *cip = Rxcip;
+  int trace = _trace;
+  for (;;) {
+    const RxWord op = *cip++;
+    Rxcip = cip;
+    switch (op) {
+      case OP_NEWCLAUSE:
+        PollHalt();
+        if (trace) {
+          TraceClause();
+          cip = Rxcip;
+          trace = _trace;
+        }
+        continue;
+      case OP_NOP:
+        continue;
+      case OP_PUSHLIT:
+        Push(&LeafOf(*cip++)->key);
+        goto tail;
+      case OP_PUSHTMP:
+        PushTmp();
+        continue;
+      case OP_POP:
+        RxStckTop -= static_cast<int32_t>(*cip++);
+        continue;
+      case OP_DUP: {
+        Lstr *v = RxStck[RxStckTop - static_cast<int32_t>(*cip++)];
+        Push(v);
+        continue;
+      }
+      case OP_COPY: {
+        int32_t top = RxStckTop;
+        if (RxStck[top - 1] != RxStck[top]) Lstrcpy(RxStck[top - 1], RxStck[top]);
+        RxStckTop = top - 2;
+        continue;
+      }
+      case OP_COPY2TMP:
+        RxMakePrivate(RxStckTop);
+        continue;
+      case OP_PATCH: {
+        RxWord offset = *cip++;
+        RxWord value = *cip++;
+        std::memcpy(Rxcodestart + offset, &value, RxWordSize);
+        continue;
+      }
+      case OP_RAISE: {
+        int errn = static_cast<int>(*cip++);
+        int subno = static_cast<int>(*cip++);
+        Rxcip = cip;
+        Lraise(errn, subno, {RxStck[RxStckTop]});
+      }
+      case OP_LOADARG: {
+        RxWord k = *cip++;
+        const ArgBlock &args = _Proc[_rx_proc].args;
+        Lstr *a = k < static_cast<RxWord>(ARG_MAX) && static_cast<int32_t>(k) < args.n
+                      ? args.a[k] : nullptr;
+        if (a)
+          Push(a);
+        else
+          PushTmp();
+        continue;
+      }
+      case OP_LOADOPT: {
+        int kind = static_cast<int>(*cip++);
+        Rxcip = cip;
+        Lstr *out = PushTmp();
+        I_LoadOption(out, kind);
+        continue;
+      }
+      case OP_STOREOPT: {
+        int kind = static_cast<int>(*cip++);
+        Rxcip = cip;
+        I_StoreOption(RxStck[RxStckTop], kind);
+        RxStckTop--;
+        trace = _trace;
+        continue;
+      }
+      case OP_LOAD: {
+        BinLeaf *sym = LeafOf(*cip++);
+        Rxcip = cip;
+        Lstr *v = LoadVar(sym);
+        Push(v);
+        goto tail;
+      }
+      case OP_CREATE: {
+        BinLeaf *sym = LeafOf(*cip++);
+        Rxcip = cip;
+        Lstr *v = CreateVar(sym);
+        Push(v);
+        continue;
+      }
+      case OP_DROP: {
+        BinLeaf *sym = LeafOf(*cip++);
+        Rxcip = cip;
+        int found = 0;
+        BinLeaf *leaf = RxVarFind(VarScope, sym, &found);
+        if (found) RxVarDel(VarScope, sym, leaf);
+        CacheOf(sym)->id = -1;
+        goto tail;
+      }
+      case OP_DROPIND:
+        RxVarDelInd(VarScope, RxStck[RxStckTop]);
+        if (trace) TraceInstruction(static_cast<int>(*cip & 0xFF));
+        RxStckTop--;
+        cip++;
+        continue;
+      case OP_STEMASSIGN: {
+        BinLeaf *sym = LeafOf(*cip++);
+        Rxcip = cip;
+        int found = 0;
+        BinLeaf *leaf = RxVarFind(VarScope, sym, &found);
+        if (found) RxScopeAssign(leaf);
+        continue;
+      }
+      case OP_BYSIGN: {
+        RxWord offset = *cip++;
+        RxMakePrivate(RxStckTop);
+        if (offset != 0) {
+          RxWord cmp = Lequal(RxStck[RxStckTop], &ZeroStr->key) < 0 ? OP_LE_IP : OP_GE_IP;
+          std::memcpy(Rxcodestart + offset, &cmp, RxWordSize);
+        }
+        continue;
+      }
+      case OP_FORCHK: {
+        RxMakePrivate(RxStckTop);
+        Lstr *n = RxStck[RxStckTop];
+        if (n->type != LINTEGER) L2int(n);
+        if (IntOf(n) < 0) Lraise(26, 3, {n});
+        continue;
+      }
+      case OP_FORDEC: {
+        Lstr *counter = RxStck[RxStckTop - static_cast<int32_t>(*cip++)];
+        if (IntOf(counter) == 0)
+          cip = reinterpret_cast<RxWord *>(Rxcodestart + *cip);
+        else
+          cip++;
+        Ldec(counter);
+        continue;
+      }
+      case OP_TOINT:
+        // Into the slot's temporary: a literal key or a variable keeps its own type and text.
+        if (RxStck[RxStckTop]->type != LINTEGER) {
+          RxMakePrivate(RxStckTop);
+          L2int(RxStck[RxStckTop]);
+        }
+        continue;
+      case OP_LOWERTOP:
+        RxMakePrivate(RxStckTop);
+        Llower(RxStck[RxStckTop]);
+        continue;
+      case OP_UPPERTOP:
+        RxMakePrivate(RxStckTop);
+        Lupper(RxStck[RxStckTop]);
+        continue;
+      case OP_SIGNAL: {
+        BinLeaf *label = LeafOf(*cip++);
+        const auto *rec = static_cast<const LabelRec *>(label->value);
+        if (!rec || rec->offset == LABEL_UNDEFINED) Lraise(16, 1, {&label->key});
+        RxStckTop = _Proc[_rx_proc].stackbase;
+        RxCondActive = 0;
+        cip = reinterpret_cast<RxWord *>(Rxcodestart + rec->offset);
+        continue;
+      }
+      case OP_SIGNALVAL: {
+        const LabelRec *rec = nullptr;
+        Ltemp name;
+        {
+          Lview view(RxStck[RxStckTop]);
+          Lbcpy(name, view.p, view.n);
+        }
+        if (BinLeaf *label = BinFind(&_labels, name)) rec = static_cast<const LabelRec *>(label->value);
+        if (!rec || rec->offset == LABEL_UNDEFINED) Lraise(16, 1, {name.get()});
+        RxStckTop = _Proc[_rx_proc].stackbase;
+        RxCondActive = 0;
+        cip = reinterpret_cast<RxWord *>(Rxcodestart + rec->offset);
+        continue;
+      }
+      case OP_JMP: {
+        RxWord *target = reinterpret_cast<RxWord *>(Rxcodestart + *cip);
+        if (target < cip) PollHalt();
+        cip = target;
+        continue;
+      }
+      case OP_JF:
+      case OP_JT: {
+        bool b = Lbool(RxStck[RxStckTop]) != 0;
+        RxStckTop--;
+        if (b == (op == OP_JT))
+          cip = reinterpret_cast<RxWord *>(Rxcodestart + *cip);
+        else
+          cip++;
+        continue;
+      }
+      case OP_CALL: {
+        int done = I_CallFunction();
+        cip = Rxcip;
+        trace = _trace;
+        if (done) goto tail;
+        continue;
+      }
+      case OP_RETURN:
+        // RETURN in INTERPRET code returns from the routine that ran the string.
+        RxEndInterpretFrames();
+        if (_Proc[_rx_proc].calltype == CALL_FUNCTION) Lraise(44, 0);
+        if (_rx_proc == 0) {
+          RxReturnCode = 0;
+          return true;
+        }
+        RxReturnFrame(nullptr);
+        cip = Rxcip;
+        trace = _trace;
+        continue;
+      case OP_RETURNV:
+        RxEndInterpretFrames();
+        if (_rx_proc == 0) {
+          RxReturnCode = Lrdint(RxStck[RxStckTop]);
+          RxStckTop = -1;
+          return true;
+        }
+        RxReturnFrame(RxStck[RxStckTop]);
+        cip = Rxcip;
+        trace = _trace;
+        continue;
+      case OP_INTERPRET:
+        RxMakePrivate(RxStckTop);
+        RxInitInterStr();
+        cip = Rxcip;
+        trace = _trace;
+        continue;
+      case OP_INTEREND:
+        RxEndInterpret(true);
+        cip = Rxcip;
+        trace = _trace;
+        continue;
+      case OP_PROCEDURE:
+        Lraise(17, 1);
+      case OP_SAY:
+        Lprint(stdout, RxStck[RxStckTop]);
+        std::fputc('\n', stdout);
+        RxStckTop--;
+        continue;
+      case OP_HOSTCMD:
+        RxNotAvailable("Host commands are");
+      case OP_EXIT:
+        RxReturnCode = Lrdint(RxStck[RxStckTop]);
+        RxStckTop = -1;
+        return true;
+      case OP_PARSE: {
+        // The template works on a private string copy: assignments made by the template may
+        // change the variable being parsed, and a number's own form must stay as it is.
+        RxMakePrivate(RxStckTop);
+        ToParse = RxStck[RxStckTop];
+        if (ToParse->type != LSTRING) L2str(ToParse);
+        if (!ToParse->buf) Lfx(ToParse, 0);
+        DataStart = BreakStart = BreakEnd = 1;
+        SourceEnd = static_cast<int32_t>(ToParse->len) + 1;
+        continue;
+      }
+      case OP_PVAR:
+        Piece(RxStck[RxStckTop]);
+        if (trace) TraceInstruction(static_cast<int>(*cip & 0xFF));
+        RxStckTop--;
+        cip++;
+        continue;
+      case OP_PDOT:
+        if (trace) {
+          Lstr *t = PushTmp();
+          Piece(t);
+          TraceInstruction(static_cast<int>(*cip & 0xFF));
+          RxStckTop--;
+        }
+        cip++;
+        continue;
+      case OP_PWORD:
+        ParseWord();
+        continue;
+      case OP_PLIT:
+        ParseLiteral(RxStck[RxStckTop]);
+        RxStckTop--;
+        continue;
+      case OP_PABS: {
+        int32_t p = IntOf(RxStck[RxStckTop]);
+        RxStckTop--;
+        DataStart = BreakEnd;
+        BreakStart = BreakEnd = Clamp(p);
+        continue;
+      }
+      case OP_PREL: {
+        int32_t p = IntOf(RxStck[RxStckTop]);
+        RxStckTop--;
+        DataStart = BreakStart;
+        BreakStart = BreakEnd = Clamp(static_cast<int64_t>(BreakStart) + p);
+        continue;
+      }
+      case OP_PEND:
+        DataStart = BreakEnd;
+        BreakStart = BreakEnd = SourceEnd;
+        continue;
+      case OP_QUEUE:
+        Queue2Stack(QueueLineCopy(RxStck[RxStckTop]));
+        RxStckTop--;
+        continue;
+      case OP_PUSHQ:
+        Push2Stack(QueueLineCopy(RxStck[RxStckTop]));
+        RxStckTop--;
+        continue;
+      case OP_PULL: {
+        int32_t t = PushIndex();
+        if (!PullQueuedLine(&_tmpstr[t])) Lread(stdin, &_tmpstr[t], 0);
+        RxStck[t] = &_tmpstr[t];
+        RxStckTop = t;
+        continue;
+      }
+      case OP_LINEIN: {
+        int32_t t = PushIndex();
+        Lread(stdin, &_tmpstr[t], 0);
+        RxStck[t] = &_tmpstr[t];
+        RxStckTop = t;
+        continue;
+      }
+
+// Comparison and logical results: the 32-bit integer 0 or 1, into the target (three-operand
+// form, s[0] target, s[1] and s[2] the operands) or into the temporary of index top-1.
+#define RX_SET01(opname, result)                                \
+  case opname: {                                                \
+    Lstr **s = &RxStck[RxStckTop - 2];                          \
+    const int32_t r = (result) ? 1 : 0;                         \
+    Licpy(s[0], r);                                             \
+    RxStckTop -= 2;                                             \
+    goto tail;                                                  \
+  }
+#define RX_SET01_IP(opname, result)                             \
+  case opname: {                                                \
+    const int32_t i = RxStckTop - 1;                            \
+    Lstr **s = &RxStck[i - 1];                                  \
+    const int32_t r = (result) ? 1 : 0;                         \
+    Licpy(&_tmpstr[i], r);                                      \
+    RxStck[i] = &_tmpstr[i];                                    \
+    RxStckTop = i;                                              \
+    goto tail;                                                  \
+  }
+      RX_SET01(OP_EQ, Lequal(s[1], s[2]) == 0)
+      RX_SET01(OP_NE, Lequal(s[1], s[2]) != 0)
+      RX_SET01(OP_GT, Lequal(s[1], s[2]) > 0)
+      RX_SET01(OP_GE, Lequal(s[1], s[2]) >= 0)
+      RX_SET01(OP_LT, Lequal(s[1], s[2]) < 0)
+      RX_SET01(OP_LE, Lequal(s[1], s[2]) <= 0)
+      RX_SET01(OP_SEQ, Lstrcmp(s[1], s[2]) == 0)
+      RX_SET01(OP_SNE, Lstrcmp(s[1], s[2]) != 0)
+      RX_SET01(OP_SGT, Lstrcmp(s[1], s[2]) > 0)
+      RX_SET01(OP_SGE, Lstrcmp(s[1], s[2]) >= 0)
+      RX_SET01(OP_SLT, Lstrcmp(s[1], s[2]) < 0)
+      RX_SET01(OP_SLE, Lstrcmp(s[1], s[2]) <= 0)
+      RX_SET01_IP(OP_EQ_IP, Lequal(s[1], s[2]) == 0)
+      RX_SET01_IP(OP_NE_IP, Lequal(s[1], s[2]) != 0)
+      RX_SET01_IP(OP_SEQ_IP, Lstrcmp(s[1], s[2]) == 0)
+      RX_SET01_IP(OP_SNE_IP, Lstrcmp(s[1], s[2]) != 0)
+      RX_SET01_IP(OP_GT_IP, Lequal(s[1], s[2]) > 0)
+      RX_SET01_IP(OP_GE_IP, Lequal(s[1], s[2]) >= 0)
+      RX_SET01_IP(OP_LT_IP, Lequal(s[1], s[2]) < 0)
+      RX_SET01_IP(OP_LE_IP, Lequal(s[1], s[2]) <= 0)
+      // Both operands of a logical operator are always converted (and checked).
+      RX_SET01(OP_AND, Lbool(s[1]) & Lbool(s[2]))
+      RX_SET01(OP_OR, Lbool(s[1]) | Lbool(s[2]))
+      RX_SET01(OP_XOR, Lbool(s[1]) ^ Lbool(s[2]))
+#undef RX_SET01
+#undef RX_SET01_IP
+
+      case OP_NOT: {
+        Lstr **s = &RxStck[RxStckTop - 1];
+        int b = Lbool(s[1]);
+        Licpy(s[0], 1 - b);
+        RxStckTop--;
+        goto tail;
+      }
+      case OP_CONCAT:
+        Concat(false);
+        goto tail;
+      case OP_BCONCAT:
+        Concat(true);
+        goto tail;
+      case OP_NEG: {
+        Lstr **s = &RxStck[RxStckTop - 1];
+        Lneg(s[0], s[1]);
+        RxStckTop--;
+        goto tail;
+      }
+      case OP_INC:
+      case OP_DEC:
+        if (op == OP_INC)
+          Linc(RxStck[RxStckTop]);
+        else
+          Ldec(RxStck[RxStckTop]);
+        if (trace) TraceInstruction(static_cast<int>(*cip & 0xFF));
+        RxStckTop--;
+        cip++;
+        continue;
+
+#define RX_ARITH(opname, fn)                                    \
+  case opname: {                                                \
+    Lstr **s = &RxStck[RxStckTop - 2];                          \
+    fn(s[0], s[1], s[2]);                                       \
+    RxStckTop -= 2;                                             \
+    goto tail;                                                  \
+  }
+      RX_ARITH(OP_ADD, Ladd)
+      RX_ARITH(OP_SUB, Lsub)
+      RX_ARITH(OP_MUL, Lmult)
+      RX_ARITH(OP_DIV, Ldiv)
+      RX_ARITH(OP_IDIV, Lintdiv)
+      RX_ARITH(OP_MOD, Lmod)
+      RX_ARITH(OP_POW, Lexpose)
+#undef RX_ARITH
+
+      default:
+        Rxcip = cip - 1;
+        std::fflush(stdout);
+        std::fprintf(stderr, "Opcode found=%ld (0x%02lX)\n", static_cast<long>(op),
+                     static_cast<unsigned long>(op));
+        Lraise(49, 0);
+    }
+  tail:
+    // The trace-tag word behind the instruction: an intermediate result under TRACE I.
+    if (trace) {
+      Rxcip = cip;
+      TraceInstruction(static_cast<int>(*cip & 0xFF));
+    }
+    cip++;
+  }
+}
+
+// Back at the trap point after a condition trap: the INTERPRET strings between the trap and
+// its routine end, and the routine's stack is back at its base.
+void ResumeAtTrap() {
+  RxWord *label = Rxcip;
+  while (_Proc[_rx_proc].calltype == CALL_INTERPRET) RxEndInterpret(false);
+  Rxcip = label;
+  RxStckTop = _Proc[_rx_proc].stackbase;
+}
+
+}  // namespace
+
+int RxInterpret() {
+  RxReturnCode = 0;
+  ProcFrame &f = _Proc[_rx_proc];
+  Rx_id = f.id;
+  VarScope = f.scope;
+  Rxcodestart = _code->buf;
+  Rxcip = reinterpret_cast<RxWord *>(Rxcodestart + f.retpos);
+  f.rettop = RxStckTop;
+  _trace = RxTraceOn(f.trace);
+  RxCondActive = 0;
+  // While the loop runs: the interrupt raises HALT, and Rxcodestart locates the clause of
+  // reports and traps; outside it (an error before or after the run) no clause is current.
+  struct Running {
+    Running() { RxHaltInstall(); }
+    ~Running() {
+      RxHaltIgnore();
+      Rxcodestart = nullptr;
+      Rxcip = nullptr;
+    }
+  } running;
+  for (;;) {
+    try {
+      if (RunLoop()) break;
+    } catch (const RxJump &jump) {
+      if (jump.code != JUMP_TRAP) throw;
+      ResumeAtTrap();
+    }
+  }
+  return RxReturnCode;
+}
