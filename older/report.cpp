@@ -177,7 +177,13 @@ std::string listClause(long pos) {
 
 void reportError(const JevRaise& raised) {
   const MsgRow* row = messageRow(raised.number);
-  if (row && (row->flags & MSG_SYNTAX) && (conditionTraps & TRAP_SYNTAX)) raiseCondition(KW_SYNTAX);
+  if (row && (row->flags & MSG_SYNTAX) && (conditionTraps & TRAP_SYNTAX)) {
+    try {
+      raiseCondition(KW_SYNTAX);
+    } catch (const JevRaise& missing) {
+      reportError(missing);  // no SYNTAX label: the trap is off now, so this is printed
+    }
+  }
   sayLine("", true);
   sayLine(formatMessage(raised), false);
   if (raised.line >= 0) {

@@ -1,0 +1,503 @@
+Program tests of the expression evaluator, routine calls and program runs.
+
+=== precedence and grouping of the operators
+/* x */
+say 2+3*4 (2+3)*4 2**3**2 -2**2 10-4-3 7//3 7%2 1/4
+say 1 + 2 || 3 "a" || 1 + 1
+say 3 > 2 & 2 > 3 | 1 = 1
+say (\0) (\1) (1 && 1) (0 && 1) (1 | 0) (0 | 0)
+--- args PROG
+--- stdout
+14 20 60 3 1 3 0.25
+33 a2
+1
+100110
+--- rc 0
+
+=== concatenation with and without blanks
+/* x */
+a = 1; b = 2
+say a b
+say a (b)
+say a||b
+say (a)(b)
+say 'x'a'y'
+say a  b
+--- args PROG
+--- stdout
+1 2
+1 2
+12
+12
+x1y
+1 2
+--- rc 0
+
+=== a symbol directly before a parenthesis calls a routine
+/* x */
+b = 2
+say a(b)
+exit
+a: return 'A got' arg(1)
+--- args PROG
+--- stdout
+A got 2
+--- rc 0
+
+=== normal comparisons: numbers by value, strings without blanks at the ends
+/* x */
+say ('abc' = 'abc  ') ('abc' == 'abc  ') ('  abc' = 'abc') (1 = 1.0) (1 == 1.0)
+say ('a' < 'b') ('b' > 'a') ('ab' < 'abc') (10 > 9) ('10' > '9') ('x10' < 'x9')
+say (2 <> 3) (2 >< 2) (2 <= 2) (3 >= 4) (2 \= 3) ('a' < 'a ')
+--- args PROG
+--- stdout
+10110
+111111
+101010
+--- rc 0
+
+=== strict comparisons
+/* x */
+say ('a' << 'b') ('ab' << 'a') ('a' >>= 'a') ('b' <<= 'a') ('a' \== 'a ') ('1' >> '0.5')
+say ('a' << 'a ') ('80'x >> 'a') ('80'x > 'a')
+--- args PROG
+--- stdout
+101011
+111
+--- rc 0
+
+=== logical operands must be 0 or 1
+/* x */
+say 1 & 2
+--- args PROG
+--- stdin nonl
+
+--- stdout
+
+JEV821 Logical value not 0 or 1 in top level of PROG.BAT
+Instruction was: say 1 & 2
+(Press any key)
+--- rc 1
+
+=== NOT of a non-logical value fails
+/* x */
+say \'x' 
+--- args PROG
+--- stdin nonl
+
+--- stdout
+
+JEV821 Logical value not 0 or 1 in top level of PROG.BAT
+Instruction was: say \ 'x'
+(Press any key)
+--- rc 1
+
+=== an unset variable is its own name in upper case
+/* x */
+say abc x.y x.1
+i = 3
+say x.i
+--- args PROG
+--- stdout
+ABC X.Y X.1
+X.3
+--- rc 0
+
+=== compound variables substitute their tails
+/* x */
+i = 2; j = 'b'
+a.i.j = 'two b'
+say a.2.b a.i.j
+a.i = 'set'
+say a.2
+--- args PROG
+--- stdout
+A.2.B two b
+set
+--- rc 0
+
+=== SIGNAL ON NOVALUE transfers to NOVALUE
+/* x */
+signal on novalue
+say abc
+say 'not here'
+novalue: say 'caught'
+say abc
+--- args PROG
+--- stdout
+caught
+ABC
+--- rc 0
+
+=== NOVALUE without its label
+/* x */
+signal on novalue
+say abc
+--- args PROG
+--- stdin nonl
+
+--- stdout
+
+JEV849 Label NOVALUE could not be found in top level of PROG.BAT
+Instruction was: say abc
+(Press any key)
+--- rc 1
+
+=== numbers are upper-cased
+/* x */
+say 1e5 1.5e-2 + 0
+--- args PROG
+--- stdout
+1E5 0.015
+--- rc 0
+
+=== division by zero
+/* x */
+say 1 / 0
+--- args PROG
+--- stdin nonl
+
+--- stdout
+
+JEV846 Division by zero in top level of PROG.BAT
+Instruction was: say 1 / 0
+(Press any key)
+--- rc 1
+
+=== a non-number in arithmetic
+/* x */
+say 'a' + 1
+--- args PROG
+--- stdin nonl
+
+--- stdout
+
+JEV827 Non-numeric value (a) found during expression evaluation in top level of PROG.BAT
+Instruction was: say 'a' + 1
+(Press any key)
+--- rc 1
+
+=== numeric overflow
+/* x */
+say 1e999999999 * 10
+--- args PROG
+--- stdin nonl
+
+--- stdout
+
+JEV852 Numeric Overflow/Underflow during evaluation in top level of PROG.BAT
+Instruction was: say 1e999999999 * 10
+(Press any key)
+--- rc 1
+
+=== term expected after an operator
+/* x */
+say 1 +
+--- args PROG
+--- stdin nonl
+
+--- stdout
+
+JEV834 Term expected after operator (+) in top level of PROG.BAT
+Instruction was: say 1 +
+(Press any key)
+--- rc 1
+
+=== invalid expression when a keyword follows
+/* x */
+if (1 then nop
+--- args PROG
+--- stdin nonl
+
+--- stdout
+
+JEV818 Invalid expression in top level of PROG.BAT
+Instruction was: if (1 then nop
+(Press any key)
+--- rc 1
+
+=== a parenthesis expected
+/* x */
+say (1 + 2
+--- args PROG
+--- stdin nonl
+
+--- stdout
+
+JEV845 ')' expected instead of ';' in top level of PROG.BAT
+Instruction was: say (1 + 2
+(Press any key)
+--- rc 1
+
+=== a clause end expected instead of a parenthesis
+/* x */
+say 1 + 2)
+--- args PROG
+--- stdin nonl
+
+--- stdout
+
+JEV845 ';' expected instead of ')' in top level of PROG.BAT
+Instruction was: say 1 + 2)
+(Press any key)
+--- rc 1
+
+=== a function that returns no value
+/* x */
+say f()
+exit
+f: return
+--- args PROG
+--- stdin nonl
+
+--- stdout
+
+JEV809 F() didn't return a value in top level of PROG.BAT
+Instruction was: say f()
+(Press any key)
+--- rc 1
+
+=== an undefined routine
+/* x */
+call nowhere 1
+--- args PROG
+--- stdin nonl
+
+--- stdout
+
+JEV838 Undefined routine (NOWHERE) in top level of PROG.BAT
+Instruction was: call nowhere 1
+(Press any key)
+--- rc 1
+
+=== ARG function forms
+/* x */
+call r 'one'
+call r 'one', , 'three'
+exit
+r:
+say arg() '['arg(1)']' '['arg(2)']' arg(2,'e') arg(2,'o') arg(1,'E') arg(5,'O') '['arg(0)']'
+return
+--- args PROG
+--- stdout
+1 [one] [] 0 1 1 1 []
+3 [one] [] 0 1 1 1 []
+--- rc 0
+
+=== ARG function with a bad option
+/* x */
+say arg(1, 'x')
+--- args PROG
+--- stdin nonl
+
+--- stdout
+
+JEV842 Invalid argument or wrong number of arguments in top level of PROG.BAT
+Instruction was: say arg(1, 'x')
+(Press any key)
+--- rc 1
+
+=== ARG function with three arguments
+/* x */
+say arg(1, 'e', 3)
+--- args PROG
+--- stdin nonl
+
+--- stdout
+
+JEV842 Invalid argument or wrong number of arguments in top level of PROG.BAT
+Instruction was: say arg(1, 'e', 3)
+(Press any key)
+--- rc 1
+
+=== ten arguments are the most
+/* x */
+call r 1,2,3,4,5,6,7,8,9,10
+call r 1,2,3,4,5,6,7,8,9,10,11
+exit
+r: say arg(); return
+--- args PROG
+--- stdin nonl
+
+--- stdout
+10
+
+JEV835 Can't use more than 10 arguments in top level of PROG.BAT
+Instruction was: call r 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11
+(Press any key)
+--- rc 1
+
+=== comma expected in an argument list
+/* x */
+if f(1 then nop
+--- args PROG
+--- stdin nonl
+
+--- stdout
+
+JEV814 Comma expected in argument list in top level of PROG.BAT
+Instruction was: if f(1 then nop
+(Press any key)
+--- rc 1
+
+=== an argument list without its parenthesis
+/* x */
+say f(1, 2
+--- args PROG
+--- stdin nonl
+
+--- stdout
+
+JEV831 Unmatched parenthesis in argument list in top level of PROG.BAT
+Instruction was: say f(1, 2
+(Press any key)
+--- rc 1
+
+=== built-in names: symbols ignore case, strings must match
+/* x */
+say length('abc') 'LENGTH'('x') Length('ab')
+say 'length'('x')
+--- args PROG
+--- stdin nonl
+
+--- stdout
+3 1 2
+
+JEV838 Undefined routine (length) in top level of PROG.BAT
+Instruction was: say 'length'('x')
+(Press any key)
+--- rc 1
+
+=== a quoted name skips internal labels and finds a program file
+/* x */
+say 'EXT'(5) ext(6)
+exit
+ext: return 'internal' arg(1)
+--- args PROG
+--- file EXT.BAT
+/* ext */
+return 'external' arg(1)
+--- stdout
+external 5 internal 6
+--- rc 0
+
+=== a program file called as a function keeps its own labels and variables
+/* x */
+x = 'mine'
+say ext(1) x
+call ext 2
+say result
+--- args PROG
+--- file EXT.BAT
+/* ext */
+x = 'theirs'
+signal here
+say 'skipped'
+here: return 'ext' arg(1) x
+--- stdout
+ext 1 theirs mine
+ext 2 theirs
+--- rc 0
+
+=== recursion
+/* x */
+say fact(10)
+exit
+fact: procedure
+if arg(1) <= 1 then return 1
+return arg(1) * fact(arg(1) - 1)
+--- args PROG
+--- stdout
+3628800
+--- rc 0
+
+=== recursion deeper than 69 calls fails
+/* x */
+call r 1
+exit
+r: procedure
+call r arg(1) + 1
+--- args PROG
+--- stdin nonl
+
+--- stdout
+
+JEV812 Too many nested calls in R of PROG.BAT
+Instruction was: procedure
+(Press any key)
+--- rc 1
+
+=== a trapped JEV812 continues in the deepest routine with its own arguments
+/* x */
+signal on syntax
+call r 1
+exit
+syntax: say 'depth error caught at' arg(1)
+x = 'a' + 1
+r: call r arg(1) + 1
+--- args PROG a b
+--- stdin nonl
+
+--- stdout
+depth error caught at 69
+
+JEV827 Non-numeric value (a) found during expression evaluation in R of PROG.BAT
+Instruction was: x = 'a' + 1
+(Press any key)
+--- rc 1
+
+=== a trapped JEV812 from PROCEDURE
+/* x */
+signal on syntax
+call r 1
+exit
+syntax: say 'level table full at' arg(1)
+exit
+r: procedure
+call r arg(1) + 1
+--- args PROG
+--- stdout
+level table full at 69
+--- rc 0
+
+=== NUMERIC settings belong to the routine
+/* x */
+numeric digits 5
+call r
+say 2/3
+exit
+r: numeric digits 3
+say 2/3
+return
+--- args PROG
+--- stdout
+0.667
+0.66667
+--- rc 0
+
+=== a program file runs the same from its text and from its appended image
+/* x */
+do 3
+  'PROG2 a'
+  say rc
+end
+--- args PROG
+--- file PROG2.BAT
+/* second */
+do i = 1 to 2
+  if i = 1 then say 'one' arg(1)
+  else call sub
+end
+exit 4
+sub: say 'sub'; return
+--- stdout
+one a
+sub
+4
+one a
+sub
+4
+one a
+sub
+4
+--- rc 0
