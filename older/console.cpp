@@ -163,7 +163,7 @@ int readLine(int fd, char* buffer, int maximum) {
   }
   size_t n = static_cast<size_t>(got);
   size_t limit = static_cast<size_t>(maximum);
-  for (size_t i = 0; i < n && i <= limit; ++i) {
+  for (size_t i = 0; i < n && i <= limit + 1; ++i) {
     if (block[i] != '\n') continue;
     size_t length = i > 0 && block[i - 1] == '\r' ? i - 1 : i;
     if (length > limit) break;

@@ -135,7 +135,8 @@ std::string listClause(long pos) {
   if (pos >= size) pos = size - 1;
   if (pos < 0) pos = 0;
   long p = pos;
-  if (tokens[p].flags == TOK_CLAUSE_END || tokens[p].flags == TOK_EOF) --p;
+  if (p > 0 && tokens[p].flags == TOK_EOF) --p;
+  if (p >= 0 && tokens[p].flags == TOK_CLAUSE_END) --p;
   while (p >= 0 && tokens[p].flags != TOK_CLAUSE_END) --p;
   std::string out;
   bool spaced = false;  // the last token wants a blank behind it

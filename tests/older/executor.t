@@ -490,7 +490,7 @@ if 0 then do
 --- stdout
 
 JEV839 Incomplete DO or IF block in top level of PROG.BAT
-Instruction was: 
+Instruction was: say 1
 (Press any key)
 --- rc 1
 

@@ -211,7 +211,7 @@ interpret 'do 2; say 1'
 1
 
 JEV839 Incomplete DO or IF block in top level of PROG.BAT
-Instruction was: 
+Instruction was: say 1
 (Press any key)
 --- rc 1
 
