@@ -81,9 +81,9 @@ extern bool traceBuiltinUsed;
 
 // ---- Services of the modules above the built-ins ----
 
-// The trace setting, the console and the queues, as the built-ins reach them. The defaults
-// serve a run without tracing on the process's own standard input and output and keep the
-// queues here; the executor and the console module install their own routines at start-up.
+// The trace setting, the console and the queues, as the built-ins reach them. The defaults are
+// the console module's routines and a trace setting of off; the evaluator installs the trace
+// module's at start-up, and tests install scripted ones.
 struct BuiltinServices {
   uint16_t (*traceBits)();                      // the 16-bit trace setting word
   void (*traceOption)(std::string_view text);   // applies a new TRACE setting

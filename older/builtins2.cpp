@@ -3,7 +3,6 @@
 #include <dirent.h>
 #include <poll.h>
 #include <sys/stat.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,12 +10,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <deque>
-#include <optional>
 #include <vector>
 
 #include "older/builtin_args.h"
 #include "older/builtins.h"
+#include "older/console.h"
 #include "older/decimal.h"
 #include "older/dictionary.h"
 #include "older/driver.h"
@@ -56,99 +54,29 @@ bool traceBuiltinUsed = false;
 
 namespace {
 
-// ---- Stand-in services for a run without a trace module or console module installed ----
+// The trace setting word while no trace module has installed its own: tracing off.
+uint16_t noTraceBits() { return 0; }
+void noTraceOption(std::string_view) {}
 
-uint16_t ownTraceWord = 0;
-
-uint16_t ownTraceBits() { return ownTraceWord; }
-
-void ownTraceOption(std::string_view text) {
-  ownTraceWord &= 0x8000;
-  for (char c : text) {
-    switch (std::toupper(static_cast<unsigned char>(c))) {
-      case '?': ownTraceWord ^= 0x8000; continue;
-      case 'A': case '*': ownTraceWord |= 0x06; return;
-      case 'C': ownTraceWord |= 0x02; return;
-      case 'E': ownTraceWord |= 0x60; return;
-      case 'F': case 'N': ownTraceWord |= 0x40; return;
-      case 'I': ownTraceWord |= 0x17; return;
-      case 'L': ownTraceWord |= 0x08; return;
-      case 'R': ownTraceWord |= 0x07; return;
-      case 'O': ownTraceWord = 0; return;
-      default: raiseMessage(844, std::string(1, c));
-    }
-  }
+std::string keyboardLine(bool echo) {
+  char buffer[133];  // the longest keyboard line (129 characters) with room to spare
+  readInput(buffer, echo);
+  return std::string(buffer);
 }
 
-// Terminal echo switched off for the duration of one read, and always switched back on.
-struct QuietTerminal {
-  bool changed = false;
-  termios saved{};
-  explicit QuietTerminal(bool raw) {
-    if (::isatty(STDIN_FILENO) != 1 || ::tcgetattr(STDIN_FILENO, &saved) != 0) return;
-    termios quiet = saved;
-    quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-    if (raw) quiet.c_lflag &= ~static_cast<tcflag_t>(ICANON);
-    changed = ::tcsetattr(STDIN_FILENO, TCSANOW, &quiet) == 0;
-  }
-  ~QuietTerminal() {
-    if (changed) ::tcsetattr(STDIN_FILENO, TCSANOW, &saved);
-  }
-};
-
-std::string ownReadInput(bool echo) {
-  std::fflush(stdout);
-  std::optional<QuietTerminal> quiet;
-  if (!echo) quiet.emplace(false);
-  std::string line;
-  int c;
-  while ((c = std::fgetc(stdin)) != EOF && c != '\n') line += static_cast<char>(c);
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  if (quiet && quiet->changed) std::fputs("\n", stdout);
-  return line;
-}
-
-int ownReadKey() {
-  std::fflush(stdout);
-  QuietTerminal quiet(true);
-  int c = std::fgetc(stdin);
-  return c == EOF ? 0x1a : c;
-}
-
-bool ownKeyReady() {
+bool keyWaiting() {
   std::fflush(stdout);
   pollfd p{STDIN_FILENO, POLLIN, 0};
   return ::poll(&p, 1, 0) > 0 && (p.revents & POLLIN);
 }
 
-void ownSayLine(std::string_view text, bool newLine) {
-  std::fwrite(text.data(), 1, text.size(), stdout);
-  if (newLine) std::fputc('\n', stdout);
-}
-
-std::deque<std::string> ownQueues[2];
-
-void ownAddQueue(std::string line, int mode, int queue) {
-  std::deque<std::string>& q = ownQueues[queue & 1];
-  if (mode == 1) q.push_front(std::move(line));
-  else q.push_back(std::move(line));
-}
-
-std::string ownPullQueue(int queue) {
-  std::deque<std::string>& q = ownQueues[queue & 1];
-  if (q.empty()) return std::string();
-  std::string line = std::move(q.front());
-  q.pop_front();
-  return line;
-}
-
-int ownQueueCount(int queue) { return static_cast<int>(ownQueues[queue & 1].size()); }
+void sayText(std::string_view text, bool newLine) { sayLine(text, newLine); }
 
 }  // namespace
 
-BuiltinServices builtinServices = {ownTraceBits, ownTraceOption, ownReadInput, ownReadKey,
-                                   ownKeyReady,  ownSayLine,     ownAddQueue,  ownPullQueue,
-                                   ownQueueCount};
+BuiltinServices builtinServices = {noTraceBits, noTraceOption, keyboardLine, readKey, keyWaiting,
+                                   sayText,     Add_que,       Pull_que,     queueCount};
+
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "older/driver.h"
+#include "older/files.h"
 #include "older/image.h"
 #include "older/message.h"
 #include "older/tokenizer.h"
@@ -134,6 +135,7 @@ int runCommand(std::string_view word, std::string_view rest) {
 }
 
 int doCommand(std::string command) {
+  closeAllFiles();  // a command may use the program's files: hand them over closed
   size_t start = command.find_first_not_of(' ');
   if (start == std::string::npos) start = command.size();
   // The command word ends at a blank or a redirection; "/" separates directories here.

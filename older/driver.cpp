@@ -12,6 +12,7 @@
 
 #include "older/command.h"
 #include "older/dictionary.h"
+#include "older/files.h"
 #include "older/messages.h"
 #include "older/tokenizer.h"
 
@@ -79,7 +80,9 @@ int runMain(std::string commandLine) {
   } catch (const std::bad_alloc&) {
     noMemory("Readbuf");
   }
+  initFiles();
   int rc = doCommand(std::move(commandLine));
+  closeAllFiles();
   resetBreakVectors();
   return rc;
 }

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "older/builtins.h"
+#include "older/console.h"
 #include "older/dictionary.h"
 #include "older/driver.h"
 #include "older/message.h"
@@ -128,48 +129,23 @@ std::string writeScreen(FileEntry& f, std::string_view text, std::string_view en
 
 // ---- Files ----
 
-// One line from the handle at the slot's position: at most the line-buffer length of bytes,
-// ended by LF (a CR before it is dropped too). A Ctrl-Z at the start ends the data. Returns
-// false at the end of the data or on a read error.
+// One line from the handle at the slot's position, at most the line-buffer length of bytes
+// (readLine takes LF or CR LF as the line end and a leading Ctrl-Z as the end of the data).
+// False at the end of the data or on a read error.
 bool readFileLine(FileEntry& f, std::string& line) {
-  size_t maximum = static_cast<size_t>(std::max(settings.lineBufferLength, 132));
-  line.clear();
+  int maximum = std::max(settings.lineBufferLength, 132);
   bool console = f.name && isConsole(*f.name);
-  off_t at = console ? -1 : ::lseek(f.handle, f.position, SEEK_SET);
-  if (at < 0) {
-    // A device or pipe: read byte by byte so that nothing past the line is taken.
-    char c;
-    while (line.size() < maximum) {
-      ssize_t got = ::read(f.handle, &c, 1);
-      if (got <= 0) break;
-      f.position += 1;
-      if (c == '\n') {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        return true;
-      }
-      if (c == 0x1a && line.empty()) return false;
-      line += c;
-    }
-    return !line.empty();
+  bool seekable = !console && ::lseek(f.handle, f.position, SEEK_SET) >= 0;
+  std::vector<char> buffer(static_cast<size_t>(maximum));
+  int n = readLine(f.handle, buffer.data(), maximum);
+  if (seekable) {
+    off_t at = ::lseek(f.handle, 0, SEEK_CUR);
+    if (at >= 0) f.position = at;
+  } else if (n >= 0) {
+    f.position += n + 1;
   }
-  // One byte more than a line may hold, so that a CR LF just at the limit is taken with it.
-  std::string block(maximum + 1, '\0');
-  ssize_t got = ::read(f.handle, block.data(), block.size());
-  if (got <= 0) return false;
-  block.resize(static_cast<size_t>(got));
-  if (block[0] == 0x1a) {
-    f.position += 1;
-    return false;
-  }
-  size_t lf = block.find('\n');
-  if (lf != std::string::npos && lf <= maximum) {
-    line = block.substr(0, lf);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    f.position += static_cast<int64_t>(lf + 1);
-  } else {
-    line = block.substr(0, std::min(maximum, block.size()));
-    f.position += static_cast<int64_t>(line.size());
-  }
+  if (n < 0) return false;
+  line.assign(buffer.data(), static_cast<size_t>(n));
   return true;
 }
 
@@ -293,6 +269,7 @@ std::string readFile(std::string_view name, int64_t position) {
   if (isKeyboard(name)) {
     int key = builtinServices.readKey();
     f.position += 1;
+    if (key < 0) return std::string();  // the input has ended
     return std::string(1, static_cast<char>(key));
   }
   if (f.mode & FILE_WRITING) {

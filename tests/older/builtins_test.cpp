@@ -387,19 +387,6 @@ TEST_F(VariableBuiltins, TraceReportsTheOldSettingAndAppliesTheNew) {
   EXPECT_EQ(call("trace", {"a", "b"}), "JEV842");
 }
 
-TEST_F(VariableBuiltins, TraceWithoutATraceModuleKeepsItsOwnSetting) {
-  runCases({
-      {"trace", {"?i"}, "o"},
-      {"trace", {"c"}, "?I"},
-      {"trace", {"o"}, "?C"},
-      {"trace", {"Results"}, "o"},
-      {"trace", {"?"}, "R"},
-      {"trace", {"o"}, "?o"},  // "?" alone keeps only the interactive bit, toggled
-      {"trace", {"z"}, "JEV844 z"},
-      {"trace", {}, "o"},
-  });
-}
-
 // 21 December 2026, a Monday, 14:05:09.37.
 ClockReading december() { return ClockReading{2026, 12, 21, 1, 14, 5, 9, 37}; }
 
