@@ -412,10 +412,10 @@ std::optional<std::string> callInternal(long start, bool isTop) {
       try {
         if (code == 0) {
           curPos = start;
-          signalTarget = -1;
+          signalTarget = NO_TARGET;
         } else if (code == JUMP_SIGNAL || code == JUMP_CONDITION) {
           curPos = signalTarget;
-          signalTarget = -1;
+          signalTarget = NO_TARGET;
           executing = true;
           traceDepth = code == JUMP_SIGNAL ? traceDepth + 1 : 1;
         } else {
@@ -454,10 +454,8 @@ void raiseNovalue(std::string_view) {
   if (executing && (conditionTraps & TRAP_NOVALUE)) raiseCondition(KW_NOVALUE);
 }
 
-// The built-ins reach the console, the queues and the trace setting through these.
+// The built-ins reach the console and the queues through these.
 void installServices() {
-  builtinServices.traceBits = [] { return static_cast<uint16_t>(traceBits); };
-  builtinServices.traceOption = [](std::string_view text) { applyTrace(std::string(text)); };
   builtinServices.readInput = [](bool echo) {
     char buffer[133];
     readInput(buffer, echo);

@@ -20,8 +20,8 @@ int programLevel = -1;
 JmpRecord* jmpTop = nullptr;
 std::optional<std::string> resultValue;
 uint8_t conditionTraps = 0;
-long signalTarget = -1;
-long interpretTarget = -1;
+long signalTarget = NO_TARGET;
+long interpretTarget = NO_TARGET;
 uint8_t traceBits = 0;
 int traceDepth = 0, doDepth = 0;
 bool alternateEnvironment = false;
@@ -34,7 +34,10 @@ void (*templateHook)(const std::string& value) = nullptr;
 void traceClause(long) {}
 void traceValue(const char*, std::string_view) {}
 void traceReturnCode(int) {}
-void applyTrace(const std::string&) {}
+// Until the trace output joins, the TRACE setting is kept where the TRACE built-in reads it.
+void applyTrace(const std::string& setting) {
+  if (builtinServices.traceOption) builtinServices.traceOption(setting);
+}
 
 void resetExecutor() {
   executing = true;
@@ -44,7 +47,7 @@ void resetExecutor() {
   jmpTop = nullptr;
   resultValue.reset();
   conditionTraps = 0;
-  signalTarget = interpretTarget = -1;
+  signalTarget = interpretTarget = NO_TARGET;
   traceBits = 0;
   traceDepth = doDepth = 0;
   alternateEnvironment = parseArgFlag = interpretFlag = false;

@@ -57,8 +57,11 @@ extern int programLevel;          // the call level of the running program
 extern JmpRecord* jmpTop;
 extern std::optional<std::string> resultValue;  // the value of the last RETURN or EXIT
 extern uint8_t conditionTraps;
-extern long signalTarget;         // the label of a pending SIGNAL or condition, -1 none
-extern long interpretTarget;      // the same, recorded while an INTERPRET string runs
+// The label of a pending SIGNAL or condition (a position, -1 for a label at the very first
+// token), NO_TARGET for none; and the same, recorded while an INTERPRET string runs.
+constexpr long NO_TARGET = -2;
+extern long signalTarget;
+extern long interpretTarget;
 extern uint8_t traceBits;
 extern int traceDepth, doDepth;
 extern bool alternateEnvironment;

@@ -45,7 +45,7 @@ void interpret(std::string text) {
   StringState saved;
   ++traceDepth;
   doDepth = 0;
-  interpretTarget = -1;
+  interpretTarget = NO_TARGET;
   interpretFlag = true;
   curProgram.fileName = saved.program.fileName;
   int code = 0;
@@ -71,7 +71,7 @@ void interpret(std::string text) {
           if (nextToken() == TOK_EOF) break;
           backToken();
           execute();
-          if (interpretTarget >= 0) break;
+          if (interpretTarget != NO_TARGET) break;
         }
       } catch (JevRaise& raised) {
         reportError(raised);
@@ -89,7 +89,7 @@ void interpret(std::string text) {
   long target = interpretTarget;
   saved.restore();
   interpretTarget = saved.target;
-  if (target >= 0) {
+  if (target != NO_TARGET) {
     // A SIGNAL or condition in the string goes on at a label of the program, ending the
     // loops of the routine that ran the string as a SIGNAL of its own would.
     signalTarget = target;

@@ -226,6 +226,26 @@ syntax: say 'caught in string'
 caught in string
 --- rc 0
 
+=== SIGNAL from INTERPRET to a label on the first token
+/* x */ top: if n = 1 then signal done
+n = 1
+interpret 'signal top'
+say 'fell through'
+done: say 'done' n
+--- args PROG
+--- stdout
+done 1
+--- rc 0
+
+=== TRACE in a string keeps the setting TRACE() reads
+/* x */
+interpret 'trace r'
+say trace()
+--- args PROG
+--- stdout
+R
+--- rc 0
+
 === INTERPRET inside a loop runs each time
 /* x */
 do i = 1 to 3
