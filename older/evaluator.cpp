@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "older/command.h"
-#include "older/console.h"
 #include "older/decimal.h"
 #include "older/dictionary.h"
 #include "older/driver.h"
@@ -454,20 +453,6 @@ void raiseNovalue(std::string_view) {
   if (executing && (conditionTraps & TRAP_NOVALUE)) raiseCondition(KW_NOVALUE);
 }
 
-// The built-ins reach the console and the queues through these.
-void installServices() {
-  builtinServices.readInput = [](bool echo) {
-    char buffer[133];
-    readInput(buffer, echo);
-    return std::string(buffer);
-  };
-  builtinServices.readKey = readKey;
-  builtinServices.sayLine = [](std::string_view text, bool newLine) { sayLine(text, newLine); };
-  builtinServices.addQueue = Add_que;
-  builtinServices.pullQueue = Pull_que;
-  builtinServices.queueCount = queueCount;
-}
-
 // The running program's pieces that a program run replaces.
 struct ProgramState {
   TokenProgram program;
@@ -501,7 +486,6 @@ std::optional<std::string> runProgram(const std::string& file, const ArgList& ar
   labelProgram = nullptr;
   conditionTraps = 0;
   novalueHook = raiseNovalue;
-  installServices();
   bool needCtrlZ = false;
   curProgram = TokenProgram{};
   if (!metaIn(file, needCtrlZ, true)) {

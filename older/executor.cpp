@@ -34,7 +34,7 @@ void (*templateHook)(const std::string& value) = nullptr;
 void traceClause(long) {}
 void traceValue(const char*, std::string_view) {}
 void traceReturnCode(int) {}
-// Until the trace output joins, the TRACE setting is kept where the TRACE built-in reads it.
+// The TRACE setting goes where the TRACE built-in reads it (the trace output installs it).
 void applyTrace(const std::string& setting) {
   if (builtinServices.traceOption) builtinServices.traceOption(setting);
 }

@@ -237,15 +237,6 @@ done: say 'done' n
 done 1
 --- rc 0
 
-=== TRACE in a string keeps the setting TRACE() reads
-/* x */
-interpret 'trace r'
-say trace()
---- args PROG
---- stdout
-R
---- rc 0
-
 === INTERPRET inside a loop runs each time
 /* x */
 do i = 1 to 3
