@@ -53,8 +53,10 @@ extern ClockReading (*clockSource)();
 ClockReading localClock();
 
 // The evaluator's expression counter: bumped at the start of every expression. DATE and TIME
-// read the clock once per value of it, so every DATE and TIME of one expression agree.
-extern uint8_t evalCounter;
+// read the clock once per value of it, so every DATE and TIME of one expression agree. It is
+// 32 bits wide: a byte would come round to the same value after 256 expressions, and a loop of
+// that many expressions per pass would read the clock only once.
+extern uint32_t evalCounter;
 
 // The elapsed-time clock of TIME('E') and TIME('R'). It belongs to a routine activation:
 // callInternal saves it, the called routine starts with a copy, and the saved one is put back

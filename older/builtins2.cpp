@@ -46,7 +46,7 @@ ClockReading localClock() {
 }
 
 ClockReading (*clockSource)() = localClock;
-uint8_t evalCounter = 0;
+uint32_t evalCounter = 0;
 ElapsedClock elapsedClock;
 RandomState randomState;
 bool residentBuild = false;
@@ -100,8 +100,10 @@ bool isSymbolChar(char c) {
 // The clock reading of the current expression.
 const ClockReading& currentReading() {
   static ClockReading reading;
-  static int readAt = -1;
-  if (readAt != evalCounter) {
+  static bool haveReading = false;
+  static uint32_t readAt = 0;
+  if (!haveReading || readAt != evalCounter) {
+    haveReading = true;
     reading = clockSource();
     readAt = evalCounter;
   }

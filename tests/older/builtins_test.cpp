@@ -450,6 +450,9 @@ TEST_F(DateTime, OneReadingServesAWholeExpression) {
   EXPECT_EQ(call("time", {}), "14:05:09");
   ++evalCounter;
   EXPECT_EQ(call("time", {}), "14:05:10");
+  fixedClock.second = 11;
+  evalCounter += 256;  // the counter does not come round after a byte's worth of expressions
+  EXPECT_EQ(call("time", {}), "14:05:11");
 }
 
 TEST_F(DateTime, ElapsedClockStartsRestartsAndCrossesTheYearEnd) {
