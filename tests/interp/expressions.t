@@ -1,0 +1,237 @@
+Expressions as programs see them: precedence, abuttal, every arithmetic operator over integer,
+real and string operands, comparisons normal and strict, function results, and literals that
+keep their text however they are used.
+
+=== precedence of the arithmetic operators
+say 1 + 2 * 3
+say (1 + 2) * 3
+say 2 ** 3 ** 2
+say 2 * 3 ** 2
+say -2 ** 2
+say 10 - 4 - 3
+say 100 / 10 / 5
+say 7 - -2
+say +5
+--- stdout
+7
+9
+64
+18
+4
+3
+2
+9
+5
+
+=== precedence across the levels
+say 1 + 2 || 3 + 4
+say 'a' || 1 = 'a1'
+say 1 = 1 & 2 = 2
+say 0 | 1 & 0
+say 1 && 1 | 1
+say \0 & 1
+say \ 1 = 0
+--- stdout
+37
+1
+1
+0
+1
+1
+1
+
+=== abuttal and blank concatenation
+a = 'x'; b = 'y'
+say a b
+say a||b
+say a'b'
+say 'q'a
+say a (b)
+say (a)b
+say a    b
+say 1 2 3
+say a /* comment */ b
+say a/**/b
+--- stdout
+x y
+xy
+xb
+qx
+x y
+xy
+x y
+1 2 3
+x y
+xy
+
+=== concatenation of numbers uses their string form
+x = 3 + 4
+say x x
+say x || x
+say (2 * 4) 'z'
+say 1.5 + 1 || 0
+--- stdout
+7 7
+77
+8 z
+2.50
+
+=== arithmetic into one of its own operands
+x = 5
+x = x + 1; say x
+x = 10 - x; say x
+x = x * x; say x
+x = -x; say x
+b = 0; b = \b; say b
+x = 3; x = x x; say x
+--- stdout
+6
+4
+16
+-16
+1
+3 3
+
+=== integer operands
+say 7 + 5
+say 7 - 12
+say 6 * 7
+say 7 / 2
+say 7 % 2
+say 7 // 2
+say -7 % 2
+say -7 // 2
+say 2 ** 10
+say 2 ** 0
+--- stdout
+12
+-5
+42
+3.5
+3
+1
+-3
+-1
+1024
+1
+
+=== real operands
+say 1.5 + 2.25
+say 0.1 * 3
+say 7.5 / 2.5
+say 7.5 % 2
+say 7.5 // 2
+say 1.5 ** 2
+say 1e3 + 1
+--- stdout
+3.75
+0.3
+3
+3
+1.5
+2.25
+1001
+
+=== string operands that are numbers
+x = ' 12 '; y = '3'
+say x + y
+say x * y
+say '007' + 1
+say '1.50' * 2 + 0.5
+say '-4' - '-4'
+--- stdout
+15
+36
+8
+3.5
+0
+
+=== literals and variables keep their text when used as numbers
+x = '1.50'
+y = x * 2
+say x
+say '007' * 1
+say '007'
+z = 007
+say z + 0 z
+--- stdout
+1.50
+7
+007
+7 007
+
+=== a non-number in arithmetic is error 41
+say 'abc' + 1
+--- stderr
+     1 *-* say 'abc' + 1
+Error 41 running prog.rex, line 1: Bad arithmetic conversion
+--- rc 41
+
+=== division by zero is error 42
+say 1 / 0
+--- stderr
+     1 *-* say 1 / 0
+Error 42 running prog.rex, line 1: Arithmetic overflow/underflow
+--- rc 42
+
+=== normal comparison
+say (1 = 1.0) ('1' = ' 1 ') ('a' = 'a  ') ('a' = 'A')
+say (2 > 10) ('2' > '10') ('b' > 'a') ('ab' > 'a')
+say (1 \= 2) (1 <> 1) (1 >< 2) (3 /= 3)
+say (1 <= 1) (2 <= 1) (2 >= 2) (1 >= 2)
+say (1 < 2) (2 < 1) \(1 > 2)
+say (1 \> 2) (1 \< 2)
+say ('b' > 'a') = 1
+say 1 + 1 = 2
+--- stdout
+1 1 1 0
+0 0 1 1
+1 0 1 0
+1 0 1 0
+1 0 1
+1 0
+1
+1
+
+=== a second comparison in a row ends the expression
+say 3 > 2 > 1
+--- stderr
+     1 *-* say 3 > 2 > 1
+Error 21.1 running prog.rex, line 1: The clause ended at an unexpected token; found ">"
+--- rc 21
+
+=== strict comparison
+say (1 == 1.0) ('a' == 'a') ('a' == 'a ') (' a' == 'a')
+say (1 \== 1.0) ('a' /== 'a')
+say ('a' << 'b') ('b' << 'a') ('a' <<= 'a') ('b' <<= 'a')
+say ('b' >> 'a') ('a' >> 'b') ('a' >>= 'a') ('a' >>= 'b')
+say ('10' >> '9') ('10' > '9')
+--- stdout
+0 1 0 0
+1 0
+1 0 1 0
+1 0 1 0
+0 1
+
+=== logical operators take 0 and 1 only
+say (1 & 0) (1 | 0) (1 && 1) (\1) (0 && 0)
+say 0 & 2
+--- stdout
+0 1 0 0 0
+--- stderr
+     2 *-* say 0 & 2
+Error 34 running prog.rex, line 2: Logical value not "0" or "1"
+--- rc 34
+
+=== the value of an empty expression is the empty string
+say
+v =
+say '['v']'
+--- stdout
+
+[]
+
+=== an unset variable is its own name
+say abc d.e
+--- stdout
+ABC D.E
