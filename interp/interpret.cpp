@@ -367,6 +367,8 @@ bool RunLoop() {
         BinLeaf *label = LeafOf(*cip++);
         const auto *rec = static_cast<const LabelRec *>(label->value);
         if (!rec || rec->offset == LABEL_UNDEFINED) Lraise(16, 1, {&label->key});
+        // Labels are never inside INTERPRET code: SIGNAL ends the strings it leaves.
+        RxEndInterpretFrames();
         RxStckTop = _Proc[_rx_proc].stackbase;
         RxCondActive = 0;
         cip = reinterpret_cast<RxWord *>(Rxcodestart + rec->offset);
@@ -381,6 +383,7 @@ bool RunLoop() {
         }
         if (BinLeaf *label = BinFind(&_labels, name)) rec = static_cast<const LabelRec *>(label->value);
         if (!rec || rec->offset == LABEL_UNDEFINED) Lraise(16, 1, {name.get()});
+        RxEndInterpretFrames();
         RxStckTop = _Proc[_rx_proc].stackbase;
         RxCondActive = 0;
         cip = reinterpret_cast<RxWord *>(Rxcodestart + rec->offset);

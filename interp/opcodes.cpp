@@ -87,7 +87,9 @@ int I_CallFunction() {
     RxSetSpecialVar(SPECIAL_SIGL, line);
     I_MakeArgs(calltype, argmax, mask);
     Rxcip = reinterpret_cast<RxWord *>(Rxcodestart + rec->offset) + 1;
-    if (_trace) TraceClause();
+    // The label's clause is traced without an interactive pause: a line run there would come
+    // back to the label's clause word and meet the PROCEDURE behind it as plain execution.
+    if (_trace) TraceCurline(nullptr, 1);
     RxWord *p = Rxcip;
     if (*p == OP_PROCEDURE) {
       ProcFrame &f = _Proc[_rx_proc];

@@ -8,6 +8,7 @@
 #include "interp/driver.h"
 #include "interp/frames.h"
 #include "interp/interpret.h"
+#include "interp/opcodes.h"
 #include "interp/scanner.h"
 #include "values/stream.h"
 
@@ -88,7 +89,28 @@ int TraceCurline(RxFile **file, int print) {
   return rec.line;
 }
 
-void TraceClause() { TraceCurline(nullptr, 1); }
+int TraceInteractive(int flag) {
+  const int32_t t = RxStckTop + 1;
+  if (t >= RX_STACK_LIMIT) Lraise(5, 0);
+  Lstr *line = &_tmpstr[t];
+  std::fflush(stdout);
+  Lread(stdin, line, 0);
+  if (line->len == 0) return 0;
+  RxStck[t] = line;
+  RxStckTop = t;
+  _trace = 0;  // the typed line itself is not traced
+  RxInitInterStr();
+  ProcFrame &f = _Proc[_rx_proc];
+  f.calltype = CALL_TRACELINE;
+  if (flag) f.retpos -= static_cast<int32_t>(RxWordSize);
+  return 1;
+}
+
+void TraceClause() {
+  // An interactive pause first: a typed line runs, and the same clause pauses again after it.
+  if (_Proc[_rx_proc].interactive && TraceInteractive(1)) return;
+  TraceCurline(nullptr, 1);
+}
 
 void TraceInstruction(int tag) {
   if ((tag & 7) == 0 || _rx_proc < 0 || _Proc[_rx_proc].trace != TRACE_I || RxStckTop < 0) return;

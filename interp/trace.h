@@ -2,6 +2,8 @@
 // intermediate results that TRACE I shows.
 #pragma once
 
+#include <cstdint>
+
 struct RxFile;
 
 extern int _nesting;             // indentation of the last clause located
@@ -16,8 +18,14 @@ bool RxCompiling();
 // can be located.
 int TraceCurline(RxFile **file, int print);
 
-// The per-clause hook of OP_NEWCLAUSE while clause tracing is on: prints the clause.
+// The per-clause hook of OP_NEWCLAUSE while clause tracing is on: prints the clause, or,
+// under interactive trace, first reads a line and runs it when it is not empty (the clause
+// then comes again, pausing again).
 void TraceClause();
+
+// The interactive pause: reads a line from standard input; an empty one gives 0, any other
+// starts as INTERPRET code (1). With flag the pause comes again when that code ends.
+int TraceInteractive(int flag);
 
 // One intermediate-result line for the top stack entry, under TRACE I, for a tag byte.
 void TraceInstruction(int tag);

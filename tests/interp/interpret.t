@@ -165,3 +165,35 @@ x
 --- stderr
      2 *-* say 'x'
      3 *-* trace o
+
+=== interactive trace runs a typed line and pauses at the same clause again
+trace ?r
+x = 1
+say x
+say 'end'
+--- stdin
+say 'typed' x
+
+
+x = 5
+
+--- stdout
+typed X
+1
+end
+--- stderr
+       +++ Interactive trace.  "Trace Off" to end debug.  ENTER to continue. +++
+     2 *-* x = 1
+     3 *-* say x
+     4 *-* say 'end'
+
+=== a TRACE typed at the pause takes effect for the program
+trace ?r
+x = 1
+say x
+--- stdin
+trace o
+--- stdout
+1
+--- stderr
+       +++ Interactive trace.  "Trace Off" to end debug.  ENTER to continue. +++
