@@ -35,7 +35,7 @@ constexpr std::size_t RxWordSize = sizeof(RxWord);
   X(DROP,        "p",      "unchanged",              1, "drop the variable and empty the symbol's cache") \
   X(DROPIND,     "",       "... list / ...",         1, "drop every variable named by a word of the top value; pop") \
   X(STEMASSIGN,  "p",      "unchanged",              0, "when the stem exists, give all its elements the stem's value") \
-  X(BYSIGN,      "o",      "... by / ... by'",       0, "make BY private; rewrite the TO comparison at the offset for its sign") \
+  X(BYSIGN,      "o",      "... by / ... by'",       0, "make BY private; the compiler gives offset 0: code is never rewritten at run time") \
   X(FORCHK,      "",       "... n / ... n'",         0, "make the FOR count a private integer; negative raises 26.3") \
   X(FORDEC,      "nj",     "unchanged",              0, "counter n below the top: 0 jumps to target; then count it down") \
   X(TOINT,       "",       "... v / ... v",          0, "convert the top to an integer in place") \

@@ -1,0 +1,421 @@
+// Control instructions of quill: DO loops, IF, SELECT, CALL and SIGNAL.
+#include "interp/control.h"
+
+#include <cstring>
+
+#include "interp/compiler.h"
+#include "interp/expr.h"
+#include "interp/frames.h"
+#include "interp/literals.h"
+#include "interp/scanner.h"
+
+namespace {
+
+// Option numbers of OP_STOREOPT for the condition traps.
+enum : int { OPT_TRAP = 12, OPT_TRAP_NAMED = 13, OPT_UNTRAP = 14 };
+
+// Parts of a DO header, as bits.
+enum : int {
+  DO_VAR = 1,
+  DO_TO = 2,
+  DO_BY = 4,
+  DO_FOR = 8,
+};
+
+bool isKeyword(const char* word) { return symbol == SYM_NAME && Lcmp(&symbolstr, word) == 0; }
+
+void skipClauseEnds() {
+  while (symbol == SYM_EOC) nextsymbol();
+}
+
+// Emits op with a placeholder target; returns the offset of the op word (a jump to a jump
+// jumps to that word).
+std::size_t jump(RxOpcode op, std::size_t target = 0) {
+  const std::size_t at = _CodeAddDWord(op);
+  _CodeAddDWord(static_cast<RxWord>(target));
+  return at;
+}
+
+// Points the jump whose op word is at `at` to the current end of the code.
+void patchHere(std::size_t at) { _CodePatch(at + RxWordSize, static_cast<RxWord>(CompileCodeLen)); }
+
+void emit(RxOpcode op, RxWord operand) {
+  _CodeAddDWord(op);
+  _CodeAddDWord(operand);
+}
+
+void pushLiteral(const BinLeaf* leaf) {
+  _CodeAddDWord(OP_PUSHLIT);
+  _CodeAddPtr(leaf);
+  TraceByte(0);
+}
+
+// Compiles the clauses of a DO or SELECT body up to its END, which stays the current token.
+void bodyToEnd() {
+  for (;;) {
+    skipClauseEnds();
+    if (C_instr(1)) return;
+  }
+}
+
+// The sign of a BY expression that is an integer literal, possibly negated, from its words
+// between start and the end of the code: -1 or 1, or 0 when only the run can tell. Only whole
+// numbers are decided here: a fraction's comparison with zero depends on NUMERIC FUZZ.
+int literalSign(std::size_t start) {
+  const std::size_t words = (CompileCodeLen - start) / RxWordSize;
+  std::size_t lit = start;
+  int negate = 1;
+  if (words == 6 && _CodeWord(start) == OP_PUSHTMP &&
+      _CodeWord(start + 4 * RxWordSize) == OP_NEG) {
+    lit = start + RxWordSize;
+    negate = -1;
+  } else if (words != 3) {
+    return 0;
+  }
+  if (_CodeWord(lit) != OP_PUSHLIT) return 0;
+  const auto* leaf = reinterpret_cast<const BinLeaf*>(_CodeWord(lit + RxWordSize));
+  if (leaf->key.type != LINTEGER) return 0;
+  int32_t value;
+  std::memcpy(&value, leaf->key.buf, sizeof value);
+  return value < 0 ? -negate : negate;
+}
+
+// The TO comparison: the TO value (distance `to` below the top), the control variable, and
+// cmp, which leaves true while the loop is to run.
+void toCompare(RxWord to, const BinLeaf* var, RxOpcode cmp) {
+  emit(OP_DUP, to);
+  _CodeAddDWord(OP_LOAD);
+  _CodeAddPtr(var);
+  TraceByte(0);
+  _CodeAddDWord(cmp);
+  TraceByte(0);
+}
+
+// The TO test at the top of a loop. The loop runs while TO >= the variable, or, with a BY
+// below zero, while TO <= the variable. When BY is not a literal the test reads the sign of the
+// loop's own BY value on the stack on every pass: the code is never rewritten, so activations
+// that run the same loop at once (a recursive routine) each count in their own direction.
+void toTest(RxWord to, RxWord by, int sign, const BinLeaf* var, std::size_t leave) {
+  if (sign != 0) {
+    toCompare(to, var, sign < 0 ? OP_LE_IP : OP_GE_IP);
+  } else {
+    emit(OP_DUP, by);
+    pushLiteral(ZeroStr);
+    _CodeAddDWord(OP_LT_IP);
+    TraceByte(0);
+    const std::size_t down = jump(OP_JT);
+    toCompare(to, var, OP_GE_IP);
+    const std::size_t test = jump(OP_JMP);
+    patchHere(down);
+    toCompare(to, var, OP_LE_IP);
+    patchHere(test);
+  }
+  jump(OP_JF, leave);
+}
+
+// SIGNAL ON and OFF (and CALL ON and OFF): the current token is ON or OFF.
+void trapSetting() {
+  const bool on = isKeyword("ON");
+  nextsymbol();
+  static const char* const conditions[] = {"ERROR", "HALT", "NOVALUE", "NOTREADY", "SYNTAX"};
+  bool known = false;
+  for (const char* name : conditions) known = known || isKeyword(name);
+  if (!known) RxCompileError(25, on ? 3 : 4, &symbolstr);
+  // The condition's default trap label is its own name.
+  _AddLabel(LABEL_DEFINED, LABEL_UNDEFINED);
+  const BinLeaf* condition = _Add2Lits(&symbolstr, 0);
+  nextsymbol();
+  int option = on ? OPT_TRAP : OPT_UNTRAP;
+  if (isKeyword("NAME")) {
+    nextsymbol();
+    if (symbol != SYM_NAME && symbol != SYM_CONST) RxCompileError(19, 3, &symbolstr);
+    if (on) {
+      pushLiteral(_Add2Lits(&symbolstr, symbol == SYM_NAME ? symbolhasdot : 0));
+      option = OPT_TRAP_NAMED;
+    }
+    nextsymbol();
+  }
+  pushLiteral(condition);
+  emit(OP_STOREOPT, static_cast<RxWord>(option));
+  if (option == OPT_TRAP_NAMED) emit(OP_POP, 1);
+}
+
+}  // namespace
+
+void C_do() {
+  const int saved = symbolstat;
+  if (symbol == SYM_EOC) {
+    // A simple group: its clauses, no words of its own. A name after its END is left to the
+    // clause's end check.
+    symbolstat = STAT_BODY;
+    bodyToEnd();
+    symbolstat = saved;
+    nextsymbol();
+    return;
+  }
+  symbolstat = STAT_DOHEADER;
+  int flags = 0;
+  RxWord depth = 0, topos = 0, bypos = 0, forpos = 0;
+  int bysign = 0;
+  BinLeaf* var = nullptr;
+  if (C_chk4assign()) {
+    // DO name = start, then TO, BY and FOR in any order, each at most once; their values stay
+    // on the stack for the whole loop, evaluated once in the order written.
+    var = _Add2Lits(&symbolstr, symbolhasdot);
+    C_assign();
+    flags |= DO_VAR;
+    for (;;) {
+      int part;
+      if (symbol == SYM_TO)
+        part = DO_TO;
+      else if (symbol == SYM_BY)
+        part = DO_BY;
+      else if (symbol == SYM_FOR)
+        part = DO_FOR;
+      else
+        break;
+      if (flags & part) RxCompileError(27, 0, &symbolstr);
+      flags |= part;
+      nextsymbol();
+      depth++;
+      if (part == DO_TO) {
+        topos = depth;
+        C_expr(1);
+      } else if (part == DO_BY) {
+        bypos = depth;
+        const std::size_t start = CompileCodeLen;
+        C_expr(2);
+        bysign = literalSign(start);
+        emit(OP_BYSIGN, 0);
+      } else {
+        forpos = depth;
+        C_expr(2);
+        _CodeAddDWord(OP_FORCHK);
+      }
+    }
+  } else if (isKeyword("FOREVER")) {
+    nextsymbol();
+  } else if (isKeyword("WHILE")) {
+    // Read before the header context began: the keyword came as a plain name.
+    symbol = SYM_WHILE;
+  } else if (isKeyword("UNTIL")) {
+    symbol = SYM_UNTIL;
+  } else {
+    // A repetition count, kept like a FOR value.
+    if (isKeyword("FOR")) nextsymbol();
+    flags |= DO_FOR;
+    depth = forpos = 1;
+    C_expr(2);
+    _CodeAddDWord(OP_FORCHK);
+  }
+
+  // Loop frame: a jump to the top, the jump that LEAVE targets (patched to the exit) and, with
+  // a control variable, the jump to the step (ITERATE's target).
+  const std::size_t entry = jump(OP_JMP);
+  const std::size_t exit = jump(OP_JMP);
+  const std::size_t step = var ? jump(OP_JMP) : 0;
+  const std::size_t top = CompileCodeLen;
+  patchHere(entry);
+  Loop.push_back({var ? step : top, exit, static_cast<int32_t>(depth), var});
+
+  std::size_t untiltest = 0, untilend = 0;
+  if (symbol == SYM_WHILE) {
+    nextsymbol();
+    C_expr(2);
+    jump(OP_JF, exit);
+  } else if (symbol == SYM_UNTIL) {
+    // The first pass skips the test; later passes reach it from the END (and from ITERATE).
+    nextsymbol();
+    const std::size_t skip = jump(OP_JMP);
+    untiltest = CompileCodeLen;
+    Loop.back().iterate = untiltest;
+    C_expr(2);
+    jump(OP_JT, exit);
+    untilend = jump(OP_JMP);
+    patchHere(skip);
+  }
+  if (flags & DO_TO) toTest(depth - topos, depth - bypos, (flags & DO_BY) ? bysign : 1, var, exit);
+  if (flags & DO_FOR) {
+    emit(OP_FORDEC, depth - forpos);
+    _CodeAddDWord(static_cast<RxWord>(exit));
+  }
+  // Every pass starts the DO clause again for tracing.
+  _CodeAddDWord(OP_NEWCLAUSE);
+  if (symbol != SYM_EOC) RxCompileError(27, 0, &symbolstr);
+
+  symbolstat = STAT_BODY;
+  bodyToEnd();
+  symbolstat = saved;
+  nextsymbol();
+  if (var) {
+    if (symbol == SYM_NAME) {
+      if (Lstrcmp(&var->key, &symbolstr) != 0) RxCompileError(10, 2, &symbolstr);
+      nextsymbol();
+    } else if (symbol != SYM_EOC) {
+      RxCompileError(20, 1, &symbolstr);
+    }
+  } else if (symbol == SYM_NAME) {
+    RxCompileError(10, 3, &symbolstr);
+  }
+
+  if (untiltest) {
+    jump(OP_JMP, untiltest);
+    patchHere(untilend);
+  }
+  if (var) {
+    // The step writes into the variable itself, created again when the body dropped it, so
+    // that it never lands in a temporary or in the literal pool.
+    patchHere(step);
+    _CodeAddDWord(OP_CREATE);
+    _CodeAddPtr(var);
+    if (flags & DO_BY) {
+      emit(OP_DUP, 0);
+      emit(OP_DUP, depth - bypos + 2);
+      _CodeAddDWord(OP_ADD);
+      TraceByte(1);
+      emit(OP_POP, 1);
+    } else {
+      _CodeAddDWord(OP_INC);
+      TraceByte(1);
+    }
+  }
+  jump(OP_JMP, top);
+  patchHere(exit);
+  Loop.pop_back();
+  if (depth) emit(OP_POP, depth);
+}
+
+void C_if() {
+  const int saved = symbolstat;
+  symbolstat = STAT_CONDITION;
+  C_expr(2);
+  skipClauseEnds();
+  const std::size_t otherwise = jump(OP_JF);
+  _NewClause();
+  if (symbol != SYM_THEN) RxCompileError(18, 1, &symbolstr);
+  symbolstat = STAT_INSTRUCTION;
+  nextsymbol();
+  skipClauseEnds();
+  symbolstat = STAT_NONE;
+  C_instr(0);
+  skipClauseEnds();
+  std::size_t pending = otherwise;
+  if (isKeyword("ELSE")) {
+    symbolstat = STAT_INSTRUCTION;
+    pending = jump(OP_JMP);
+    patchHere(otherwise);
+    _NewClause();
+    nextsymbol();
+    skipClauseEnds();
+    C_instr(0);
+  }
+  // The clause ends were consumed here.
+  checked_semicolon = 1;
+  patchHere(pending);
+  symbolstat = saved;
+}
+
+void C_select() {
+  if (symbol != SYM_EOC) RxCompileError(21, 1, &symbolstr);
+  const int saved = symbolstat;
+  symbolstat = STAT_BODY;
+  nextsymbol();
+  std::size_t pending = jump(OP_JMP);
+  const std::size_t exit = jump(OP_JMP);
+  CompileNesting++;
+  bool when = false, otherwise = false;
+  for (;;) {
+    symbolstat = STAT_BODY;
+    skipClauseEnds();
+    // The end of the source inside the body is a SELECT without its END.
+    if (symbol == SYM_EOS) RxCompileError(14, 0);
+    if (symbol != SYM_NAME) RxCompileError(7, 1, &symbolstr);
+    if (isKeyword("WHEN")) {
+      when = true;
+      symbolstat = STAT_CONDITION;
+      patchHere(pending);
+      _NewClause();
+      nextsymbol();
+      C_expr(2);
+      skipClauseEnds();
+      pending = jump(OP_JF);
+      _NewClause();
+      if (symbol != SYM_THEN) RxCompileError(18, 0, &symbolstr);
+      symbolstat = STAT_INSTRUCTION;
+      nextsymbol();
+      skipClauseEnds();
+      C_instr(0);
+      jump(OP_JMP, exit);
+    } else if (isKeyword("OTHERWISE")) {
+      if (!when) RxCompileError(7, 1, &symbolstr);
+      patchHere(pending);
+      otherwise = true;
+      _NewClause();
+      nextsymbol();
+      bodyToEnd();
+      break;
+    } else if (isKeyword("END")) {
+      if (!when) RxCompileError(7, 1, &symbolstr);
+      C_instr(1);  // the END clause's own record
+      break;
+    } else {
+      RxCompileError(7, when ? 2 : 1, &symbolstr);
+    }
+  }
+  // Without OTHERWISE, when every WHEN is false control continues after the END.
+  if (!otherwise) patchHere(pending);
+  CompileNesting--;
+  symbolstat = saved;
+  nextsymbol();
+  if (symbol == SYM_NAME) RxCompileError(10, 4, &symbolstr);
+  patchHere(exit);
+}
+
+void C_call() {
+  const int line = symbolprevline;
+  const bool function = symbol == SYM_FUNCTION;
+  if (symbol != SYM_NAME && symbol != SYM_CONST && !function) RxCompileError(19, 0, &symbolstr);
+  if (symbol == SYM_NAME && (isKeyword("ON") || isKeyword("OFF"))) {
+    trapSetting();
+    return;
+  }
+  BinLeaf* label = _AddLabel(LABEL_CALLED, LABEL_UNDEFINED);
+  _CodeAddDWord(OP_PUSHTMP);  // the result slot
+  nextsymbol();
+  RxWord argmax = 0, pushed = 0, mask = 0;
+  for (RxWord position = 1;; position++) {
+    if (position > ARG_MAX) RxCompileError(40, 0);
+    if (symbol != SYM_COMMA && symbol != SYM_RPAREN && symbol != SYM_EOC) {
+      C_expr(2);
+      pushed++;
+      argmax = position;
+      mask |= RxWord{1} << (position - 1);
+    }
+    if (symbol != SYM_COMMA) break;
+    nextsymbol();
+  }
+  _CodeAddDWord(OP_CALL);
+  _CodeAddPtr(label);
+  _CodeAddDWord(argmax);
+  _CodeAddDWord(pushed);
+  _CodeAddDWord(mask);
+  _CodeAddDWord(static_cast<RxWord>(line));
+  _CodeAddDWord(CALL_ROUTINE);
+  TraceByte(0);
+  if (function) _mustbe(SYM_RPAREN, 36, 0);
+}
+
+void C_signal() {
+  if (symbol != SYM_NAME) RxCompileError(19, 4, &symbolstr);
+  if (isKeyword("VALUE")) {
+    nextsymbol();
+    C_expr(2);
+    _CodeAddDWord(OP_SIGNALVAL);
+  } else if (isKeyword("ON") || isKeyword("OFF")) {
+    trapSetting();
+  } else {
+    _CodeAddDWord(OP_SIGNAL);
+    _CodeAddPtr(_AddLabel(LABEL_DEFINED, LABEL_UNDEFINED));
+    nextsymbol();
+  }
+}
