@@ -425,7 +425,12 @@ bool RunLoop() {
         trace = _trace;
         continue;
       case OP_RETURNV:
-        RxEndInterpretFrames();
+        if (_Proc[_rx_proc].calltype == CALL_INTERPRET) {
+          // The value stays on top of the stack of the routine the strings are ended for.
+          Lstr *v = RxStck[RxStckTop];
+          RxEndInterpretFrames();
+          RxStck[++RxStckTop] = v;
+        }
         if (_rx_proc == 0) {
           RxReturnCode = Lrdint(RxStck[RxStckTop]);
           RxStckTop = -1;

@@ -155,14 +155,10 @@ void RxInitInterStr() {
   f.codelen = static_cast<int32_t>(_code->len);
   f.clausecount = CompileCurClause;
   const int32_t codelen = f.codelen;
-  RxHaltIgnore();
-  {
-    struct Restore {
-      ~Restore() { RxHaltInstall(); }
-    } restore;
-    RxInitCompile(rxfile, text);
-    RxCompile();
-  }
+  // The interrupt handler stays: it only sets the flag, so a Ctrl-C while the string compiles
+  // takes effect at the first clause behind the compile.
+  RxInitCompile(rxfile, text);
+  RxCompile();
   Rxcodestart = _code->buf;
   Rxcip = reinterpret_cast<RxWord *>(Rxcodestart + codelen);
   if (RxReturnCode != 0) {

@@ -197,3 +197,21 @@ trace o
 1
 --- stderr
        +++ Interactive trace.  "Trace Off" to end debug.  ENTER to continue. +++
+
+=== RETURN in INTERPRET code returns from the routine that ran it
+x = f()
+say x
+interpret 'return 6'
+say 'not reached'
+f: procedure
+  interpret 'y = 7; return y * 2'
+  return 0
+--- stdout
+14
+--- rc 6
+
+=== EXIT in INTERPRET code inside a routine ends the run
+x = f()
+f: procedure
+  interpret 'exit 3'
+--- rc 3
