@@ -266,9 +266,13 @@ void doBody(long start, long doPos, const std::string& controlName) {
   storeCache(doPos, TK_DO_MARK, curPos);
 }
 
-bool wholeCount(const std::string& text, int32_t& out) {
-  return checkWhole(text, numericSettings.digits) == 0 && parseWhole(text, out) && out >= 0;
+// A whole number in any of its forms (3, 3.0, 3E0) as a 32-bit value.
+bool wholeValue(const std::string& text, int32_t& out) {
+  if (checkWhole(text, numericSettings.digits) != 0) return false;
+  return parseWhole(divNum(numericSettings, text, "1", numIntDivide).view(), out);
 }
+
+bool wholeCount(const std::string& text, int32_t& out) { return wholeValue(text, out) && out >= 0; }
 
 // The WHILE or UNTIL expression at pos, as a whole number: true unless it is 0.
 bool testCondition(long pos) {
@@ -644,14 +648,14 @@ void numericInstruction() {
     std::string v = operand("9");
     if (!executing) return;
     int32_t d;
-    if (!parseWhole(v, d)) raiseMessage(827, v);
+    if (!wholeValue(v, d)) raiseMessage(827, v);
     if (d < 1 || d > kMaxDigits || d <= numericSettings.fuzz) raiseMessage(855, std::to_string(d));
     numInit(numericSettings, d);
   } else if (row == KW_FUZZ) {
     std::string v = operand("0");
     if (!executing) return;
     int32_t z;
-    if (!parseWhole(v, z)) raiseMessage(827, v);
+    if (!wholeValue(v, z)) raiseMessage(827, v);
     if (z < 0 || z > 8 || z >= numericSettings.digits) raiseMessage(856, std::to_string(z));
     numericSettings.fuzz = z;
   } else if (row == KW_FORM) {

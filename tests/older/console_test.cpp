@@ -153,3 +153,21 @@ TEST(Console, SayLineWritesToStandardOutput) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ReadLine, FromADeviceOneByteAtATime) {
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  const std::string data = "ab\r\ncd\nlonger line\x1a" "after";
+  ASSERT_EQ(write(fds[1], data.data(), data.size()), static_cast<ssize_t>(data.size()));
+  close(fds[1]);
+  char buffer[6];
+  std::vector<std::string> lines;
+  for (int n; (n = readLine(fds[0], buffer, 6)) >= 0;) lines.emplace_back(buffer, static_cast<size_t>(n));
+  close(fds[0]);
+  // A Ctrl-Z ends the line typed before it; a console goes on being read after it.
+  EXPECT_EQ(lines, (std::vector<std::string>{"ab", "cd", "longer", " line", "after"}));
+}
+
+}  // namespace

@@ -229,6 +229,20 @@ say i n
 1 3
 --- rc 0
 
+=== counts and NUMERIC values may be written in any whole-number form
+/* x */
+do 2.0; say 'x'; end
+do i = 1 for 1E0; say i; end
+numeric digits 5.0
+say 2/3
+--- args PROG
+--- stdout
+x
+x
+1
+0.66667
+--- rc 0
+
 === bad TO is JEV833
 /* x */
 do i = 1 to 'b'; end
