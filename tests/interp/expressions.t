@@ -223,6 +223,166 @@ say 0 & 2
 Error 34 running prog.rex, line 2: Logical value not "0" or "1"
 --- rc 34
 
+=== function results take part in expressions
+x = f() + 2
+say x
+say f() f()||f()
+n = 5
+say (n + f()) * f()
+x = f()
+say x
+y = -f() ** 2
+say y
+say f() = 7 & \(f() > 7)
+exit
+f: return 7
+--- stdout
+9
+7 77
+84
+7
+49
+1
+
+=== function calls many times in a row leave the stack balanced
+x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f(); x = f() + f() * f()
+say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f(); say f() f()
+say x
+exit
+f: return 2
+--- stdout
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+2 2
+6
+
 === the value of an empty expression is the empty string
 say
 v =
