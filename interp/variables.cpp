@@ -2,14 +2,15 @@
 // their own modules; this one keeps the variables themselves.
 #include "interp/variables.h"
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 
 #include "interp/checkalloc.h"
+#include "interp/interpret.h"
 #include "interp/literals.h"
+#include "interp/trace.h"
 #include "values/arith.h"
 #include "values/convert.h"
 #include "values/number.h"
@@ -18,10 +19,6 @@ int32_t hashchar[256];
 Lstr varidx{};
 const Lstr* varname = nullptr;
 Lstr stemvaluenotfound{};
-
-// Indentation of trace lines, kept by the tracing module. This weak stand-in keeps the store
-// usable where that module is not linked in; the tracing module's definition takes its place.
-[[gnu::weak]] int _nesting = 0;
 
 namespace {
 
@@ -35,12 +32,10 @@ struct RxPool {
 
 constexpr int kTailHashBytes = 10;
 
-// The activation whose caches are valid, and the scope tails are resolved in. Lookups outside
-// a run (no frame) use no cache and resolve tails in the scope searched.
-inline int32_t CurrentId() { return _rx_proc >= 0 ? _Proc[_rx_proc].id : -1; }
-inline Scope* CurrentScope(Scope* fallback) {
-    return _rx_proc >= 0 && _Proc[_rx_proc].scope ? _Proc[_rx_proc].scope : fallback;
-}
+// The activation whose caches are valid (Rx_id), and the scope tails are resolved in: the
+// current frame's. Lookups outside a run (no scope yet) resolve tails in the scope searched.
+inline int32_t CurrentId() { return Rx_id; }
+inline Scope* CurrentScope(Scope* fallback) { return VarScope ? VarScope : fallback; }
 
 inline LookupCache* CacheOf(BinLeaf* symbol) { return static_cast<LookupCache*>(symbol->value); }
 inline Variable* VarOf(BinLeaf* leaf) { return static_cast<Variable*>(leaf->value); }
@@ -194,7 +189,7 @@ BinLeaf* FindElement(BinLeaf* stemleaf, int* found) {
 }
 
 void TraceCompound() {
-    if (_rx_proc < 0 || _Proc[_rx_proc].trace != TRACE_I) return;
+    if (!_trace || _rx_proc < 0 || _Proc[_rx_proc].trace != TRACE_I) return;
     Lview stem(varname);
     std::fprintf(stderr, "       >C>  %*s\"%.*s%.*s\"\n", _nesting, "", static_cast<int>(stem.n), stem.p,
                  static_cast<int>(varidx.len), varidx.buf ? varidx.buf : "");
@@ -433,10 +428,10 @@ void RxVarSet(Scope* scope, BinLeaf* symbol, const Lstr* value) {
 }
 
 void RxSetSpecialVar(int which, int32_t n) {
-    if (_rx_proc < 0) return;
+    if (!VarScope) return;
     Ltemp v;
     Licpy(v, n);
-    RxVarSet(_Proc[_rx_proc].scope, which == SPECIAL_SIGL ? SiglStr : RCStr, v);
+    RxVarSet(VarScope, which == SPECIAL_SIGL ? SiglStr : RCStr, v);
 }
 
 // ---- DROP -----------------------------------------------------------------------------------

@@ -40,7 +40,7 @@ void RxVarFree(void* variable);
 
 // Lookup through a symbol's pool leaf. Found: the variable's leaf, *found 1 (a simple symbol's
 // cache is filled). Not found: *found 0 and, for a compound symbol whose stem exists, the
-// stem's leaf, else null. The current frame's id keys the caches and its scope resolves tails.
+// stem's leaf, else null. Rx_id keys the caches and VarScope resolves the tails.
 BinLeaf* RxVarFind(Scope* scope, BinLeaf* symbol, int* found);
 // The loop's cache hit: the variable leaf cached on a symbol's pool leaf for the activation id
 // (never -1), else null. Only simple symbols' caches are ever filled, so a compound symbol
@@ -74,7 +74,7 @@ void RxVarExpose(Scope* scope, BinLeaf* symbol);
 // Gives every existing element of the stem the stem's value (after the stem was assigned).
 void RxScopeAssign(BinLeaf* stem);
 
-// RC (0) or SIGL (1) := n, in the current frame's scope.
+// RC (0) or SIGL (1) := n, in the current frame's scope (VarScope).
 enum : int { SPECIAL_RC = 0, SPECIAL_SIGL = 1 };
 void RxSetSpecialVar(int which, int32_t n);
 

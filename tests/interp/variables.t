@@ -130,3 +130,12 @@ sub: procedure expose x
 --- stdout
 X
 X
+
+=== trace i shows the resolved name of a compound variable
+j = 4
+trace i
+x = a.j
+--- stderr
+     3 *-* x = a.j
+       >C>   "A.4"
+       >V>   "A.4"

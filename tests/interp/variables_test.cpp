@@ -11,6 +11,7 @@
 #include "interp/driver.h"
 #include "interp/error.h"
 #include "interp/frames.h"
+#include "interp/interpret.h"
 #include "interp/literals.h"
 #include "interp/variables.h"
 #include "values/number.h"
@@ -31,10 +32,22 @@ class Store : public ::testing::Test {
         _Proc[0].id = _procidcnt++;
         _Proc[0].scope = RxScopeMalloc();
         _Proc[0].trace = TRACE_N;
+        Current();
     }
     void TearDown() override {
         while (_rx_proc >= 0) Leave();
         RxFinalize();
+    }
+
+    // The loop's copies of the current frame's id and scope.
+    static void Current() {
+        if (_rx_proc < 0) {
+            Rx_id = -1;
+            VarScope = nullptr;
+            return;
+        }
+        Rx_id = _Proc[_rx_proc].id;
+        VarScope = _Proc[_rx_proc].scope;
     }
 
     // The pool leaf of a symbol, as the compiler interns it.
@@ -100,6 +113,7 @@ class Store : public ::testing::Test {
     static void Procedure(const std::vector<std::string>& exposed) {
         _Proc[_rx_proc].id = ++_procidcnt;
         _Proc[_rx_proc].scope = RxScopeMalloc();
+        Current();
         for (const std::string& name : exposed) RxVarExpose(Here(), Sym(name));
     }
     static void Leave() {
@@ -110,6 +124,7 @@ class Store : public ::testing::Test {
         }
         f.scope = nullptr;
         _rx_proc--;
+        Current();
     }
 
     static std::string Listing(int mode, Scope* scope = nullptr) {
@@ -490,10 +505,14 @@ TEST_F(Store, LargeStems) {
 }
 
 TEST_F(Store, TraceOfCompoundNames) {
-    _Proc[0].trace = TRACE_I;
     Set("J", "4");
+    _Proc[0].trace = TRACE_R;
+    _trace = 1;
     testing::internal::CaptureStderr();
     Get("A.J.X");
+    _Proc[0].trace = TRACE_I;
+    Get("A.J.X");
+    _trace = 0;
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "       >C>  \"A.4.X\"\n");
 }
 
