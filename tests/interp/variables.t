@@ -139,3 +139,26 @@ x = a.j
      3 *-* x = a.j
        >C>   "A.4"
        >V>   "A.4"
+
+=== novalue is raised when neither the variable nor its stem exists
+signal on novalue
+b.1 = 'b'
+say b.2
+say c.1
+say 'not reached'
+exit
+novalue: say 'novalue at line' sigl
+--- stdout
+B.2
+novalue at line 4
+
+=== a routine called with CALL sees its caller's exposed stem
+a.1 = 'one'
+call sub
+say a.1 a.2 result
+exit
+sub: procedure expose a.
+  a.2 = 'two'
+  return a.1
+--- stdout
+one two one
