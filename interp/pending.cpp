@@ -7,7 +7,5 @@
 void RxInitFiles() {}
 void RxDoneFiles() {}
 
-BuiltinEntry *C_isBuiltin(const Lstr *) { return nullptr; }
-void RxRegFunctionDone() {}
 void RxConIOInitialize() {}
 

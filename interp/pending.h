@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "builtins/table.h"
 #include "interp/compiler.h"
 #include "interp/interpret.h"
 #include "interp/variables.h"
@@ -29,8 +30,7 @@ void RxDoneFiles();
 // The variable store (RxInitVariables, RxDoneVariables, RxScopeMalloc, RxScopeFree) is in
 // interp/variables.h.
 
-// Built-in table: lookup by name, registered functions, the console built-ins.
-BuiltinEntry *C_isBuiltin(const Lstr *name);
-void RxRegFunctionDone();
+// The built-in table (C_isBuiltin, RxRegFunction, RxRegFunctionDone) is in builtins/table.h;
+// the console built-ins:
 void RxConIOInitialize();
 

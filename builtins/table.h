@@ -1,0 +1,66 @@
+// The built-in function table of quill: one row per function (name, handler, code), the
+// lookup that the compiler asks for every function-call name, functions registered while the
+// interpreter runs, and the argument checks that every handler makes first.
+#pragma once
+
+#include <cstdint>
+
+#include "interp/frames.h"
+#include "values/lstr.h"
+
+// A handler carries out one family of functions; the code tells it which one is meant. It
+// reads its arguments from Rxarg and writes the value into Rxarg.r.
+using BuiltinHandler = void (*)(int32_t code);
+
+struct BuiltinEntry {
+  const char *name;        // upper case; null in a registered entry (its name is the tree key)
+  BuiltinHandler handler;
+  int32_t code;
+};
+
+// The arguments of the built-in being called: count of positions written in the call,
+// result slot, argument pointers (null when omitted or beyond the count).
+extern ArgBlock Rxarg;
+// The name of the function being called, as the call wrote it (null outside a call).
+extern const Lstr *RxCallName;
+
+constexpr int32_t BUILTIN_COUNT = 109;
+// The table in ascending byte order of name, followed by one all-zero row.
+extern const BuiltinEntry rexx_routine[BUILTIN_COUNT + 1];
+
+// Registered functions: upper-case name keys, heap BuiltinEntry values; null until the first
+// registration.
+struct BinTree;
+extern BinTree *ExtraFuncs;
+
+// The table row or registered entry of a function name as the compiler has it (symbols upper
+// case, quoted names as written), or null. The comparison is exact.
+BuiltinEntry *C_isBuiltin(const Lstr *name);
+
+// Registers a function under its name upper-cased: 0 when registered (an earlier registration
+// of the same name stays and the new one is discarded), 1 when no memory could be had.
+int RxRegFunction(const char *name, BuiltinHandler handler, int32_t code);
+// Frees every registered entry and the tree.
+void RxRegFunctionDone();
+
+// Argument checks of the handlers. Positions are 1-based. Every failed check is error 40.0,
+// raised through Lerror (which does not return), unless noted.
+[[noreturn]] void RxBadCall();  // 40.0 "Incorrect call to routine"
+[[noreturn]] void RxBadCode();  // 49.0: a code outside the handler's family
+// The count of argument positions must lie within min .. max.
+void RxArgCount(int min, int max);
+// Argument i, or null when omitted or beyond the count.
+Lstr *RxArgOpt(int i);
+// Argument i, which must be present.
+Lstr *RxArgNeed(int i);
+// Whole-number argument i (26.0 when not whole), at least minimum; deflt when omitted.
+int32_t RxArgInt(int i, int32_t minimum, int32_t deflt);
+// Option argument i: its first character upper-cased; deflt when omitted, 0 when empty.
+int RxArgOption(int i, int deflt);
+// Single-character argument i (a pad): exactly one character; deflt when omitted.
+char RxArgChar(int i, char deflt);
+// Sets the result to the empty string.
+void RxResultEmpty();
+
+// Handlers of the table (their families are named after their argument signatures).
+void R_arg(int32_t code);
