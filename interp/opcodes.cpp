@@ -1,10 +1,10 @@
-// The longer opcodes of the interpreter loop: internal calls with their frames, RETURN,
-// INTERPRET and the frame settings.
+// The longer opcodes of the interpreter loop: INTERPRET and the frame settings.
 #include "interp/opcodes.h"
 
 #include <cstdlib>
 #include <cstring>
 
+#include "interp/calls.h"
 #include "interp/compiler.h"
 #include "interp/conditions.h"
 #include "interp/driver.h"
@@ -23,24 +23,6 @@ constexpr int32_t kMaxEnvironment = 250;  // longest ADDRESS environment name
 const char kAuthor[] = "quill REXX interpreter, written by the quill developers";
 const char kVersion[] = "REXX_QLL R2.0.8 Feb 16 2003";
 
-// A new frame above the current one, as a copy of it; the array grows by whole steps.
-ProcFrame &PushFrame() {
-  if (_rx_proc + 1 >= _Proc_size) RxProcResize();
-  ProcFrame &f = _Proc[_rx_proc + 1];
-  f = _Proc[_rx_proc];
-  _rx_proc++;
-  return f;
-}
-
-// The caller's own settings again, after the current frame was popped.
-void TakeCallerState() {
-  const ProcFrame &caller = _Proc[_rx_proc];
-  Rx_id = caller.id;
-  VarScope = caller.scope;
-  lNumericDigits = caller.digits < NUMERIC_DIGITS ? caller.digits : NUMERIC_DIGITS;
-  _trace = RxTraceOn(caller.trace);
-}
-
 // The frame at level shares its environment value with its caller's.
 bool SharesEnvironment(int32_t level) {
   return level > 0 && _Proc[level].env == _Proc[level - 1].env;
@@ -55,96 +37,12 @@ void RxNotAvailable(const char *what) {
   Lraise(49, 1, {text.get()});
 }
 
-void I_MakeArgs(int calltype, int n, int mask) {
-  ProcFrame &f = PushFrame();
-  f.calltype = calltype;
-  f.retpos = static_cast<int32_t>(reinterpret_cast<char *>(Rxcip) - Rxcodestart);
-  f.args.n = n;
-  f.stackbase = RxStckTop;
-  for (auto &a : f.args.a) a = nullptr;
-  int32_t e = RxStckTop;
-  for (int pos = n; pos >= 1; pos--) {
-    if (mask & (1 << (pos - 1))) {
-      // Arguments are copies: the routine may change or drop the variables they came from.
-      RxMakePrivate(e);
-      f.args.a[pos - 1] = RxStck[e--];
-    }
-  }
-  f.args.r = RxStck[e];
-  f.rettop = calltype == CALL_FUNCTION ? e : e - 1;
-}
-
-int I_CallFunction() {
-  RxWord *cip = Rxcip;
-  BinLeaf *label = reinterpret_cast<BinLeaf *>(cip[0]);
-  const int argmax = static_cast<int>(cip[1]);
-  const int mask = static_cast<int>(cip[3] & 0xFFFF);
-  const int32_t line = static_cast<int32_t>(cip[4]);
-  const int calltype = static_cast<int>(cip[5]);
-  const auto *rec = static_cast<const LabelRec *>(label->value);
-  if (rec && rec->offset != LABEL_UNDEFINED) {
-    Rxcip = cip + 7;  // behind the operands and the trace-tag word: the return position
-    RxSetSpecialVar(SPECIAL_SIGL, line);
-    I_MakeArgs(calltype, argmax, mask);
-    Rxcip = reinterpret_cast<RxWord *>(Rxcodestart + rec->offset) + 1;
-    // The label's clause is traced without an interactive pause: a line run there would come
-    // back to the label's clause word and meet the PROCEDURE behind it as plain execution.
-    if (_trace) TraceCurline(nullptr, 1);
-    RxWord *p = Rxcip;
-    if (*p == OP_PROCEDURE) {
-      ProcFrame &f = _Proc[_rx_proc];
-      _procidcnt++;
-      f.id = Rx_id = _procidcnt;
-      f.scope = VarScope = RxScopeMalloc();
-      const RxWord n = p[1];
-      for (RxWord i = 0; i < n; i++) RxVarExpose(VarScope, reinterpret_cast<BinLeaf *>(p[2 + i]));
-      Rxcip = p + 2 + n;
-    }
-    return 0;
-  }
-  Rxcip = cip + 6;
-  if (rec && rec->type == LABEL_BUILTIN) RxNotAvailable("Built-in functions are");
-  RxNotAvailable("External routines are");
-}
-
-void RxReturnFrame(Lstr *value) {
-  ProcFrame &f = _Proc[_rx_proc];
-  ProcFrame &caller = _Proc[_rx_proc - 1];
-  const int calltype = f.calltype;
-  Lstr *result = value;
-  if (value) {
-    if (calltype == CALL_ROUTINE) {
-      // The value must outlive the routine's own variables.
-      if (f.scope != caller.scope) {
-        RxMakePrivate(RxStckTop);
-        result = RxStck[RxStckTop];
-      }
-    } else if (f.args.r != value) {
-      Lstrcpy(f.args.r, value);
-    }
-  }
-  Rxcip = reinterpret_cast<RxWord *>(Rxcodestart + f.retpos);
-  RxStckTop = f.rettop;
-  if (f.scope != caller.scope) {
-    RxScopeFree(f.scope);
-    delete f.scope;
-    f.scope = nullptr;
-  }
-  if (f.env != caller.env) {
-    _Lfree(f.env);
-    f.env = nullptr;
-  }
-  _rx_proc--;
-  TakeCallerState();
-  if (value && calltype == CALL_ROUTINE) RxVarSet(VarScope, ResultStr, result);
-}
-
 void RxInitInterStr() {
   Lstr *text = RxStck[RxStckTop];
   if (text->type != LSTRING) L2str(text);
   Lfx(text, static_cast<uint64_t>(text->len) + 1);
   text->buf[text->len] = '\0';  // the scanner reads up to a closing zero byte
-  ProcFrame &f = PushFrame();
+  ProcFrame &f = RxPushFrame();
   f.calltype = CALL_INTERPRET;
   f.retpos = static_cast<int32_t>(reinterpret_cast<char *>(Rxcip) - Rxcodestart);
   f.stackbase = RxStckTop;
@@ -171,7 +69,7 @@ void RxInitInterStr() {
     Rxcip = reinterpret_cast<RxWord *>(Rxcodestart + g.retpos);
     RxStckTop = g.rettop;
     _rx_proc--;
-    TakeCallerState();
+    RxResumeCaller();
     RxSetSpecialVar(SPECIAL_RC, rc);
     RxSignalCondition(COND_SYNTAX);
   }
@@ -197,7 +95,7 @@ void RxEndInterpret(bool resume) {
   caller.trace = f.trace;
   caller.interactive = f.interactive;
   _rx_proc--;
-  TakeCallerState();
+  RxResumeCaller();
 }
 
 void RxEndInterpretFrames() {

@@ -2,16 +2,10 @@
 // and the per-frame settings read and set by OP_LOADOPT and OP_STOREOPT.
 #pragma once
 
+#include "interp/calls.h"
 #include "values/lstr.h"
 
-// OP_CALL with Rxcip at its first operand: 1 when the call completed at once (the loop then
-// handles the trace-tag word), 0 when an internal routine was entered.
-int I_CallFunction();
-// Pushes a routine frame for a call of calltype with n argument positions of which mask
-// marks the present ones; Rxcip already points behind the whole call instruction.
-void I_MakeArgs(int calltype, int n, int mask);
-// Ends the current routine frame (RETURN; with value for RETURN expr) and resumes its caller.
-void RxReturnFrame(Lstr *value);
+// Calls and RETURN (I_CallFunction, I_MakeArgs, RxReturnFrame) are in interp/calls.h.
 
 // OP_INTERPRET: compiles the top entry onto the end of the code and runs it in a new frame.
 void RxInitInterStr();

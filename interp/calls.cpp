@@ -1,0 +1,309 @@
+// Calls: OP_CALL's three paths, the routine frame with PROCEDURE and EXPOSE, and RETURN.
+//
+// Arguments reach a routine as copies in the caller's stack temporaries, so that a routine
+// which changes or drops a variable never changes its own arguments. A function's result
+// goes into the caller's result slot; when that slot is a variable (x = f()) and the routine
+// can reach the caller's variables, the result is written to a temporary and delivered to the
+// variable by name on return, so that a routine dropping x (or the stem of a.1) never makes
+// the call write into freed storage.
+#include "interp/calls.h"
+
+#include <string>
+#include <vector>
+
+#include "interp/bintree.h"
+#include "interp/driver.h"
+#include "interp/interpret.h"
+#include "interp/literals.h"
+#include "interp/trace.h"
+#include "interp/variables.h"
+#include "interp/wordcode.h"
+#include "values/number.h"
+
+namespace {
+
+constexpr int kTailHashBytes = 10;  // bytes of a tail that choose its element tree
+
+// The variable that receives a function's result, by name, for a frame whose routine can
+// reach the caller's variables. Indexed by frame level; an entry is valid while active.
+struct Target {
+  bool active = false;
+  bool compound = false;
+  std::string stem;  // the name, or for an element the stem name with its dot
+  std::string tail;  // the element's resolved tail
+  Lstr *value = nullptr;  // the variable's value when the call began
+};
+std::vector<Target> targets;
+
+Variable *VarOf(BinLeaf *leaf) { return static_cast<Variable *>(leaf->value); }
+
+BinTree *NameTree(Scope *scope, const Lstr *name) {
+  return &scope->tree[hashchar[name->len ? static_cast<unsigned char>(name->buf[0]) : 0]];
+}
+
+BinTree *TailTree(Scope *scope, const Lstr *tail) {
+  const uint32_t n = tail->len < kTailHashBytes ? tail->len : kTailHashBytes;
+  uint32_t sum = 0;
+  for (uint32_t i = 0; i < n; i++) sum += static_cast<unsigned char>(tail->buf[i]);
+  return &scope->tree[sum % SCOPE_TREES];
+}
+
+std::string Bytes(const Lstr *v) {
+  Lview t(v);
+  return std::string(t.p, t.n);
+}
+
+// The leaf of a tree whose value is the variable holding value, or null.
+BinLeaf *LeafHolding(BinLeaf *root, const Lstr *value) {
+  std::vector<BinLeaf *> todo;
+  if (root) todo.push_back(root);
+  while (!todo.empty()) {
+    BinLeaf *leaf = todo.back();
+    todo.pop_back();
+    if (static_cast<const Lstr *>(leaf->value) == value) return leaf;
+    if (leaf->left) todo.push_back(leaf->left);
+    if (leaf->right) todo.push_back(leaf->right);
+  }
+  return nullptr;
+}
+
+// Finds the name of the variable of scope whose value record is value.
+bool NameOf(Scope *scope, const Lstr *value, Target &t) {
+  // The element that the last compound lookup resolved, which is usually the one.
+  if (varname && varname->len > 0 && varidx.buf) {
+    if (BinLeaf *stem = BinFind(NameTree(scope, varname), varname)) {
+      if (Scope *elements = VarOf(stem)->stem) {
+        BinLeaf *el = BinFind(TailTree(elements, &varidx), &varidx);
+        if (el && static_cast<const Lstr *>(el->value) == value) {
+          t.compound = true;
+          t.stem = Bytes(&stem->key);
+          t.tail = Bytes(&el->key);
+          return true;
+        }
+      }
+    }
+  }
+  for (BinTree &tree : scope->tree) {
+    if (BinLeaf *leaf = LeafHolding(tree.root, value)) {
+      t.compound = false;
+      t.stem = Bytes(&leaf->key);
+      return true;
+    }
+  }
+  for (BinTree &tree : scope->tree) {
+    std::vector<BinLeaf *> todo;
+    if (tree.root) todo.push_back(tree.root);
+    while (!todo.empty()) {
+      BinLeaf *leaf = todo.back();
+      todo.pop_back();
+      if (leaf->left) todo.push_back(leaf->left);
+      if (leaf->right) todo.push_back(leaf->right);
+      Scope *elements = VarOf(leaf)->stem;
+      if (!elements) continue;
+      for (BinTree &et : elements->tree) {
+        if (BinLeaf *el = LeafHolding(et.root, value)) {
+          t.compound = true;
+          t.stem = Bytes(&leaf->key);
+          t.tail = Bytes(&el->key);
+          return true;
+        }
+      }
+    }
+  }
+  return false;
+}
+
+// The variable named by t in scope, created (empty, or with the stem's default) when a
+// routine dropped it.
+Lstr *VariableOf(Scope *scope, const Target &t) {
+  Ltemp stem;
+  Lbcpy(stem, t.stem.data(), t.stem.size());
+  BinLeaf *sl = BinFind(NameTree(scope, stem), stem);
+  if (!t.compound) return static_cast<Lstr *>((sl ? sl : RxVarAddName(scope, stem, 0, nullptr))->value);
+  Ltemp tail;
+  Lbcpy(tail, t.tail.data(), t.tail.size());
+  if (sl) {
+    if (Scope *elements = VarOf(sl)->stem) {
+      if (BinLeaf *el = BinFind(TailTree(elements, tail), tail)) return static_cast<Lstr *>(el->value);
+    }
+  }
+  const Lstr *saved = varname;
+  varname = stem;
+  Lstrcpy(&varidx, tail);
+  BinLeaf *el = RxVarAddName(scope, stem, 1, sl);
+  varname = saved;
+  return static_cast<Lstr *>(el->value);
+}
+
+Target &TargetOf(int32_t level) {
+  if (targets.size() <= static_cast<size_t>(level)) targets.resize(static_cast<size_t>(level) + 1);
+  return targets[static_cast<size_t>(level)];
+}
+
+[[noreturn]] void Unavailable(const Lstr *name) {
+  Ltemp text;
+  Lscpy(text, "External routine ");
+  Lstrcat(text, name);
+  Lcat(text, " is not available");
+  Lraise(49, 1, {text.get()});
+}
+
+}  // namespace
+
+ProcFrame &RxPushFrame() {
+  if (_rx_proc + 1 >= _Proc_size) RxProcResize();
+  ProcFrame &f = _Proc[_rx_proc + 1];
+  f = _Proc[_rx_proc];
+  _rx_proc++;
+  return f;
+}
+
+void RxResumeCaller() {
+  const ProcFrame &caller = _Proc[_rx_proc];
+  Rx_id = caller.id;
+  VarScope = caller.scope;
+  lNumericDigits = caller.digits < NUMERIC_DIGITS ? caller.digits : NUMERIC_DIGITS;
+  _trace = RxTraceOn(caller.trace);
+}
+
+void I_MakeArgs(int calltype, int n, int mask) {
+  ProcFrame &f = RxPushFrame();
+  f.calltype = calltype;
+  f.retpos = static_cast<int32_t>(reinterpret_cast<char *>(Rxcip) - Rxcodestart);
+  f.stackbase = RxStckTop;
+  f.args.n = n;
+  for (auto &a : f.args.a) a = nullptr;
+  int32_t e = RxStckTop;
+  for (int pos = n; pos >= 1; pos--) {
+    if (mask & (1 << (pos - 1))) {
+      RxMakePrivate(e);
+      f.args.a[pos - 1] = RxStck[e--];
+    }
+  }
+  f.args.r = RxStck[e];
+  f.rettop = calltype == CALL_FUNCTION ? e : e - 1;
+  TargetOf(_rx_proc).active = false;
+}
+
+int I_CallFunction() {
+  RxWord *cip = Rxcip;
+  BinLeaf *label = reinterpret_cast<BinLeaf *>(cip[0]);
+  const int argmax = static_cast<int>(cip[1]);
+  const int32_t pushed = static_cast<int32_t>(cip[2]);
+  const int mask = static_cast<int>(cip[3] & 0xFFFF);
+  const int32_t line = static_cast<int32_t>(cip[4]);
+  const int calltype = static_cast<int>(cip[5]);
+  const auto *rec = static_cast<const LabelRec *>(label->value);
+  const int32_t slot = RxStckTop - pushed;
+
+  if (rec && rec->type == LABEL_BUILTIN && rec->builtin) {
+    Rxcip = cip + 6;
+    // The handler writes into the slot's temporary: a built-in that sets a variable (VALUE)
+    // must not change the value it returns when that variable is also the call's target.
+    Lstr *target = RxStck[slot];
+    Lstr *result = &_tmpstr[slot];
+    Rxarg.n = argmax;
+    Rxarg.r = result;
+    for (auto &a : Rxarg.a) a = nullptr;
+    int32_t e = RxStckTop;
+    for (int pos = argmax; pos >= 1; pos--) {
+      if (mask & (1 << (pos - 1))) {
+        Lstr *a = RxStck[e];
+        if (a == result || a == target) {
+          RxMakePrivate(e);
+          a = RxStck[e];
+        }
+        Rxarg.a[pos - 1] = a;
+        e--;
+      }
+    }
+    result->len = 0;
+    result->type = LSTRING;
+    RxCallName = &label->key;
+    rec->builtin->handler(rec->builtin->code);
+    RxCallName = nullptr;
+    if (calltype == CALL_ROUTINE) {
+      RxVarSet(VarScope, ResultStr, result);
+      RxStckTop = slot - 1;
+    } else {
+      if (target != result) Lstrcpy(target, result);
+      RxStckTop = slot;
+    }
+    return 1;
+  }
+
+  if (rec && rec->offset != LABEL_UNDEFINED) {
+    Rxcip = cip + 7;  // behind the operands and the trace-tag word: the return position
+    RxSetSpecialVar(SPECIAL_SIGL, line);
+    RxWord *entry = reinterpret_cast<RxWord *>(Rxcodestart + rec->offset) + 1;
+    const bool procedure = *entry == OP_PROCEDURE;
+    const bool reaches = !procedure || entry[1] > 0;  // may drop the caller's variables
+    Target found;
+    Lstr *target = RxStck[slot];
+    const bool redirect = calltype == CALL_FUNCTION && reaches && target != &_tmpstr[slot] &&
+                          NameOf(VarScope, target, found);
+    I_MakeArgs(calltype, argmax, mask);
+    ProcFrame &f = _Proc[_rx_proc];
+    if (redirect) {
+      found.active = true;
+      found.value = target;
+      TargetOf(_rx_proc) = std::move(found);
+      f.args.r = &_tmpstr[slot];
+    }
+    Rxcip = entry;
+    // PROCEDURE is taken before the clause is traced, so that a line typed at a trace pause
+    // runs in the routine's own variables and cannot skip it.
+    if (procedure) {
+      _procidcnt++;
+      f.id = Rx_id = _procidcnt;
+      f.scope = VarScope = RxScopeMalloc();
+      const RxWord n = entry[1];
+      for (RxWord i = 0; i < n; i++) RxVarExpose(VarScope, reinterpret_cast<BinLeaf *>(entry[2 + i]));
+      Rxcip = entry + 2 + n;
+    }
+    if (_trace) TraceClause();
+    return 0;
+  }
+
+  Rxcip = cip + 6;
+  Unavailable(&label->key);
+}
+
+void RxReturnFrame(Lstr *value) {
+  ProcFrame &f = _Proc[_rx_proc];
+  ProcFrame &caller = _Proc[_rx_proc - 1];
+  const int calltype = f.calltype;
+  const int32_t slot = f.rettop;
+  Lstr *result = value;
+  if (value) {
+    if (calltype == CALL_ROUTINE) {
+      // The value must outlive the routine's own variables.
+      if (f.scope != caller.scope) {
+        RxMakePrivate(RxStckTop);
+        result = RxStck[RxStckTop];
+      }
+    } else if (f.args.r != value) {
+      Lstrcpy(f.args.r, value);
+    }
+  }
+  Rxcip = reinterpret_cast<RxWord *>(Rxcodestart + f.retpos);
+  RxStckTop = f.rettop;
+  if (f.scope != caller.scope) {
+    RxScopeFree(f.scope);
+    delete f.scope;
+  }
+  if (f.env != caller.env) _Lfree(f.env);
+  f.scope = nullptr;
+  f.env = nullptr;
+  Target &t = TargetOf(_rx_proc);
+  const bool deliver = t.active;
+  t.active = false;
+  _rx_proc--;
+  RxResumeCaller();
+  if (deliver && calltype == CALL_FUNCTION) {
+    Lstr *var = VariableOf(VarScope, t);
+    Lstrcpy(var, &_tmpstr[slot]);
+    RxStck[slot] = var;
+  }
+  if (value && calltype == CALL_ROUTINE) RxVarSet(VarScope, ResultStr, result);
+}
