@@ -191,3 +191,37 @@ f: procedure
 --- stderr
      3 *-*                                                                 return f(arg(1) + 1, arg(1), 'x')
 Error 5 running prog.rex, line 3: System resources exhausted
+
+=== CALL sets RESULT; a RETURN without a value leaves it as it was
+call f 1,,3
+say result
+result = 'kept'
+call g
+say result
+call arg
+say result
+call f
+say result sigl
+exit
+f:
+  say arg() arg(2,'O') arg(3,'E')
+  return 'r' arg()
+g:
+  return
+--- stdout
+3 1 1
+r 3
+kept
+0
+0 1 0
+r 0 8
+
+=== recursion through a PROCEDURE with its own arguments
+say fact(10) fact(1)
+exit
+fact: procedure
+  if arg(1) <= 1 then return 1
+  return arg(1) * fact(arg(1) - 1)
+--- stdout
+3628800 1
+
