@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <unistd.h>
+
 #include <fstream>
 #include <string>
 
@@ -34,7 +36,12 @@ std::string describe() {
   return out;
 }
 
-const std::string testFile = ::testing::TempDir() + "tokenizer_test.BAT";
+// One file per test process, so that suites running side by side do not share it.
+const std::string testFile =
+    ::testing::TempDir() + "tokenizer_test_" + std::to_string(getpid()) + ".BAT";
+const struct RemoveAtExit {
+  ~RemoveAtExit() { std::remove(testFile.c_str()); }
+} removeAtExit;
 
 void writeFile(const std::string& text) {
   std::ofstream(testFile, std::ios::binary) << text;
