@@ -7,6 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <unistd.h>
+
+#include "older/decimal.h"
 #include "older/driver.h"
 #include "older/files.h"
 #include "older/image.h"
@@ -118,7 +121,102 @@ bool findRexxProgram(std::string_view name, std::string& outPath) {
   return true;
 }
 
+namespace {
+
+// DOS internal commands: run by the command processor.
+constexpr const char* internalCommands[] = {
+    "dir", "ren", "rename", "erase", "del", "type", "copy", "date", "time", "ver", "vol", "cd", "chdir", "md",
+    "mkdir", "rd", "rmdir", "verify", "set", "prompt", "path", "ctty", "cls", "echo", "pause", "break", "chcp"};
+
+std::string shellQuote(std::string_view text) {
+  std::string out = "'";
+  for (char ch : text) {
+    if (ch == '\'') out += "'\\''";
+    else out += ch;
+  }
+  out += '\'';
+  return out;
+}
+
+bool executableFile(const std::string& path) {
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(path.c_str(), X_OK) == 0;
+}
+
+// Splits the arguments of a started program at blanks; double quotes keep blanks in a word.
+std::vector<std::string> splitArguments(std::string_view rest) {
+  std::vector<std::string> words;
+  size_t i = 0;
+  while (i < rest.size()) {
+    while (i < rest.size() && (rest[i] == ' ' || rest[i] == '\t')) ++i;
+    if (i == rest.size()) break;
+    std::string word;
+    bool quoted = false;
+    for (; i < rest.size() && (quoted || (rest[i] != ' ' && rest[i] != '\t')); ++i) {
+      if (rest[i] == '"') quoted = !quoted;
+      else word += rest[i];
+    }
+    words.push_back(std::move(word));
+  }
+  return words;
+}
+
+}  // namespace
+
+bool isInternalCommand(std::string_view word) {
+  if (word.size() == 2 && word[1] == ':' && ((word[0] | 0x20) >= 'a' && (word[0] | 0x20) <= 'z')) return true;
+  for (const char* name : internalCommands)
+    if (sameText(word, name)) return true;
+  return false;
+}
+
+bool hasRedirection(std::string_view rest) { return rest.find_first_of("<>|") != std::string_view::npos; }
+
+int commandProcessor(std::string_view text) {
+  const char* comspec = std::getenv("COMSPEC");
+  std::string shell = comspec ? comspec : "/bin/sh";
+  if (!executableFile(shell)) raiseMessage(805, shell);
+  return execProgram(shell, {shell, "-c", std::string(text)});
+}
+
+bool findExecutable(std::string_view word, std::string& outPath) {
+  if (word.empty()) return false;
+  std::string name(word);
+  if (name.find('/') != std::string::npos) {
+    if (!executableFile(name)) return false;
+    outPath = name;
+    return true;
+  }
+  const char* path = std::getenv("PATH");
+  std::string_view rest(path ? path : "");
+  while (!rest.empty()) {
+    size_t end = rest.find(':');
+    std::string dir(rest.substr(0, end));
+    if (dir.empty()) break;  // an empty entry ends the search
+    std::string candidate = dir + (dir.back() == '/' ? "" : "/") + name;
+    if (executableFile(candidate)) {
+      outPath = candidate;
+      return true;
+    }
+    if (end == std::string_view::npos) break;
+    rest.remove_prefix(end + 1);
+  }
+  return false;
+}
+
+int execFile(std::string_view word, std::string_view rest) {
+  std::string path;
+  if (!findExecutable(word, path)) return -2;
+  std::vector<std::string> args = splitArguments(rest);
+  args.insert(args.begin(), std::string(word));
+  return execProgram(path, args);
+}
+
 int runCommand(std::string_view word, std::string_view rest) {
+  std::string_view bare = word;
+  if (!bare.empty() && bare[0] == '@') bare.remove_prefix(1);
+  // The shell knows no at sign: it only kept the original command processor quiet.
+  if (isInternalCommand(bare) || hasRedirection(rest)) return commandProcessor(std::string(bare) + std::string(rest));
   std::string path;
   if (findRexxProgram(word, path)) {
     size_t start = rest.find_first_not_of(' ');
@@ -126,12 +224,16 @@ int runCommand(std::string_view word, std::string_view rest) {
     if (start != std::string_view::npos) args.emplace_back(rest.substr(start));
     std::optional<std::string> result = runProgram(path, args, "COMMAND");
     if (!result) return 0;
-    char* end = nullptr;
-    long rc = std::strtol(result->c_str(), &end, 10);
-    if (result->empty() || *end) raiseMessage(827, *result);
-    return static_cast<int>(rc);
+    int32_t rc = 0;
+    if (!parseWhole(*result, rc)) raiseMessage(827, *result);
+    return static_cast<int16_t>(rc);
   }
-  return -2;
+  if (locateFile(word, path, currentExtension)) {
+    // A batch file that is no REXX program: the command processor runs it.
+    if (path.find('/') == std::string::npos) path = "./" + path;
+    return commandProcessor(shellQuote(path) + std::string(rest));
+  }
+  return execFile(bare, rest);
 }
 
 int doCommand(std::string command) {
@@ -143,5 +245,8 @@ int doCommand(std::string command) {
   if (end == std::string::npos) end = command.size();
   std::string word = command.substr(start, end - start);
   std::string rest = command.substr(end);
+  command.clear();
+  // A command finds no file held open by the program.
+  closeAllFiles();
   return runCommand(word, rest);
 }

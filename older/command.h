@@ -1,6 +1,9 @@
-// Command lines of galliard and the location of program files: the command word of a line
-// is looked up as a REXX program (NAME.BAT whose text begins with a comment) in the current
-// directory and then along PATH, and such a program is run in-process.
+// Command lines of galliard and the location of program files. DOS internal command names
+// and commands with "<", ">" or "|" go to the command processor (COMSPEC, else /bin/sh,
+// with -c); other words are looked up as NAME.BAT in the current directory and then along
+// PATH (a REXX program, whose text begins with a comment, runs in-process; another batch
+// file goes to the command processor), and then as an executable file along PATH, started
+// directly with its arguments.
 #pragma once
 #include <optional>
 #include <string>
@@ -10,6 +13,15 @@
 // Runs a command line; returns its return code, -2 when nothing was found to run it.
 int doCommand(std::string command);
 int runCommand(std::string_view word, std::string_view rest);
+// One of the 27 DOS internal command names (case ignored), or a bare drive "A:".
+bool isInternalCommand(std::string_view word);
+bool hasRedirection(std::string_view rest);
+// Runs text through the command processor; JEV805 when it does not exist.
+int commandProcessor(std::string_view text);
+// Finds an executable file: the word itself when it holds a "/", else along PATH.
+bool findExecutable(std::string_view word, std::string& outPath);
+// Starts the executable word with the blank-separated words of rest; -2 when none is found.
+int execFile(std::string_view word, std::string_view rest);
 
 // Finds a REXX program file for a name (up to its first blank, a leading "@" skipped): the
 // name with the program extension, whose first bytes are "/" or ":/". Sets outPath.

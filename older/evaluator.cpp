@@ -302,7 +302,7 @@ struct CallState {
   std::string name;
   ArgList args;
   int traceDepth, dictLevel, doDepth;
-  uint8_t traceBits;
+  uint16_t traceBits;
   bool traceFunction;
   NumSettings numeric;
   bool interpretFlag;

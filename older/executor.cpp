@@ -22,23 +22,12 @@ std::optional<std::string> resultValue;
 uint8_t conditionTraps = 0;
 long signalTarget = NO_TARGET;
 long interpretTarget = NO_TARGET;
-uint8_t traceBits = 0;
+uint16_t traceBits = 0;
 int traceDepth = 0, doDepth = 0;
 bool alternateEnvironment = false;
 bool parseArgFlag = false;
 bool interpretFlag = false;
 TokenProgram* labelProgram = nullptr;
-void (*parseHook)() = nullptr;
-void (*templateHook)(const std::string& value) = nullptr;
-
-void traceClause(long) {}
-void traceValue(const char*, std::string_view) {}
-void traceReturnCode(int) {}
-// The TRACE setting goes where the TRACE built-in reads it (the trace output installs it).
-void applyTrace(const std::string& setting) {
-  if (builtinServices.traceOption) builtinServices.traceOption(setting);
-}
-
 void resetExecutor() {
   executing = true;
   clauseStart = -1;
@@ -475,7 +464,7 @@ void callInstruction() {
   std::optional<std::string> result = callRoutine(name, f == TOK_FUNCNAME, quoted, "SUBROUTINE");
   if (executing) {
     if (result) {
-      uint8_t bits = traceBits;
+      uint16_t bits = traceBits;
       traceBits = 0;
       setVar("RESULT", *result);
       traceBits = bits;
@@ -620,17 +609,6 @@ void parseInstruction(long pos) {
   curPos = pos;
   if (!parseHook) internalError("parse");
   parseHook();
-}
-
-std::string pullLine() {
-  if (!executing) return {};
-  if (queueCount(0) > 0) return Pull_que(0);
-  sayLine("", true);
-  sayLine("?", true);
-  sayLine("", true);
-  char buffer[133];
-  readInput(buffer, true);
-  return buffer;
 }
 
 void numericInstruction() {
@@ -802,6 +780,17 @@ void keywordInstruction(int row, long pos) {
 }
 
 }  // namespace
+
+std::string pullLine() {
+  if (!executing) return {};
+  if (queueCount(0) > 0) return Pull_que(0);
+  sayLine("", true);
+  sayLine("?", true);
+  sayLine("", true);
+  char buffer[133];
+  readInput(buffer, true);
+  return buffer;
+}
 
 void expectClauseEnd(const char* instruction) {
   if (!isClauseEnd(nextToken())) raiseMessage(832, instruction);

@@ -25,10 +25,11 @@ enum : int {
 enum : uint8_t { TRAP_SYNTAX = 0x04, TRAP_NOVALUE = 0x08, TRAP_HALT = 0x10 };
 
 // TRACE bits, set by the TRACE instruction.
-enum : uint8_t {
+enum : uint16_t {
   TRACE_RESULTS = 0x01, TRACE_COMMANDS = 0x02, TRACE_ALL = 0x04, TRACE_LABELS = 0x08,
   TRACE_INTERMEDIATES = 0x10, TRACE_NEGATIVE = 0x20, TRACE_ERRORS = 0x40,
 };
+constexpr uint16_t TRACE_INTERACTIVE = 0x8000;  // pause after traced clauses
 
 constexpr int CALL_LEVELS = 70;
 
@@ -62,7 +63,7 @@ extern uint8_t conditionTraps;
 constexpr long NO_TARGET = -2;
 extern long signalTarget;
 extern long interpretTarget;
-extern uint8_t traceBits;
+extern uint16_t traceBits;
 extern int traceDepth, doDepth;
 extern bool alternateEnvironment;
 extern bool parseArgFlag;
@@ -77,10 +78,13 @@ void pushjmp(JmpRecord& record, std::string name, std::string byValue, std::stri
 // loop for LEAVE or ITERATE (name empty: the innermost of the current routine).
 const JmpRecord* popjmp(int mode, std::string_view name, int level);
 void expectClauseEnd(const char* instruction);
+// The head line of queue 0, or a keyboard line after the three-line prompt ("" when not
+// executing).
+std::string pullLine();
 // Clears the executor's state for a new run.
 void resetExecutor();
 
-// Where PARSE plugs in. parseHook runs a PARSE instruction (other than PARSE ARG) from its
+// Where PARSE plugs in (older/parse.cpp). parseHook runs a PARSE instruction (other than PARSE ARG) from its
 // PARSE token; templateHook matches value against the template behind the current token,
 // up to the clause end, which it leaves in place (assigning only when executing). Without
 // templateHook, templates of names and periods split the value at words.
@@ -88,7 +92,7 @@ extern void (*parseHook)();
 extern void (*templateHook)(const std::string& value);
 void matchTemplate(const std::string& value);
 
-// Trace points: filled by the trace output; they print nothing until then.
+// Trace points, written by the trace output (older/trace.cpp).
 void traceClause(long start);
 void traceValue(const char* tag, std::string_view value);
 void traceReturnCode(int rc);

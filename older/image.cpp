@@ -167,13 +167,19 @@ void metaOut(const std::string& fileName, bool report, bool needCtrlZ) {
   if (ok) {
     Fd f{open(fileName.c_str(), O_RDWR | O_CREAT, 0666)};
     struct stat st {};
-    ok = f.fd >= 0 && fstat(f.fd, &st) == 0 && lseek(f.fd, 0, SEEK_END) >= 0;
+    off_t end = -1;
+    ok = f.fd >= 0 && fstat(f.fd, &st) == 0 && (end = lseek(f.fd, 0, SEEK_END)) >= 0;
     for (size_t done = 0; ok && done < bytes.size();) {
       ssize_t n = write(f.fd, bytes.data() + done, bytes.size() - done);
       if (n <= 0) ok = false;
       else done += static_cast<size_t>(n);
     }
-    if (f.fd >= 0 && st.st_mtime) {
+    // A part of an image would be taken for text: a failed append leaves the file as it was.
+    if (!ok && end >= 0) {
+      int undone = ftruncate(f.fd, end);
+      (void)undone;  // nothing more can be done for the file
+    }
+    if (f.fd >= 0 && end >= 0) {
       // Appending never changes the file's time stamp.
       struct timespec times[2] = {st.st_atim, st.st_mtim};
       futimens(f.fd, times);
