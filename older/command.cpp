@@ -128,16 +128,6 @@ constexpr const char* internalCommands[] = {
     "dir", "ren", "rename", "erase", "del", "type", "copy", "date", "time", "ver", "vol", "cd", "chdir", "md",
     "mkdir", "rd", "rmdir", "verify", "set", "prompt", "path", "ctty", "cls", "echo", "pause", "break", "chcp"};
 
-std::string shellQuote(std::string_view text) {
-  std::string out = "'";
-  for (char ch : text) {
-    if (ch == '\'') out += "'\\''";
-    else out += ch;
-  }
-  out += '\'';
-  return out;
-}
-
 bool executableFile(const std::string& path) {
   struct stat st {};
   return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(path.c_str(), X_OK) == 0;
@@ -172,11 +162,18 @@ bool isInternalCommand(std::string_view word) {
 
 bool hasRedirection(std::string_view rest) { return rest.find_first_of("<>|") != std::string_view::npos; }
 
-int commandProcessor(std::string_view text) {
+int commandProcessor(std::string_view text, const std::vector<std::string>& script) {
   const char* comspec = std::getenv("COMSPEC");
   std::string shell = comspec ? comspec : "/bin/sh";
   if (!executableFile(shell)) raiseMessage(805, shell);
-  return execProgram(shell, {shell, "-c", std::string(text)});
+  std::vector<std::string> args{shell};
+  if (script.empty()) {
+    args.emplace_back("-c");
+    args.emplace_back(text);
+  } else {
+    args.insert(args.end(), script.begin(), script.end());
+  }
+  return execProgram(shell, args);
 }
 
 bool findExecutable(std::string_view word, std::string& outPath) {
@@ -229,9 +226,10 @@ int runCommand(std::string_view word, std::string_view rest) {
     return static_cast<int16_t>(rc);
   }
   if (locateFile(word, path, currentExtension)) {
-    // A batch file that is no REXX program: the command processor runs it.
-    if (path.find('/') == std::string::npos) path = "./" + path;
-    return commandProcessor(shellQuote(path) + std::string(rest));
+    // A batch file that is no REXX program: the command processor runs it as its script.
+    std::vector<std::string> args = splitArguments(rest);
+    args.insert(args.begin(), path);
+    return commandProcessor({}, args);
   }
   return execFile(bare, rest);
 }

@@ -16,8 +16,9 @@ int runCommand(std::string_view word, std::string_view rest);
 // One of the 27 DOS internal command names (case ignored), or a bare drive "A:".
 bool isInternalCommand(std::string_view word);
 bool hasRedirection(std::string_view rest);
-// Runs text through the command processor; JEV805 when it does not exist.
-int commandProcessor(std::string_view text);
+// Runs text through the command processor ("-c" text), or, with script (a file and its
+// arguments), has it run that file; JEV805 when the command processor does not exist.
+int commandProcessor(std::string_view text, const std::vector<std::string>& script = {});
 // Finds an executable file: the word itself when it holds a "/", else along PATH.
 bool findExecutable(std::string_view word, std::string& outPath);
 // Starts the executable word with the blank-separated words of rest; -2 when none is found.

@@ -8,13 +8,13 @@ that end a run while a program is found and tokenized.
 JEV826 Program 'NOPE' not found
 --- rc 1
 
-=== a batch file that is not a REXX program is no REXX program
+=== a batch file that is not a REXX program goes to the command processor
 echo off
+exit 4
 --- args PROG
 --- stdout
-
-JEV826 Program 'PROG' not found
---- rc 1
+off
+--- rc 4
 
 === no command at all
 --- args

@@ -875,6 +875,7 @@ trace value 'o'
 say 'traced'
 --- args PROG
 --- stdout
+*-*     trace value 'o'
 traced
 --- rc 0
 
