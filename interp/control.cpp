@@ -77,6 +77,7 @@ int literalSign(std::size_t start) {
   if (leaf->key.type != LINTEGER) return 0;
   int32_t value;
   std::memcpy(&value, leaf->key.buf, sizeof value);
+  if (value == 0) return 1;  // -0 is not below zero either
   return value < 0 ? -negate : negate;
 }
 
@@ -89,28 +90,6 @@ void toCompare(RxWord to, const BinLeaf* var, RxOpcode cmp) {
   TraceByte(0);
   _CodeAddDWord(cmp);
   TraceByte(0);
-}
-
-// The TO test at the top of a loop. The loop runs while TO >= the variable, or, with a BY
-// below zero, while TO <= the variable. When BY is not a literal the test reads the sign of the
-// loop's own BY value on the stack on every pass: the code is never rewritten, so activations
-// that run the same loop at once (a recursive routine) each count in their own direction.
-void toTest(RxWord to, RxWord by, int sign, const BinLeaf* var, std::size_t leave) {
-  if (sign != 0) {
-    toCompare(to, var, sign < 0 ? OP_LE_IP : OP_GE_IP);
-  } else {
-    emit(OP_DUP, by);
-    pushLiteral(ZeroStr);
-    _CodeAddDWord(OP_LT_IP);
-    TraceByte(0);
-    const std::size_t down = jump(OP_JT);
-    toCompare(to, var, OP_GE_IP);
-    const std::size_t test = jump(OP_JMP);
-    patchHere(down);
-    toCompare(to, var, OP_LE_IP);
-    patchHere(test);
-  }
-  jump(OP_JF, leave);
 }
 
 // SIGNAL ON and OFF (and CALL ON and OFF): the current token is ON or OFF.
@@ -157,6 +136,7 @@ void C_do() {
   int flags = 0;
   RxWord depth = 0, topos = 0, bypos = 0, forpos = 0;
   int bysign = 0;
+  RxWord signpos = 0;  // stack position of the BY-below-zero flag, when the run decides
   BinLeaf* var = nullptr;
   if (C_chk4assign()) {
     // DO name = start, then TO, BY and FOR in any order, each at most once; their values stay
@@ -192,6 +172,17 @@ void C_do() {
         C_expr(2);
         _CodeAddDWord(OP_FORCHK);
       }
+    }
+    if ((flags & DO_TO) && (flags & DO_BY) && bysign == 0) {
+      // The loop runs while TO >= the variable, or while TO <= it when BY is below zero. A BY
+      // that is not a literal gets its sign tested once here, into a flag kept with the loop's
+      // values: the code is never rewritten, so activations that run the same loop at once (a
+      // recursive routine) each count in their own direction.
+      emit(OP_DUP, depth - bypos);
+      pushLiteral(ZeroStr);
+      _CodeAddDWord(OP_LT_IP);
+      TraceByte(0);
+      signpos = ++depth;
     }
   } else if (isKeyword("FOREVER")) {
     nextsymbol();
@@ -234,7 +225,18 @@ void C_do() {
     untilend = jump(OP_JMP);
     patchHere(skip);
   }
-  if (flags & DO_TO) toTest(depth - topos, depth - bypos, (flags & DO_BY) ? bysign : 1, var, exit);
+  // TO test. With a flag, the count-down comparison lies out of line behind the loop and
+  // comes back here.
+  std::size_t down = 0, tested = 0;
+  if (flags & DO_TO) {
+    if (signpos) {
+      emit(OP_DUP, depth - signpos);
+      down = jump(OP_JT);
+    }
+    toCompare(depth - topos, var, bysign < 0 ? OP_LE_IP : OP_GE_IP);
+    jump(OP_JF, exit);
+    tested = CompileCodeLen;
+  }
   if (flags & DO_FOR) {
     emit(OP_FORDEC, depth - forpos);
     _CodeAddDWord(static_cast<RxWord>(exit));
@@ -280,6 +282,12 @@ void C_do() {
     }
   }
   jump(OP_JMP, top);
+  if (down) {
+    patchHere(down);
+    toCompare(depth - topos, var, OP_LE_IP);
+    jump(OP_JF, exit);
+    jump(OP_JMP, tested);
+  }
   patchHere(exit);
   Loop.pop_back();
   if (depth) emit(OP_POP, depth);

@@ -189,16 +189,31 @@ do r = 1 to 300
     leave
   end
 end
+s = 1
+do q = 1 to 300
+  do i = 3 to 1 by s
+    do 2
+      leave i
+    end
+  end
+  do i = 1 to 3 by s
+    do 2
+      leave i
+    end
+  end
+  do i = 1 to 2 by s for 9
+    iterate i
+  end
+end
 n = 0
 again:
 n = n + 1
 do i = 1 to 5 by 1 for 5
   if n < 300 then signal again
 end
-say r n
-
+say r q i n
 --- stdout
-301 300
+301 301 6 300
 
 === the control variable dropped or changed in the body
 o = ''

@@ -91,19 +91,20 @@ void ExpectErrors(const Err (&cases)[N]) {
 
 TEST(DoLoop, Layouts) {
   const Case cases[] = {
-      // Every part: TO, BY and FOR stay on the stack at positions 1 to 3; BY is a variable, so
-      // the TO test reads its sign on every pass.
+      // Every part: TO, BY and FOR stay on the stack at positions 1 to 3. BY is a variable, so
+      // its sign is tested once into a flag at position 4; the count-down comparison lies out of
+      // line behind the loop.
       {"do i = a to b by c for d while w\nnop\nend",
        "0 NEWCLAUSE\n1 CREATE I\n3 LOAD A tag3\n6 COPY\n7 LOAD B tag3\n10 COPY2TMP\n"
        "11 LOAD C tag3\n14 BYSIGN @0\n16 LOAD D tag3\n19 FORCHK\n"
-       "20 JMP @26\n22 JMP @77\n24 JMP @65\n"
-       "26 LOAD W tag3\n29 JF @22\n"
-       "31 DUP 1\n33 PUSHLIT 0 tag0\n36 LT_IP tag0\n38 JT @49\n"
-       "40 DUP 2\n42 LOAD I tag0\n45 GE_IP tag0\n47 JMP @56\n"
-       "49 DUP 2\n51 LOAD I tag0\n54 LE_IP tag0\n56 JF @22\n"
-       "58 FORDEC 0 @22\n61 NEWCLAUSE\n62 NEWCLAUSE\n63 NOP\n64 NEWCLAUSE\n"
-       "65 CREATE I\n67 DUP 0\n69 DUP 3\n71 ADD tag1\n73 POP 1\n75 JMP @26\n"
-       "77 POP 3\n79 PUSHLIT 0 tag0\n82 EXIT\n"},
+       "20 DUP 1\n22 PUSHLIT 0 tag0\n25 LT_IP tag0\n"
+       "27 JMP @33\n29 JMP @81\n31 JMP @58\n"
+       "33 LOAD W tag3\n36 JF @29\n"
+       "38 DUP 0\n40 JT @70\n42 DUP 3\n44 LOAD I tag0\n47 GE_IP tag0\n49 JF @29\n"
+       "51 FORDEC 1 @29\n54 NEWCLAUSE\n55 NEWCLAUSE\n56 NOP\n57 NEWCLAUSE\n"
+       "58 CREATE I\n60 DUP 0\n62 DUP 4\n64 ADD tag1\n66 POP 1\n68 JMP @33\n"
+       "70 DUP 3\n72 LOAD I tag0\n75 LE_IP tag0\n77 JF @29\n79 JMP @51\n"
+       "81 POP 4\n83 PUSHLIT 0 tag0\n86 EXIT\n"},
       // A repetition count is counted down like FOR.
       {"do 3\nnop\nend",
        "0 NEWCLAUSE\n1 PUSHLIT 3 tag2\n4 FORCHK\n5 JMP @9\n7 JMP @18\n9 FORDEC 0 @7\n"
@@ -205,7 +206,7 @@ TEST(DoLoop, ByNeverRewritesCode) {
   };
   const Sign cases[] = {
       {"do i = 1 to 9 by 2\nend", 1, 0},      {"do i = 9 to 1 by -2\nend", 0, 1},
-      {"do i = 1 to 9 by +2\nend", 1, 0},     {"do i = 1 to 9 by 0\nend", 1, 0},
+      {"do i = 1 to 9 by +2\nend", 1, 0},     {"do i = 1 to 9 by 0\nend", 1, 0},     {"do i = 1 to 9 by -0\nend", 1, 0},
       {"do i = 1 to 9 by s\nend", 1, 1},      {"do i = 1 to 9 by -s\nend", 1, 1},
       {"do i = 1 to 9 by 0.5\nend", 1, 1},    {"do i = 1 to 9 by '-1'\nend", 0, 1},
       {"do i = 1 to 9 by 1-2\nend", 1, 1},    {"do i = 1 by -1 for 3\nend", 0, 0},
