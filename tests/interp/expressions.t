@@ -383,6 +383,16 @@ f: return 2
 2 2
 6
 
+=== present and omitted arguments reach the routine by position
+say g() g(1) g(,2) g(1,,3) g(,)
+say h(1 + 1, 'a' 'b') h(h(2)) h(,)
+exit
+g: return arg() || ':' || arg(1, 'E') || arg(2, 'E') || arg(3, 'E')
+h: return '[' || arg(1) || ']'
+--- stdout
+0:000 1:100 2:010 3:101 0:000
+[2] [[2]] []
+
 === the value of an empty expression is the empty string
 say
 v =

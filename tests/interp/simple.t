@@ -1,5 +1,5 @@
 The straight-line instructions as a program sees them (SAY, NOP, EXIT, RETURN, DROP, UPPER,
-LOWER, INTERPRET, TRACE) with the errors of misplaced and malformed ones, and a stack-depth case:
+LOWER, INTERPRET, TRACE, ITERATE and LEAVE) with the errors of misplaced and malformed ones, and a stack-depth case:
 every construct many times in a row, so that one leaked or missing operand-stack slot per use
 reaches the stack limit and shows as error 5.
 
@@ -122,6 +122,103 @@ say length(())
      1 *-* say length(())
 Error 35 running prog.rex, line 1: Invalid expression
 --- rc 35
+
+=== leave without a name ends the innermost loop
+do i = 1 to 3
+  do j = 1 to 5
+    if j = 2 then leave
+    say i j
+  end
+end
+--- stdout
+1 1
+2 1
+3 1
+
+=== leave with a name ends the loop of that control variable
+do i = 1 to 3
+  do 2
+    do forever
+      if i = 2 then leave i
+      say i
+      leave
+    end
+  end
+end
+say 'i='i
+--- stdout
+1
+1
+i=2
+
+=== iterate without a name goes on with the innermost loop
+do i = 1 to 4
+  if i // 2 = 0 then iterate
+  say i
+end
+--- stdout
+1
+3
+
+=== iterate with a name steps the outer loop
+do i = 1 to 3
+  do j = 1 to 3 by 1 for 5
+    if j = 2 then iterate i
+    say i j
+  end
+end
+say i j
+--- stdout
+1 1
+2 1
+3 1
+4 2
+
+=== iterate in a loop with until tests the condition first
+n = 0
+do until n >= 3
+  n = n + 1
+  if n = 2 then iterate
+  say n
+end
+--- stdout
+1
+3
+
+=== leave and iterate across nested loops many times keep the operand stack balanced
+total = 0
+do k = 1 to 600
+  do j = 1 to 10 by 1 for 20
+    do 3
+      do forever
+        if k // 2 = 0 then iterate j
+        if k // 3 = 0 then leave j
+        if k // 5 = 0 then iterate k
+        leave
+      end
+      total = total + 1
+      leave
+    end
+    if j = 2 then leave
+  end
+end
+say total
+--- stdout
+320
+
+=== every construct inside a loop run many times leaves the stack balanced
+a = 1; b = 2; c = 3; d = 4; z = 0
+do i = 1 to 400
+  x = a + b * c - (a || b) // 7 ** 2 % 3 / 2
+  x = -a \= \z & a < b | z == 0 && 1
+  y = a b c d; y = a||b'c'd; y = (a)(b) c
+  q = i; upper q; lower q; drop q
+  numeric fuzz 0; numeric form; trace n; address system; nop
+  interpret 'w = a + i'
+end
+say x y w
+--- stdout
+0 12 3 401
 
 === every construct many times in a row leaves the operand stack balanced
 a = 1; b = 2; c = 3; d = 4; z = 0; x = ''; q = ''
