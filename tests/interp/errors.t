@@ -80,3 +80,147 @@ address 'aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa
 say 'ok'
 --- stdout
 ok
+
+=== SIGNAL ON SYNTAX catches a run-time error with RC and SIGL
+say 'start'
+signal on syntax
+x = 1
+y = x + 'abc'
+say 'not here'
+exit 0
+syntax:
+say 'caught' rc sigl
+exit 3
+--- stdout
+start
+caught 41 4
+--- rc 3
+
+=== SIGNAL ON SYNTAX NAME goes to the named label
+signal on syntax name oops
+x = 1 + 'a'
+oops:
+say 'oops' rc sigl
+--- stdout
+oops 41 2
+
+=== a trap label that does not exist is error 16.1
+signal on syntax name nolabel
+x = 1 + 'a'
+--- stderr
+     2 *-* x = 1 + 'a'
+Error 16.1 running prog.rex, line 2: Label "NOLABEL" not found
+--- rc 16
+
+=== SIGNAL ON NOVALUE without its label
+signal on novalue
+say x
+--- stderr
+     2 *-* say x
+Error 16.1 running prog.rex, line 2: Label "NOVALUE" not found
+--- rc 16
+
+=== NOVALUE is raised only when neither the element nor its stem exists
+signal on novalue
+a.2 = 5
+say a.3
+b. = 'default'
+say b.9
+say c.1
+say 'not here'
+novalue:
+say 'novalue' sigl
+--- stdout
+A.3
+default
+novalue 6
+
+=== an error inside the SYNTAX handler is reported, not trapped again
+signal on syntax
+x = 1 + 'a'
+syntax:
+say 'in handler'
+y = 2 * 'b'
+--- stdout
+in handler
+--- stderr
+     5 *-* y = 2 * 'b'
+Error 41 running prog.rex, line 5: Bad arithmetic conversion
+--- rc 41
+
+=== a SIGNAL out of the handler arms the trap again
+signal on syntax
+n = 0
+again:
+x = 1 + 'a'
+syntax:
+n = n + 1
+if n < 3 then signal again
+say 'caught' n 'times'
+--- stdout
+caught 3 times
+
+=== SIGNAL OFF ends the trap
+signal on syntax
+signal off syntax
+x = 1 + 'a'
+syntax: say 'no'
+--- stderr
+     3 *-* x = 1 + 'a'
+Error 41 running prog.rex, line 3: Bad arithmetic conversion
+--- rc 41
+
+=== a compile error in INTERPRET code under SIGNAL ON SYNTAX
+signal on syntax
+interpret 'x = 1 +'
+say 'no'
+syntax: say 'trapped' rc
+--- stdout
+trapped 35
+
+=== a run-time error in INTERPRET code under SIGNAL ON SYNTAX
+signal on syntax
+interpret 'say "in"; x = 1 + "a"; say "no"'
+say 'no'
+syntax: say 'trapped' rc
+--- stdout
+in
+trapped 41
+
+=== an error in a routine goes to the trap with the routine's line
+signal on syntax
+call sub
+exit
+sub:
+  x = 1 + 'a'
+  return
+syntax:
+  say 'caught, line' sigl
+  exit 2
+--- stdout
+caught, line 5
+--- rc 2
+
+=== SIGNAL VALUE names the label exactly
+x = 'LAB'
+signal value x
+say 'no'
+lab: say 'at lab'
+signal value 'lab'
+--- stdout
+at lab
+--- stderr
+     5 *-* signal value 'lab'
+Error 16.1 running prog.rex, line 5: Label "lab" not found
+--- rc 16
+
+=== SIGNAL inside INTERPRET code leaves the string
+interpret 'signal out; say "no"'
+say 'no'
+out:
+say 'out'
+interpret 'x = 1'
+say x
+--- stdout
+out
+1
