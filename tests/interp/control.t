@@ -385,3 +385,29 @@ trapped at 2
 UNDEFINED_TWO
 syntax 41
 novalue 14
+
+=== CALL and function calls with omitted arguments
+call f 1,,3
+say 'result' result
+call f
+call f ,;
+call f , 2
+call f(4,,)
+call 'F' 5
+x = g(,5) g() g(6,)
+say x
+exit
+f:
+  say arg() '|' arg(1,'o') arg(2,'o') arg(3,'o') '|' arg(1) arg(2) arg(3) '|' sigl
+  return arg()
+g:
+  return '['arg()':'arg(1)','arg(2)']'
+--- stdout
+3 | 0 1 0 | 1  3 | 1
+result 3
+0 | 1 1 1 |    | 3
+0 | 1 1 1 |    | 4
+2 | 1 0 1 |  2  | 5
+1 | 0 1 1 | 4   | 6
+1 | 0 1 1 | 5   | 7
+[2:,5] [0:,] [1:6,]
