@@ -44,6 +44,20 @@ bool lookup(const OpRow (&rows)[N], int token, RxOpcode* op) {
   return false;
 }
 
+// Parentheses and function calls nest by recursion; a nesting deeper than any program needs
+// is refused as resources exhausted before it can exhaust the machine's stack.
+constexpr int EXPR_NESTING = 500;
+int nesting;
+
+struct Nested {
+  Nested() {
+    if (++nesting > EXPR_NESTING) RxCompileError(5, 0);
+  }
+  ~Nested() { nesting--; }
+  Nested(const Nested&) = delete;
+  Nested& operator=(const Nested&) = delete;
+};
+
 void orLevel();
 void Exp1();
 void Exp2();
@@ -158,11 +172,13 @@ void Exp8() {
       C_function();
       _mustbe(SYM_RPAREN, 36, 0);
       break;
-    case SYM_LPAREN:
+    case SYM_LPAREN: {
+      Nested nested;
       nextsymbol();
       orLevel();
       _mustbe(SYM_RPAREN, 36, 0);
       break;
+    }
     default:
       break;
   }
@@ -180,6 +196,7 @@ int InsTmp(std::size_t pos, int flag) {
 }
 
 void C_function() {
+  Nested nested;
   const int line = symbolprevline;
   BinLeaf* label = _AddLabel(LABEL_CALLED, LABEL_UNDEFINED);
   // The result slot: the caller's own when this call is the expression's first operation.
@@ -215,6 +232,7 @@ void C_function() {
 }
 
 int C_expr(int mode) {
+  nesting = 0;  // an expression that ended in an error may have left it raised
   exp_pos = CompileCodeLen;
   exp_ct = mode;
   orLevel();

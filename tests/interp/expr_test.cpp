@@ -282,6 +282,26 @@ TEST(Expr, CallsReferenceLabels) {
   EXPECT_EQ(c.rc, 0);
 }
 
+// Nesting is bounded: a deep but sane expression compiles, an absurd one is error 5, never a
+// crash of the compiler's recursion.
+TEST(Expr, NestingDepth) {
+  auto nested = [](const std::string& open, int n) {
+    std::string s = "say ";
+    for (int i = 0; i < n; i++) s += open;
+    s += "1";
+    s.append(n, ')');
+    return s;
+  };
+  EXPECT_EQ(Words(nested("(", 500)), "PUSHLIT 1 tag2\nSAY\n");
+  EXPECT_EQ(exprtest::CompileProgram(nested("f(", 500)).rc, 0);
+  ExpectError(nested("(", 501), 5, 0);
+  ExpectError(nested("(", 100000), 5, 0);
+  ExpectError(nested("f(", 100000), 5, 0);
+  ExpectError(nested("(f(", 300), 5, 0);
+  // The bound is per expression: the next clause starts from nothing.
+  EXPECT_EQ(exprtest::CompileProgram(nested("(", 500) + "\n" + nested("(", 500)).rc, 0);
+}
+
 TEST(Expr, Errors) {
   struct Err {
     const char* source;
