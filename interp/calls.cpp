@@ -1,17 +1,19 @@
 // Calls: OP_CALL's three paths, the routine frame with PROCEDURE and EXPOSE, and RETURN.
 //
 // Arguments reach a routine as copies in the caller's stack temporaries, so that a routine
-// which changes or drops a variable never changes its own arguments. A function's result
-// goes into the caller's result slot; when that slot is a variable (x = f()) and the routine
-// can reach the caller's variables, the result is written to a temporary and delivered to the
-// variable by name on return, so that a routine dropping x (or the stem of a.1) never makes
-// the call write into freed storage.
+// which changes or drops a variable never changes its own arguments. When the routine can
+// reach the caller's variables (no PROCEDURE, or one that exposes names), the caller's pending
+// operands that are variable values become copies too (they were evaluated before the call),
+// and the variable that the clause assigns to (x = f(), a.1 = x + f()) is remembered by name:
+// should the routine drop it, the assignment goes to the variable of that name again, so that
+// no value is ever read from or written into freed storage.
 #include "interp/calls.h"
 
 #include <string>
 #include <vector>
 
 #include "interp/bintree.h"
+#include "interp/compiler.h"
 #include "interp/driver.h"
 #include "interp/interpret.h"
 #include "interp/literals.h"
@@ -29,6 +31,7 @@ constexpr int kTailHashBytes = 10;  // bytes of a tail that choose its element t
 struct Target {
   bool active = false;
   bool compound = false;
+  bool redirected = false;  // the function's result goes to a temporary, then to the variable
   std::string stem;  // the name, or for an element the stem name with its dot
   std::string tail;  // the element's resolved tail
   Lstr *value = nullptr;  // the variable's value when the call began
@@ -140,6 +143,73 @@ Target &TargetOf(int32_t level) {
   return targets[static_cast<size_t>(level)];
 }
 
+bool IsTemporary(const Lstr *p) { return p >= &_tmpstr[0] && p < &_tmpstr[RX_STACK - 1]; }
+
+bool IsLiteral(Lstr *p) {
+  BinLeaf *leaf = BinFind(&Litterals, p);
+  return leaf && &leaf->key == p;
+}
+
+// The pool leaf of the variable that the clause of the call at offset assigns to, when the
+// clause is an assignment whose target is still on the stack (an OP_CREATE before the call).
+BinLeaf *AssignedIn(std::size_t offset) {
+  if (!CompileClause || CompileCurClause <= 0) return nullptr;
+  int low = 0, high = CompileCurClause - 1, at = -1;
+  while (low <= high) {
+    const int middle = (low + high) / 2;
+    if (CompileClause[middle].code <= offset) {
+      at = middle;
+      low = middle + 1;
+    } else {
+      high = middle - 1;
+    }
+  }
+  if (at < 0) return nullptr;
+  BinLeaf *leaf = nullptr;
+  std::size_t pos = CompileClause[at].code;
+  while (pos < offset) {
+    const RxWord *w = reinterpret_cast<const RxWord *>(Rxcodestart + pos);
+    const std::size_t n = RxOpLength(w, (offset - pos) / RxWordSize);
+    if (n == 0) return nullptr;
+    if (*w == OP_CREATE) leaf = reinterpret_cast<BinLeaf *>(w[1]);
+    pos += n * RxWordSize;
+  }
+  return leaf;
+}
+
+// Before entering a routine that can reach the caller's variables: the caller's pending
+// entries from lo to slot that are variable values become private copies, except the target
+// of the clause's assignment, which t then names. The result slot stays as it is.
+void ProtectPending(int32_t lo, int32_t slot, std::size_t offset, Target &t) {
+  Lstr *target = nullptr;
+  if (BinLeaf *leaf = AssignedIn(offset)) {
+    int found = 0;
+    BinLeaf *var = RxVarFind(VarScope, leaf, &found);
+    if (found && (static_cast<const LookupCache *>(leaf->value)->parts == 0 || varname)) {
+      target = static_cast<Lstr *>(var->value);
+      const auto *cache = static_cast<const LookupCache *>(leaf->value);
+      t.compound = cache && cache->parts > 0;
+      t.stem = Bytes(t.compound ? varname : &leaf->key);
+      if (t.compound) t.tail = Bytes(&varidx);
+    }
+  }
+  bool seen = false;
+  for (int32_t i = lo; i <= slot; i++) {
+    Lstr *p = RxStck[i];
+    if (IsTemporary(p)) continue;
+    if (p == target && !seen) {
+      seen = true;  // the lowest entry of the target is the target; others read it
+      continue;
+    }
+    if (i == slot || IsLiteral(p)) continue;
+    RxMakePrivate(i);
+  }
+  if (seen) {
+    t.active = true;
+    t.value = target;
+  }
+}
+
 [[noreturn]] void Unavailable(const Lstr *name) {
   Ltemp text;
   Lscpy(text, "External routine ");
@@ -239,17 +309,25 @@ int I_CallFunction() {
     const bool procedure = *entry == OP_PROCEDURE;
     const bool reaches = !procedure || entry[1] > 0;  // may drop the caller's variables
     Target found;
-    Lstr *target = RxStck[slot];
-    const bool redirect = calltype == CALL_FUNCTION && reaches && target != &_tmpstr[slot] &&
-                          NameOf(VarScope, target, found);
+    Lstr *result = RxStck[slot];
+    bool redirect = false;
+    if (reaches) {
+      const std::size_t offset = static_cast<std::size_t>(reinterpret_cast<char *>(cip - 1) - Rxcodestart);
+      ProtectPending(_Proc[_rx_proc].stackbase + 1, slot, offset, found);
+      // A result slot that is a variable is the assignment's target; should the clause not
+      // have shown it, its name is searched for.
+      redirect = calltype == CALL_FUNCTION && !IsTemporary(result) &&
+                 (found.active ? found.value == result : NameOf(VarScope, result, found));
+      if (redirect) {
+        found.active = true;
+        found.redirected = true;
+        found.value = result;
+      }
+    }
     I_MakeArgs(calltype, argmax, mask);
     ProcFrame &f = _Proc[_rx_proc];
-    if (redirect) {
-      found.active = true;
-      found.value = target;
-      TargetOf(_rx_proc) = std::move(found);
-      f.args.r = &_tmpstr[slot];
-    }
+    if (found.active) TargetOf(_rx_proc) = std::move(found);
+    if (redirect) f.args.r = &_tmpstr[slot];
     Rxcip = entry;
     // PROCEDURE is taken before the clause is traced, so that a line typed at a trace pause
     // runs in the routine's own variables and cannot skip it.
@@ -297,13 +375,21 @@ void RxReturnFrame(Lstr *value) {
   f.env = nullptr;
   Target &t = TargetOf(_rx_proc);
   const bool deliver = t.active;
+  const bool redirected = deliver && t.redirected;
   t.active = false;
   _rx_proc--;
   RxResumeCaller();
-  if (deliver && calltype == CALL_FUNCTION) {
+  if (deliver) {
+    // The target again by its name: the same variable, or a new one when the routine dropped it.
     Lstr *var = VariableOf(VarScope, t);
-    Lstrcpy(var, &_tmpstr[slot]);
-    RxStck[slot] = var;
+    if (var != t.value) {
+      for (int32_t i = _Proc[_rx_proc].stackbase + 1; i <= slot; i++)
+        if (RxStck[i] == t.value) RxStck[i] = var;
+    }
+    if (redirected) {
+      Lstrcpy(var, &_tmpstr[slot]);
+      RxStck[slot] = var;
+    }
   }
   if (value && calltype == CALL_ROUTINE) RxVarSet(VarScope, ResultStr, result);
 }

@@ -97,6 +97,33 @@ after
 fresh A.2
 kept default
 
+=== operands evaluated before a call keep their values when the routine changes or drops them
+x = 1
+x = x + dropx()
+say x
+y = 'old'
+say y sety()
+z.1 = 5
+z.1 = z.1 + dropz()
+say z.1 z.2
+w = 'w'
+w = w || setw() || w
+say w
+v = 'v'
+say v || dropv() v
+exit
+dropx: drop x; return 10
+sety: y = 'new'; return y
+dropz: drop z.; return 1
+setw: w = 'changed'; return '-'
+dropv: drop v; return '-'
+--- stdout
+11
+old new
+6 Z.2
+w-changed
+v- V
+
 === SIGL holds the line of the call, in the caller's variables
 x = f()
 say sigl x
