@@ -1,0 +1,264 @@
+Program tests of PARSE: every source, and templates of words, strings, positions and
+variable patterns, shared by ARG, PULL and PARSE ARG.
+
+=== words: each target one word, the last the rest with its blanks
+/* x */
+parse value 'a b c' with x y
+say '<'||x||'> <'||y||'>'
+parse value 'a  b c' with x y
+say '<'||x||'> <'||y||'>'
+parse value '  lead  two ' with x y z
+say '<'||x||'> <'||y||'> <'||z||'>'
+parse value 'one' with x y z
+say '<'||x||'> <'||y||'> <'||z||'>'
+--- args PROG
+--- stdout
+<a> <b c>
+<a> < b c>
+<lead> <two> <>
+<one> <> <>
+
+=== absolute and relative positions
+/* x */
+parse value 'abc' with 2 x
+say x
+parse value 'abcdef' with x 3 y +2 z
+say x y z
+parse value 'abcdef' with x 4 y 2 z
+say '<'||x||'> <'||y||'> <'||z||'>'
+parse value 'abcdef' with 1 x 1 y
+say x y
+parse value 'abcdef' with x 99 y
+say '<'||x||'> <'||y||'>'
+parse value 'abcdef' with 3 x -1 y
+say '<'||x||'> <'||y||'>'
+parse value 'abcdef' with 0 x
+say x
+--- args PROG
+--- stdout
+bc
+ab cd ef
+<abc> <def> <bcdef>
+abcdef abcdef
+<abcdef> <>
+<cdef> <bcdef>
+abcdef
+
+=== string patterns
+/* x */
+parse value 'k=v' with k '=' v
+say k v
+parse value 'k=v' with k ',' v
+say '<'||k||'> <'||v||'>'
+parse value 'a,b,c' with x ',' y ',' z
+say x y z
+parse value 'name: value' with . ': ' v
+say '<'||v||'>'
+parse value 'key=a=b' with k '=' +1 v
+say '<'||k||'> <'||v||'>'
+parse value 'abc' with x '' y
+say '<'||x||'> <'||y||'>'
+--- args PROG
+--- stdout
+k v
+<k=v> <>
+a b c
+<value>
+<key> <a=b>
+<abc> <>
+
+=== the period takes a piece and sets no variable
+/* x */
+parse value 'a b' with . y
+say y
+parse value 'a b c' with x . z
+say x z
+say symbol('.')
+--- args PROG
+--- stdout
+b
+a c
+LIT
+
+=== variable patterns are positions when they begin with a digit
+/* x */
+p = '5'
+parse value 'abcdefgh' with x (p) y
+say x y
+p = 'd'
+parse value 'abcdefgh' with x (p) y
+say x y
+p = 2
+parse value 'abcdefgh' with x 3 y +(p) z
+say x y z
+--- args PROG
+--- stdout
+abcd efgh
+abc efgh
+ab cd efgh
+
+=== PARSE UPPER, VAR, VERSION and SOURCE
+/* x */
+q = 'Hello World'
+parse upper var q a b
+say a b
+parse var q a b
+say a b
+parse version v
+say v
+parse source s
+say s
+parse source sys kind name
+say sys '|' kind '|' name
+--- args PROG
+--- stdout
+HELLO WORLD
+Hello World
+GALLIARD 0.55 23 June 1987
+MSDOS COMMAND PROG.BAT
+MSDOS | COMMAND | PROG.BAT
+
+=== PARSE SOURCE of a program called as a function and as a subroutine
+/* x */
+say sub()
+call sub
+say result
+--- file SUB.BAT
+/* sub */
+parse source s k n
+return k n
+--- args PROG
+--- stdout
+FUNCTION SUB.BAT
+SUBROUTINE SUB.BAT
+
+=== PARSE PULL takes the queue, then the keyboard, and keeps the case
+/* x */
+queue 'From Queue'
+parse pull a
+say a
+parse upper pull b
+say b
+parse pull c d
+say c '|' d
+--- args PROG
+--- stdin
+typed Line here
+second Line
+--- stdout
+From Queue
+
+?
+
+TYPED LINE HERE
+
+?
+
+second | Line
+
+=== PARSE LINEIN reads a keyboard line after a question mark
+/* x */
+parse linein a b
+say a '|' b
+parse upper linein c
+say c
+--- args PROG
+--- stdin
+first Words here
+second
+--- stdout
+?
+first | Words here
+?
+SECOND
+
+=== PARSE ARG, ARG and PULL share the matcher
+/* x */
+call sub 'key=value more', 'x,y'
+parse arg a 3 b
+say '<'||a||'> <'||b||'>'
+arg c '=' d
+say '<'||c||'> <'||d||'>'
+push 'left:right'
+pull e ':' f
+say e f
+exit
+sub:
+parse arg k '=' v w, p ',' q
+say k v w p q
+arg k '=' v
+say k v
+return
+--- args PROG Top=Level
+--- stdout
+key value more x y
+KEY VALUE MORE
+<To> <p=Level>
+<TOP> <LEVEL>
+LEFT RIGHT
+
+=== bad PARSE syntax is JEV817
+/* x */
+parse nothing x
+--- args PROG
+--- stdout
+
+JEV817 Invalid syntax for PARSE instruction in top level of PROG.BAT
+Instruction was: parse nothing x
+(Press any key)
+--- rc 1
+
+=== PARSE VAR of an unset variable is JEV817
+/* x */
+parse var unset x
+--- args PROG
+--- stdout
+
+JEV817 Invalid syntax for PARSE instruction in top level of PROG.BAT
+Instruction was: parse var unset x
+(Press any key)
+--- rc 1
+
+=== PARSE VALUE without WITH is JEV817
+/* x */
+parse value 'a' x
+--- args PROG
+--- stdout
+
+JEV817 Invalid syntax for PARSE instruction in top level of PROG.BAT
+Instruction was: parse value 'a' x
+(Press any key)
+--- rc 1
+
+=== a bad template item is JEV819 and SIGNAL ON SYNTAX catches it
+/* x */
+signal on syntax
+parse value 'a b' with x , y
+say 'not here'
+syntax:
+say 'caught'
+--- args PROG
+--- stdout
+caught
+
+=== an unset variable pattern is no pattern, so a template cannot begin with it
+/* x */
+parse value 'abc' with (nothing) y
+--- args PROG
+--- stdout
+
+JEV819 Invalid PARSE template in top level of PROG.BAT
+Instruction was: parse value 'abc' with (nothing) y
+(Press any key)
+--- rc 1
+
+=== a skipped PARSE is only walked
+/* x */
+if 0 then parse nothing at , all
+else say 'skipped'
+if 0 then parse var unset x
+say 'on'
+--- args PROG
+--- stdout
+skipped
+on
