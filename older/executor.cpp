@@ -204,7 +204,7 @@ bool ifInstruction(long pos, bool isWhen) {
     executeNext();
     if (!isWhen) storeCache(pos, TK_IF_MARK, curPos);
   } else {
-    if (executing && (traceBits & TRACE_ALL)) traceClause(curPos + 1);
+    if (executing && (traceBits & TRACE_ALL)) traceSkip();
     skipInstruction(pos, TK_IF_MARK, !isWhen);
   }
   if (isWhen) return holds;

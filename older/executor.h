@@ -94,6 +94,7 @@ void matchTemplate(const std::string& value);
 
 // Trace points, written by the trace output (older/trace.cpp).
 void traceClause(long start);
+void traceSkip();  // the branch not taken
 void traceValue(const char* tag, std::string_view value);
 void traceReturnCode(int rc);
 void applyTrace(const std::string& setting);

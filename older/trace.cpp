@@ -104,6 +104,8 @@ void traceClause(long start) {
   tracePause();
 }
 
+void traceSkip() { sayLine(leading("+++", 5 + 2 * static_cast<size_t>(traceNesting()), "[skip]"), true); }
+
 void traceIntermediate(std::string_view prefix, std::string_view value) {
   std::string line = leading(prefix, prefix.size() + 4 + 2 * static_cast<size_t>(traceNesting()), "\"");
   line += value;

@@ -13,6 +13,8 @@ void traceOption(std::string_view text);
 int traceNesting();
 // "*-*" and the listing of the clause that starts at token position start, then the pause.
 void traceClause(long start);
+// "+++" and "[skip]": an instruction that does not take effect.
+void traceSkip();
 // A value line: prefix (">O>", ">P>", ">L>", ...), then the value in double quotes.
 void traceIntermediate(std::string_view prefix, std::string_view value);
 // An assignment (">.>" for a name beginning with a period) or a function result.

@@ -62,6 +62,20 @@ say a c
 *-*     trace o
 1 y
 
+=== a branch not taken is traced as a skip
+/* x */
+trace a
+if 0 then say 'no'
+else say 'yes'
+trace o
+--- args PROG
+--- stdout
+*-*     if 0 then say 'no'
++++     [skip]
+*-*     else say 'yes'
+yes
+*-*     trace o
+
 === an assignment in a group is indented two columns deeper
 /* x */
 trace r
