@@ -335,7 +335,10 @@ bool RunLoop() {
       case OP_FORCHK: {
         RxMakePrivate(RxStckTop);
         Lstr *n = RxStck[RxStckTop];
-        if (n->type != LINTEGER) L2int(n);
+        if (n->type != LINTEGER) {
+          if (Ldatatype(n, 'W') != 1) Lraise(26, 3, {n});
+          L2int(n);
+        }
         if (IntOf(n) < 0) Lraise(26, 3, {n});
         continue;
       }

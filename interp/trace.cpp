@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "interp/compiler.h"
 #include "interp/driver.h"
@@ -28,15 +29,17 @@ void PrintClause(int line, const char *p, const char *end, bool semicolon) {
   std::fflush(stdout);
   std::fprintf(stderr, "%6d *-* ", line);
   Blanks(_nesting - 1);
+  std::string text;
   for (; p && *p && (!end || p < end); p++) {
     if (*p == '\n') {
       if (!end) break;
       continue;
     }
     if (semicolon && *p == ';') break;
-    if (*p != '\r') std::fputc(*p, stderr);
+    if (*p != '\r') text += *p;
   }
-  std::fputc('\n', stderr);
+  text += '\n';
+  std::fputs(text.c_str(), stderr);
 }
 
 // While a text compiles: the clause being compiled.

@@ -224,3 +224,21 @@ say x
 --- stdout
 out
 1
+
+=== a FOR count that is not a whole number
+do i = 1 for 2.5
+say i
+end
+--- stderr
+     1 *-* do i = 1 for 2.5
+Error 26.3 running prog.rex, line 1: Value of FOR expression in DO instruction must be zero or a positive whole number; found "2.5"
+--- rc 26
+
+=== a negative FOR count
+do -1
+say 'no'
+end
+--- stderr
+     1 *-* do -1
+Error 26.3 running prog.rex, line 1: Value of FOR expression in DO instruction must be zero or a positive whole number; found "-1"
+--- rc 26
