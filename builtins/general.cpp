@@ -4,11 +4,17 @@
 #include "interp/frames.h"
 #include "values/number.h"
 
-// ARG(), ARG(n), ARG(n, option) on the argument block of the current frame.
+// ARG(), ARG(n), ARG(n, option) on the argument block of the current routine. Code run by
+// INTERPRET (or typed at a trace pause) is part of the routine that runs it and sees its
+// arguments, although its own frame has none.
 void R_arg(int32_t code) {
   if (code != 3) RxBadCode();
   RxArgCount(0, 2);
-  const ArgBlock &args = _Proc[_rx_proc].args;
+  int32_t level = _rx_proc;
+  while (level > 0 &&
+         (_Proc[level].calltype == CALL_INTERPRET || _Proc[level].calltype == CALL_TRACELINE))
+    level--;
+  const ArgBlock &args = _Proc[level].args;
   if (!RxArgOpt(1)) {
     if (RxArgOpt(2)) RxBadCall();
     Licpy(Rxarg.r, args.n);

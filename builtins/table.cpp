@@ -13,8 +13,6 @@ ArgBlock Rxarg;
 BinTree *ExtraFuncs = nullptr;
 const Lstr *RxCallName = nullptr;
 
-namespace {
-
 // A function whose handler family is not part of this build yet answers every call with
 // error 49.1 naming the function, never with a made-up value.
 void R_unavailable(int32_t code) {
@@ -32,6 +30,8 @@ void R_unavailable(int32_t code) {
   Lcat(text, " is not available");
   Lraise(49, 1, {text.get()});
 }
+
+namespace {
 
 // The handler families still to come: each row names its family, so a family's handler
 // replaces its alias here when it arrives.

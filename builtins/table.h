@@ -64,3 +64,6 @@ void RxResultEmpty();
 
 // Handlers of the table (their families are named after their argument signatures).
 void R_arg(int32_t code);
+// The handler of the rows whose family is not built yet: error 49.1 "Interpretation Error:
+// built-in function NAME is not available" (the name as called, else the table's).
+void R_unavailable(int32_t code);

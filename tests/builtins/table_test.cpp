@@ -237,11 +237,27 @@ TEST_F(Args, ChecksOfCountPresenceNumbersAndCharacters) {
   EXPECT_EQ(RxArgChar(1, ' '), 'x');
 }
 
-TEST_F(Args, AFunctionWithoutItsHandlerYetIsError49Point1) {
+TEST_F(Args, AFunctionWithoutItsHandlerYetIsError49Point1NamingIt) {
+  static std::string text;
+  LerrorFn saved = Lerror;
+  Lerror = [](int errn, int subno, const Lstr *const *inserts, int n) {
+    text = std::to_string(errn) + "." + std::to_string(subno) + (n == 1 ? " " + Text(inserts[0]) : "");
+    throw 0;
+  };
   Call({});
+  Ltemp name;
+  Lscpy(name, "CENTRE");
+  for (const Lstr *called : {static_cast<const Lstr *>(name.get()), static_cast<const Lstr *>(nullptr)}) {
+    RxCallName = called;
+    try {
+      R_unavailable(9);
+    } catch (int) {
+    }
+    EXPECT_EQ(text, called ? "49.1 built-in function CENTRE is not available"
+                           : "49.1 built-in function CENTER is not available");
+  }
   RxCallName = nullptr;
-  BuiltinEntry *substr = Find("SUBSTR");
-  EXPECT_EQ(Raised([substr] { substr->handler(58); }), std::make_pair(49, 1));
+  Lerror = saved;
 }
 
 }  // namespace

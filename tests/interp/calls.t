@@ -252,3 +252,12 @@ fact: procedure
 --- stdout
 3628800 1
 
+
+=== code run by INTERPRET sees the arguments of its routine
+x = f('a', , 'c')
+exit
+f:
+  interpret 'say arg() arg(1) arg(2,"O") arg(3)'
+  return 0
+--- stdout
+3 a 1 c
