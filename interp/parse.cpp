@@ -1,0 +1,281 @@
+// PARSE, ARG and PULL of quill. The source words leave the string to be parsed on top of the
+// stack; the template compiler then emits OP_PARSE and one pattern or assignment word per
+// template element. A target (a name or ".") is held back until the next element shows how
+// its piece ends: another target means "the next word", a pattern means "up to the pattern",
+// the end of the template means "the rest".
+#include "interp/parse.h"
+
+#include "interp/compiler.h"
+#include "interp/expr.h"
+#include "interp/literals.h"
+#include "interp/scanner.h"
+#include "values/number.h"
+
+namespace {
+
+enum : int { TAG_NONE = 0, TAG_RESULT = 1, TAG_VARIABLE = 3, TAG_DOT = 7 };
+
+// OP_LOADOPT kinds whose texts PARSE NUMERIC joins: digits, fuzz, form.
+constexpr int NumericKinds[] = {2, 3, 4};
+// And PARSE SOURCE: system, call type, program file, interpreter, command processor.
+constexpr int SourceKinds[] = {OPT_SYSTEM, 8, 9, 10, OPT_SOURCELAST};
+
+bool isKeyword(const char* word) { return symbol == SYM_NAME && Lcmp(&symbolstr, word) == 0; }
+
+// The current token as an error insert; the end of a clause shows as nothing.
+const Lstr* tokenText() {
+  static Lstr none;
+  return symbol == SYM_EOC ? &none : &symbolstr;
+}
+
+void emit(RxOpcode op) { _CodeAddDWord(op); }
+
+void emitLeaf(RxOpcode op, const BinLeaf* leaf, int tag) {
+  _CodeAddDWord(op);
+  _CodeAddPtr(leaf);
+  TraceByte(tag);
+}
+
+void loadOption(int kind) {
+  _CodeAddDWord(OP_LOADOPT);
+  _CodeAddDWord(static_cast<RxWord>(kind));
+}
+
+// The texts of kinds joined by single blanks: one target slot per join, filled from the top
+// down, so the first slot ends holding the whole text.
+template <std::size_t N>
+void joinOptions(const int (&kinds)[N]) {
+  for (std::size_t i = 1; i < N; i++) emit(OP_PUSHTMP);
+  loadOption(kinds[0]);
+  for (std::size_t i = 1; i < N; i++) {
+    loadOption(kinds[i]);
+    _CodeAddDWord(OP_BCONCAT);
+    TraceByte(TAG_NONE);
+  }
+}
+
+// The template scanner's view of the current token. A symbol or string directly followed by
+// "(" arrives as one function-name token with the "(" consumed; the template treats it as the
+// element it names followed by a "(" of its own.
+class Template {
+ public:
+  void compile() {
+    emit(OP_PARSE);
+    if (symbol == SYM_FUNCTION) split();
+    while (symbol != SYM_COMMA && symbol != SYM_EOC) element();
+    if (pending_) {
+      emit(OP_PEND);
+      flush();
+    }
+    _CodeAddDWord(OP_POP);
+    _CodeAddDWord(1);
+  }
+
+ private:
+  bool pending_ = false;    // a target waits for its piece's end
+  BinLeaf* target_ = nullptr;  // its pool leaf; none for "."
+  bool lparen_ = false;     // the current token was followed by a consumed "("
+
+  // Reads on: to the "(" that the function-name token swallowed, or to the next token.
+  void advance() {
+    if (lparen_) {
+      lparen_ = false;
+      symbol = SYM_LPAREN;
+      return;
+    }
+    nextsymbol();
+    if (symbol == SYM_FUNCTION) split();
+  }
+
+  // A function-name token becomes the string, number or name it starts with.
+  void split() {
+    lparen_ = true;
+    const char first = symbolstr.len > 0 ? symbolstr.buf[0] : '\0';
+    if (symbolisstr || (first >= '0' && first <= '9') || first == '.')
+      symbol = SYM_CONST;
+    else
+      symbol = SYM_NAME;
+  }
+
+  // The pending target takes the piece that the words before it delimited.
+  void flush() {
+    if (!pending_) return;
+    if (target_) {
+      emit(OP_CREATE);
+      _CodeAddPtr(target_);
+      emit(OP_PVAR);
+      TraceByte(TAG_RESULT);
+    } else {
+      emit(OP_PDOT);
+      TraceByte(TAG_DOT);
+    }
+    pending_ = false;
+    target_ = nullptr;
+  }
+
+  // A number token that must be a whole number: its pool leaf. A token that is no number at
+  // all raises 38.sub.
+  BinLeaf* wholeNumber(int sub) {
+    if (symbol != SYM_CONST || symbolisstr) RxCompileError(38, sub, tokenText());
+    const int cls = _Lisnum(&symbolstr);
+    if (cls == 0) RxCompileError(38, sub, &symbolstr);
+    if (cls != 1 && !Lisint32(lLastScannedNumber)) RxCompileError(26, 4, &symbolstr);
+    return _Add2Lits(&symbolstr, 0);
+  }
+
+  // "(" name ")": pushes the variable's value; the current token is the "(".
+  void variablePattern() {
+    advance();
+    if (symbol != SYM_NAME) RxCompileError(19, 7, tokenText());
+    emitLeaf(OP_LOAD, _Add2Lits(&symbolstr, symbolhasdot), TAG_NONE);
+    advance();
+    if (symbol != SYM_RPAREN) RxCompileError(46, 1, tokenText());
+    advance();
+  }
+
+  // A position after "+", "-" or "=": a whole number or a variable pattern, as an integer.
+  // A minus pushes a slot of its own first, so that the negation has a target and the parse
+  // source below it stays untouched.
+  void position(bool negate, RxOpcode op) {
+    advance();
+    if (negate) emit(OP_PUSHTMP);
+    if (symbol == SYM_LPAREN) {
+      variablePattern();
+    } else {
+      emitLeaf(OP_PUSHLIT, wholeNumber(2), TAG_NONE);
+      advance();
+    }
+    emit(OP_TOINT);
+    if (negate) {
+      emit(OP_NEG);
+      TraceByte(TAG_NONE);
+    }
+    emit(op);
+  }
+
+  void element() {
+    switch (symbol) {
+      case SYM_NAME:
+      case SYM_DOT:
+        if (pending_) {
+          // Another target follows: the pending one takes the next word.
+          emit(OP_PWORD);
+          flush();
+          return;
+        }
+        pending_ = true;
+        target_ = symbol == SYM_NAME ? _Add2Lits(&symbolstr, symbolhasdot) : nullptr;
+        advance();
+        return;
+      case SYM_CONST:
+        if (symbolisstr) {
+          emitLeaf(OP_PUSHLIT, _Add2Lits(&symbolstr, 0), TAG_NONE);
+          emit(OP_PLIT);
+        } else {
+          emitLeaf(OP_PUSHLIT, wholeNumber(1), TAG_NONE);
+          emit(OP_TOINT);
+          emit(OP_PABS);
+        }
+        advance();
+        break;
+      case SYM_LPAREN:
+        variablePattern();
+        emit(OP_PLIT);
+        break;
+      case SYM_PLUS:
+      case SYM_MINUS:
+        position(symbol == SYM_MINUS, OP_PREL);
+        break;
+      case SYM_EQ:
+        position(false, OP_PABS);
+        break;
+      default:
+        RxCompileError(38, 0);
+    }
+    flush();
+  }
+};
+
+// PARSE ARG and ARG: one template per argument, separated by commas.
+void argTemplates(bool upper) {
+  for (RxWord k = 0;; k++) {
+    _CodeAddDWord(OP_LOADARG);
+    _CodeAddDWord(k);
+    emit(OP_COPY2TMP);
+    if (upper) emit(OP_UPPERTOP);
+    C_template();
+    if (symbol != SYM_COMMA) return;
+    nextsymbol();
+  }
+}
+
+}  // namespace
+
+void C_template() { Template().compile(); }
+
+void C_parse() {
+  bool upper = false;
+  if (isKeyword("UPPER")) {
+    upper = true;
+    nextsymbol();
+  }
+  const int sub = upper ? 13 : 12;
+  if (symbol != SYM_NAME) RxCompileError(25, sub, tokenText());
+  bool value = false;
+  if (isKeyword("ARG")) {
+    nextsymbol();
+    argTemplates(upper);
+    return;
+  }
+  if (isKeyword("EXTERNAL") || isKeyword("LINEIN")) {
+    nextsymbol();
+    emit(OP_LINEIN);
+  } else if (isKeyword("NUMERIC")) {
+    nextsymbol();
+    joinOptions(NumericKinds);
+  } else if (isKeyword("PULL")) {
+    nextsymbol();
+    emit(OP_PULL);
+  } else if (isKeyword("VAR")) {
+    nextsymbol();
+    if (symbol != SYM_NAME) RxCompileError(38, 0);
+    emitLeaf(OP_LOAD, _Add2Lits(&symbolstr, symbolhasdot), TAG_VARIABLE);
+    emit(OP_COPY2TMP);
+    nextsymbol();
+  } else if (isKeyword("SOURCE")) {
+    nextsymbol();
+    joinOptions(SourceKinds);
+  } else if (isKeyword("VALUE")) {
+    value = true;
+    // WITH ends the expression only here; the template after it scans as usual.
+    const int saved = symbolstat;
+    symbolstat = STAT_PARSEVALUE;
+    nextsymbol();
+    C_expr(1);
+    if (symbol != SYM_WITH) RxCompileError(38, 3);
+    symbolstat = saved;
+    nextsymbol();
+  } else if (isKeyword("AUTHOR")) {
+    nextsymbol();
+    loadOption(OPT_AUTHOR);
+  } else if (isKeyword("VERSION")) {
+    nextsymbol();
+    loadOption(OPT_VERSION);
+  } else {
+    RxCompileError(25, sub, &symbolstr);
+  }
+  if (upper) emit(OP_UPPERTOP);
+  if (!value && isKeyword("WITH")) nextsymbol();
+  C_template();
+}
+
+void C_arg() {
+  if (symbol == SYM_COMMA) nextsymbol();
+  argTemplates(true);
+}
+
+void C_pull() {
+  emit(OP_PULL);
+  emit(OP_UPPERTOP);
+  C_template();
+}
