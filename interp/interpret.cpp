@@ -189,9 +189,10 @@ void ParseWord() {
 
 void ParseLiteral(const Lstr *pattern) {
   DataStart = BreakEnd;
-  int32_t p = Lindex(ToParse, pattern, BreakEnd);
+  // A null pattern matches the end of the value, as a pattern that is not found does.
+  Lview v(pattern);
+  int32_t p = v.n > 0 ? Lindex(ToParse, pattern, BreakEnd) : 0;
   if (p > 0) {
-    Lview v(pattern);
     BreakStart = p;
     BreakEnd = p + static_cast<int32_t>(v.n);
   } else {

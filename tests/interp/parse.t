@@ -1,0 +1,290 @@
+PARSE, ARG and PULL as programs see them: every source, every kind of template element with the
+pieces it gives (patterns not found, positions clamped to the value, runs of blanks and tabs,
+relative positions backwards), patterns and sources that keep their text, PULL from the queue and
+then standard input, and the errors of malformed templates.
+
+=== words split on runs of blanks and tabs; the last target takes the rest
+s = '  one   two three  '
+parse var s p1 p2 p3 p4
+say '<'p1'|'p2'|'p3'|'p4'>'
+t = 'x'||'09'x||'y'||'09'x||'09'x||'z'
+parse var t p1 p2 p3
+say '<'p1'|'p2'|'p3'>'
+parse value 'a  b c' with p1 p2
+say '<'p1'|'p2'>'
+parse value '' with p1 p2
+say '<'p1'|'p2'>'
+parse value 'only' with p1 p2 p3
+say '<'p1'|'p2'|'p3'>'
+parse value 'a b c d' with p1 . p3
+say '<'p1'|'p3'>'
+parse value '  whole value ' with v
+say '<'v'>'
+parse value 'a b  ' with p1 p2 .
+say '<'p1'|'p2'>'
+--- stdout
+<one|two|three|>
+<x|y|z>
+<a|b c>
+<|>
+<only||>
+<a|c d>
+<  whole value >
+<a|b>
+
+=== literal and variable patterns, found and not found
+parse value 'key=value=more' with k '=' v
+say '<'k'|'v'>'
+parse value 'no sign here' with k '=' v
+say '<'k'|'v'>'
+parse value 'a;b;c' with p1 ';' p2 ';' p3 ';' p4
+say '<'p1'|'p2'|'p3'|'p4'>'
+d = '--'
+parse value 'left--right' with p1 (d) p2
+say '<'p1'|'p2'>' d
+parse value 'a,b c,d' with p1 ',' p2 p3 ',' p4
+say '<'p1'|'p2'|'p3'|'p4'>'
+parse value 'abcabc' with 'b' p1 'b' p2
+say '<'p1'|'p2'>'
+parse value 'a(b)c' with p1'('p2')'p3
+say '<'p1'|'p2'|'p3'>'
+--- stdout
+<key|value=more>
+<no sign here|>
+<a|b|c|>
+<left|right> --
+<a|b|c|d>
+<ca|c>
+<a|b|c>
+
+=== a null literal pattern matches the end of the value
+parse value 'abc' with p1 '' p2
+say '<'p1'|'p2'>'
+e = ''
+parse value 'abc' with 2 p1 (e) p2
+say '<'p1'|'p2'>'
+--- stdout
+<abc|>
+<bc|>
+
+=== absolute and relative positions, clamped to the value
+s = 'abcdefghij'
+parse var s 3 p1 6 p2
+say '<'p1'|'p2'>'
+parse var s 1 p1 +3 p2 +2 p3
+say '<'p1'|'p2'|'p3'>'
+parse var s 0 p1 4
+say '<'p1'>'
+parse var s -5 p1 +2
+say '<'p1'>'
+parse var s 8 p1 +100 p2
+say '<'p1'|'p2'>'
+parse var s 99 p1
+say '<'p1'>'
+parse var s 3 p1 2 p2 5
+say '<'p1'|'p2'>'
+parse var s 'd' +0 p1 +2 p2
+say '<'p1'|'p2'>'
+--- stdout
+<cde|fghij>
+<abc|de|fghij>
+<abc>
+<ab>
+<hij|>
+<>
+<cdefghij|bcd>
+<de|fghij>
+
+=== a relative position backwards leaves the source whole
+s = 'abcdefghij'
+parse var s 5 p1 -3 p2
+say '<'p1'|'p2'>'
+parse var s p1 =3 p2 =2 p3
+say '<'p1'|'p2'|'p3'>'
+parse var s p1 'e' -1 p2 +3
+say '<'p1'|'p2'>'
+parse value 'abcdef' with 3 p1 -100 p2
+say '<'p1'|'p2'>'
+say s
+--- stdout
+<efghij|bcdefghij>
+<ab|cdefghij|bcdefghij>
+<abcd|def>
+<cdef|abcdef>
+abcdefghij
+
+=== positions from variables; patterns and variables keep their text
+s = 'abcdefghij'
+n = 4; m = '02'
+parse var s =(n) p1 +(m) p2 -(m) p3
+say '<'p1'|'p2'|'p3'>' n m
+parse var s p1 05 p2
+say '<'p1'|'p2'>' 05
+y = 1.50
+parse var y p1 '.' p2
+say p1 p2 y
+num = 12 * 1
+parse var num p1 +1 p2
+say p1 p2 num
+--- stdout
+<de|fghij|defghij> 4 02
+<abcd|efghij> 05
+1 50 1.50
+1 2 12
+
+=== patterns with minus signs many times over keep the stack balanced
+do i = 1 to 400
+  parse value 'abcdef' with 4 p1 -2 p2 =(i) p3 -(i) . -1 p4
+end
+say p1 p2 '<'p3'>' p4 i
+--- stdout
+def bcdef <> abcdef 401
+
+=== a target may be the variable being parsed
+s = 'one two'
+parse var s s rest
+say s rest
+parse value 'x y' with p1 p1
+say p1
+--- stdout
+one two
+y
+
+=== upper case on a copy: the variable parsed is unchanged
+s = 'Mixed Case'
+parse upper var s p1 p2
+say p1 p2 s
+parse upper value s with p1
+say p1 s
+parse value 'a b' with with rest
+say with rest
+--- stdout
+MIXED CASE Mixed Case
+MIXED CASE Mixed Case
+a b
+
+=== arguments, one template each; ARG upper-cases and skips a leading comma
+call r 'alpha beta', 'Gamma', , 'delta'
+exit
+r:
+  arg p1 p2, p3, p4, p5
+  say '<'p1'|'p2'|'p3'|'p4'|'p5'>'
+  parse arg p1, p2, p3
+  say '<'p1'|'p2'|'p3'>'
+  parse upper arg , p1
+  say '<'p1'>'
+  arg , p1
+  say '<'p1'>'
+  parse arg ,,,p1 . , p2
+  say '<'p1'|'p2'>'
+  return
+--- stdout
+<ALPHA|BETA|GAMMA||DELTA>
+<alpha beta|Gamma|>
+<GAMMA>
+<ALPHA BETA>
+<delta|>
+
+=== pull reads the queue first, then standard input
+queue 'first line'
+push 'pushed Line'
+pull p1 p2
+say '<'p1'|'p2'>'
+parse pull p1 p2
+say '<'p1'|'p2'>'
+parse pull with p1
+say '<'p1'>'
+pull p1 p2
+say '<'p1'|'p2'>'
+parse linein l
+say '<'l'>'
+parse external l
+say '<'l'>'
+parse pull l
+say '<'l'>'
+--- stdin
+from stdin one
+second Line
+Third
+--- stdout
+<PUSHED|LINE>
+<first|line>
+<from stdin one>
+<SECOND|LINE>
+<Third>
+<>
+<>
+
+=== the fixed texts: version, numeric settings, source
+parse version v
+say v
+parse numeric d f form
+say form
+numeric digits 12
+parse numeric d .
+say d
+parse source sys how .
+say sys how
+parse author p1
+say p1 \== ''
+--- stdout
+REXX_QLL R2.0.8 Feb 16 2003
+SCIENTIFIC
+12
+MSDOS COMMAND
+1
+
+=== a position from a variable must be a whole number
+v = 'x1'
+parse value 'abc' with p1 =(v) p2
+--- stderr
+     2 *-* parse value 'abc' with p1 =(v) p2
+Error 26 running prog.rex, line 2: Invalid whole number
+--- rc 26
+
+=== a positional pattern with a fraction
+parse value 'abc' with p1 2.5 p2
+--- stderr
+     1 *-* parse value 'abc' with p1 2.5 p2
+Error 26.4 running prog.rex, line 1: Positional pattern of parsing template must be a whole number; found "2.5"
+--- rc 26
+
+=== parse value without with
+parse value 'abc' wit p1
+--- stderr
+     1 *-* parse value 'abc' wit p1
+Error 38.3 running prog.rex, line 1: PARSE VALUE instruction requires WITH keyword
+--- rc 38
+
+=== an unknown parse source
+parse valu 'abc' with p1
+--- stderr
+     1 *-* parse valu 'abc' with p1
+Error 25.12 running prog.rex, line 1: PARSE must be followed by one of the keywords UPPER, ARG, AUTHOR, EXTERNAL, LINEIN, NUMERIC, PULL, SOURCE, VALUE, VAR or VERSION; found "VALU"
+--- rc 25
+
+=== a variable pattern without its closing parenthesis
+parse var s p1 (q p2
+--- stderr
+     1 *-* parse var s p1 (q p2
+Error 46.1 running prog.rex, line 1: Extra token ("P2") found in variable reference; ")" expected
+--- rc 46
+
+=== a sign not followed by a position
+parse var s p1 + 'x'
+--- stderr
+     1 *-* parse var s p1 + 'x'
+Error 38.2 running prog.rex, line 1: Invalid parsing position detected at "x"
+--- rc 38
+
+=== the parsed pieces are traced
+s = 'a b c'
+trace i
+parse var s p1 . p3
+--- stdout
+--- stderr
+     3 *-* parse var s p1 . p3
+       >V>   "a b c"
+       >>>   "a"
+       >.>   "b"
+       >>>   "c"
