@@ -162,3 +162,22 @@ sub: procedure expose a.
   return a.1
 --- stdout
 one two one
+
+=== arguments are copies of the caller's variables
+x = 'orig'
+call f x
+y = g(x)
+exit
+f: procedure expose x
+  drop x
+  parse arg y
+  say y x
+  return
+g: procedure expose x
+  x = 'changed'
+  parse arg y
+  say y x
+  return 1
+--- stdout
+orig X
+X changed
