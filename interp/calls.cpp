@@ -210,7 +210,9 @@ void ProtectPending(int32_t lo, int32_t slot, std::size_t offset, Target &t) {
   }
 }
 
-[[noreturn]] void Unavailable(const Lstr *name) {
+// Runs the command text of an external routine with its standard output captured into
+// result. Host commands are not part of this build yet: the call is error 49.1.
+[[noreturn]] void RunExternal(const Lstr *name, const Lstr *, Lstr *) {
   Ltemp text;
   Lscpy(text, "External routine ");
   Lstrcat(text, name);
@@ -343,8 +345,40 @@ int I_CallFunction() {
     return 0;
   }
 
+  // Neither: the routine runs as a host command whose output is its value.
   Rxcip = cip + 6;
-  Unavailable(&label->key);
+  Lstr *target = RxStck[slot];
+  Lstr *result = &_tmpstr[slot];
+  {
+    Ltemp text;
+    RxExternalText(text, &label->key, &RxStck[slot + 1], pushed);
+    result->len = 0;
+    result->type = LSTRING;
+    RunExternal(&label->key, text, result);
+  }
+  if (calltype == CALL_ROUTINE) {
+    RxVarSet(VarScope, ResultStr, result);
+    RxStckTop = slot - 1;
+  } else {
+    if (target != result) Lstrcpy(target, result);
+    RxStckTop = slot;
+  }
+  return 1;
+}
+
+void RxExternalText(Lstr *out, const Lstr *name, Lstr *const *args, int32_t n) {
+  Lstrcpy(out, name);
+  L2str(out);
+  for (int32_t i = 0; i < n; i++) {
+    Lbcat(out, " \"", 2);
+    Lview v(args[i]);
+    for (uint32_t k = 0; k < v.n; k++) {
+      const char c = v.p[k];
+      if (c == '"' || c == '$' || c == '`' || c == '\\') Lbcat(out, "\\", 1);
+      Lbcat(out, &c, 1);
+    }
+    Lbcat(out, "\"", 1);
+  }
 }
 
 void RxReturnFrame(Lstr *value) {

@@ -23,6 +23,11 @@ void I_MakeArgs(int calltype, int n, int mask);
 // the caller; the caller of this checks frame 0 and the function without a value (44.0).
 void RxReturnFrame(Lstr *value);
 
+// The command line of an external routine: its name, then each of the n present arguments
+// after a blank in double quotes, with the characters that the command processor would
+// expand inside double quotes (" $ ` \) escaped, so that an argument is never run as a command.
+void RxExternalText(Lstr *out, const Lstr *name, Lstr *const *args, int32_t n);
+
 // A new frame above the current one as a copy of it (the array grows by PROC_GROWTH frames).
 ProcFrame &RxPushFrame();
 // After a frame was popped: the activation globals and the value library's digits from the

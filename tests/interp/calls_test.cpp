@@ -182,4 +182,28 @@ TEST_F(Calls, AFunctionThatIsNeitherBuiltinNorLabelIsError49) {
   EXPECT_NE(r.err.find("External routine NOWHERE is not available"), std::string::npos) << r.err;
 }
 
+TEST(ExternalText, ArgumentsAreQuotedSoThatTheShellRunsNoneOfThem) {
+  struct Case {
+    std::vector<const char *> args;
+    const char *text;
+  } cases[] = {
+      {{}, "CMD"},
+      {{"a b", ""}, "CMD \"a b\" \"\""},
+      {{"$(rm x)", "`id`", "say \"hi\"", "back\\slash"},
+       "CMD \"\\$(rm x)\" \"\\`id\\`\" \"say \\\"hi\\\"\" \"back\\\\slash\""},
+  };
+  for (const Case &c : cases) {
+    std::vector<Ltemp> values(c.args.size());
+    std::vector<Lstr *> args;
+    for (size_t i = 0; i < c.args.size(); i++) {
+      Lscpy(values[i], c.args[i]);
+      args.push_back(values[i].get());
+    }
+    Ltemp name, out;
+    Lscpy(name, "CMD");
+    RxExternalText(out, name, args.data(), static_cast<int32_t>(args.size()));
+    EXPECT_EQ(std::string(out->buf, out->len), c.text);
+  }
+}
+
 }  // namespace
