@@ -210,6 +210,19 @@ void ProtectPending(int32_t lo, int32_t slot, std::size_t offset, Target &t) {
   }
 }
 
+// The end of a call that completed at once, with its value in result (the slot's temporary):
+// CALL sets RESULT and pops the slot; a function leaves its value in the slot's entry.
+int Completed(int calltype, int32_t slot, Lstr *target, Lstr *result) {
+  if (calltype == CALL_ROUTINE) {
+    RxVarSet(VarScope, ResultStr, result);
+    RxStckTop = slot - 1;
+  } else {
+    if (target != result) Lstrcpy(target, result);
+    RxStckTop = slot;
+  }
+  return 1;
+}
+
 // Runs the command text of an external routine with its standard output captured into
 // result. Host commands are not part of this build yet: the call is error 49.1.
 [[noreturn]] void RunExternal(const Lstr *name, const Lstr *, Lstr *) {
@@ -294,14 +307,7 @@ int I_CallFunction() {
     RxCallName = &label->key;
     rec->builtin->handler(rec->builtin->code);
     RxCallName = nullptr;
-    if (calltype == CALL_ROUTINE) {
-      RxVarSet(VarScope, ResultStr, result);
-      RxStckTop = slot - 1;
-    } else {
-      if (target != result) Lstrcpy(target, result);
-      RxStckTop = slot;
-    }
-    return 1;
+    return Completed(calltype, slot, target, result);
   }
 
   if (rec && rec->offset != LABEL_UNDEFINED) {
@@ -356,14 +362,7 @@ int I_CallFunction() {
     result->type = LSTRING;
     RunExternal(&label->key, text, result);
   }
-  if (calltype == CALL_ROUTINE) {
-    RxVarSet(VarScope, ResultStr, result);
-    RxStckTop = slot - 1;
-  } else {
-    if (target != result) Lstrcpy(target, result);
-    RxStckTop = slot;
-  }
-  return 1;
+  return Completed(calltype, slot, target, result);
 }
 
 void RxExternalText(Lstr *out, const Lstr *name, Lstr *const *args, int32_t n) {
