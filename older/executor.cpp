@@ -163,7 +163,7 @@ void runCommandText(const std::string& command) {
   if (traceBits & TRACE_COMMANDS) traceValue(">>>", command);
   int rc = doCommand(command);
   setRc(rc);
-  if ((traceBits & (TRACE_NEGATIVE | TRACE_ERRORS)) && rc < 0) traceReturnCode(rc);
+  if ((traceBits & (TRACE_NEGATIVE | TRACE_ERRORS)) && rc < 0) traceCommandRc(command, rc);
 }
 
 // The instruction after THEN, ELSE or OTHERWISE: null clauses before it are skipped.

@@ -96,7 +96,7 @@ void matchTemplate(const std::string& value);
 void traceClause(long start);
 void traceSkip();  // the branch not taken
 void traceValue(const char* tag, std::string_view value);
-void traceReturnCode(int rc);
+void traceCommandRc(std::string_view command, int rc);  // a negative return code
 void applyTrace(const std::string& setting);
 
 // The keyword row of a token, also of one that carries a cache mark; 0 for other tokens.

@@ -132,7 +132,8 @@ void traceCommand(std::string_view command) {
   tracePause();
 }
 
-void traceCommandRc(int rc) {
+void traceCommandRc(std::string_view command, int rc) {
+  traceCommand(command);
   sayLine(leading("+++", 5, "[rc = ") + std::to_string(rc) + "]", true);
   tracePause();
 }
@@ -142,12 +143,6 @@ void traceValue(const char* tag, std::string_view value) {
   if (t == "result") traceAssign(t, value);
   else if (t == ">>>") traceCommand(value);
   else traceIntermediate(t, value);
-}
-
-void traceReturnCode(int rc) {
-  // Without the command trace the failing command shows its clause first.
-  if (!(traceBits & TRACE_COMMANDS)) listClause(clauseStart, "*-*", 2 * traceNesting(), true);
-  traceCommandRc(rc);
 }
 
 void tracePause() {

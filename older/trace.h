@@ -21,8 +21,8 @@ void traceIntermediate(std::string_view prefix, std::string_view value);
 void traceAssign(std::string_view name, std::string_view value);
 // ">>>" with the command text, then the pause.
 void traceCommand(std::string_view command);
-// "+++" with the return code of a command, then the pause.
-void traceCommandRc(int rc);
+// The command line, then "+++" with its return code, then the pause.
+void traceCommandRc(std::string_view command, int rc);
 // Writes prefix padded to |prefix| + width + 2 columns (when prefix is not empty), then the
 // clause that holds token position pos; a new line behind it with newline.
 void listClause(long pos, std::string_view prefix, int width, bool newline);

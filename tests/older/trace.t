@@ -143,7 +143,7 @@ trace o
 >>>     [command = 'echo hi']
 hi
 quiet
-*-*     'nosuchcommand x'
+>>>     [command = 'nosuchcommand x']
 +++     [rc = -2]
 
 === TRACE L shows the labels passed

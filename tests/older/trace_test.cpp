@@ -67,7 +67,7 @@ TEST(TraceLines, HaveTheirFixedLayouts) {
   EXPECT_EQ(captured([] { traceAssign(".", "x"); }), ">.>       [. = 'x']\n");
   EXPECT_EQ(captured([] { traceIntermediate(">O>", "6"); }), ">O>       \"6\"\n");
   EXPECT_EQ(captured([] { traceCommand("dir /w"); }), ">>>     [command = 'dir /w']\n");
-  EXPECT_EQ(captured([] { traceCommandRc(-2); }), "+++     [rc = -2]\n");
+  EXPECT_EQ(captured([] { traceCommandRc("x y", -2); }), ">>>     [command = 'x y']\n+++     [rc = -2]\n");
   doDepth = 1;
   EXPECT_EQ(captured([] { traceAssign("A", "1"); }), ">>>         [A = '1']\n");
   doDepth = 0;
