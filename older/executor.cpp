@@ -554,8 +554,7 @@ long templateEnd() {
 }
 
 void runTemplate(const std::string& value) {
-  if (templateHook) templateHook(value);
-  else matchTemplate(value);
+  templateHook(value);
 }
 
 void argInstruction(bool upper) {
@@ -607,7 +606,6 @@ void parseInstruction(long pos) {
     return;
   }
   curPos = pos;
-  if (!parseHook) internalError("parse");
   parseHook();
 }
 
@@ -794,39 +792,6 @@ std::string pullLine() {
 
 void expectClauseEnd(const char* instruction) {
   if (!isClauseEnd(nextToken())) raiseMessage(832, instruction);
-}
-
-void matchTemplate(const std::string& value) {
-  // Word splitting: each name takes one word, the last name the rest; "." skips a word.
-  std::vector<Token> targets;
-  for (;;) {
-    uint16_t f = nextToken();
-    if (isClauseEnd(f) || f == TOK_EOF) {
-      backToken();
-      break;
-    }
-    if (f == TOK_BLANK_OP) continue;
-    if (isName(f) || isSpecial(f, SP_PERIOD)) {
-      targets.push_back(Token{curFlags, curValue});
-      continue;
-    }
-    raiseMessage(819);
-  }
-  if (!executing) return;
-  std::string_view rest = value;
-  for (size_t i = 0; i < targets.size(); ++i) {
-    std::string_view piece;
-    if (i + 1 == targets.size()) {
-      piece = rest;
-    } else {
-      size_t b = rest.find_first_not_of(' ');
-      rest.remove_prefix(b == std::string_view::npos ? rest.size() : b);
-      size_t e = rest.find(' ');
-      piece = rest.substr(0, e);
-      rest.remove_prefix(e == std::string_view::npos ? rest.size() : e + 1);
-    }
-    if (targets[i].flags != TK_SPECIAL) setVar(tokenText(targets[i]), piece);
-  }
 }
 
 void execute() {

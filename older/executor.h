@@ -84,13 +84,12 @@ std::string pullLine();
 // Clears the executor's state for a new run.
 void resetExecutor();
 
-// Where PARSE plugs in (older/parse.cpp). parseHook runs a PARSE instruction (other than PARSE ARG) from its
-// PARSE token; templateHook matches value against the template behind the current token,
-// up to the clause end, which it leaves in place (assigning only when executing). Without
-// templateHook, templates of names and periods split the value at words.
+// Where PARSE plugs in (set in older/parse.cpp). parseHook runs a PARSE instruction (other
+// than PARSE ARG) from its PARSE token; templateHook matches value against the template
+// behind the current token, up to the clause end, which it leaves in place (assigning only
+// when executing). ARG, PULL and PARSE ARG use it too.
 extern void (*parseHook)();
 extern void (*templateHook)(const std::string& value);
-void matchTemplate(const std::string& value);
 
 // Trace points, written by the trace output (older/trace.cpp).
 void traceClause(long start);
