@@ -51,9 +51,16 @@ BinTree *TailTree(Scope *scope, const Lstr *tail) {
   return &scope->tree[sum % SCOPE_TREES];
 }
 
-std::string Bytes(const Lstr *v) {
+// Keeps the text of v in out, reusing out's storage.
+void Keep(std::string &out, const Lstr *v) {
   Lview t(v);
-  return std::string(t.p, t.n);
+  out.assign(t.p, t.n);
+}
+
+// A value that reads text without owning it, for lookups.
+Lstr View(const std::string &text) {
+  return Lstr{const_cast<char *>(text.data()), static_cast<uint32_t>(text.size()),
+              static_cast<uint32_t>(text.size()), LSTRING};
 }
 
 // The leaf of a tree whose value is the variable holding value, or null.
@@ -79,8 +86,8 @@ bool NameOf(Scope *scope, const Lstr *value, Target &t) {
         BinLeaf *el = BinFind(TailTree(elements, &varidx), &varidx);
         if (el && static_cast<const Lstr *>(el->value) == value) {
           t.compound = true;
-          t.stem = Bytes(&stem->key);
-          t.tail = Bytes(&el->key);
+          Keep(t.stem, &stem->key);
+          Keep(t.tail, &el->key);
           return true;
         }
       }
@@ -89,7 +96,7 @@ bool NameOf(Scope *scope, const Lstr *value, Target &t) {
   for (BinTree &tree : scope->tree) {
     if (BinLeaf *leaf = LeafHolding(tree.root, value)) {
       t.compound = false;
-      t.stem = Bytes(&leaf->key);
+      Keep(t.stem, &leaf->key);
       return true;
     }
   }
@@ -106,8 +113,8 @@ bool NameOf(Scope *scope, const Lstr *value, Target &t) {
       for (BinTree &et : elements->tree) {
         if (BinLeaf *el = LeafHolding(et.root, value)) {
           t.compound = true;
-          t.stem = Bytes(&leaf->key);
-          t.tail = Bytes(&el->key);
+          Keep(t.stem, &leaf->key);
+          Keep(t.tail, &el->key);
           return true;
         }
       }
@@ -119,21 +126,22 @@ bool NameOf(Scope *scope, const Lstr *value, Target &t) {
 // The variable named by t in scope, created (empty, or with the stem's default) when a
 // routine dropped it.
 Lstr *VariableOf(Scope *scope, const Target &t) {
-  Ltemp stem;
-  Lbcpy(stem, t.stem.data(), t.stem.size());
-  BinLeaf *sl = BinFind(NameTree(scope, stem), stem);
-  if (!t.compound) return static_cast<Lstr *>((sl ? sl : RxVarAddName(scope, stem, 0, nullptr))->value);
-  Ltemp tail;
-  Lbcpy(tail, t.tail.data(), t.tail.size());
+  const Lstr stem = View(t.stem);
+  BinLeaf *sl = BinFind(NameTree(scope, &stem), &stem);
+  if (!t.compound) {
+    if (sl) return static_cast<Lstr *>(sl->value);
+    return static_cast<Lstr *>(RxVarAddName(scope, &stem, 0, nullptr)->value);
+  }
+  const Lstr tail = View(t.tail);
   if (sl) {
     if (Scope *elements = VarOf(sl)->stem) {
-      if (BinLeaf *el = BinFind(TailTree(elements, tail), tail)) return static_cast<Lstr *>(el->value);
+      if (BinLeaf *el = BinFind(TailTree(elements, &tail), &tail)) return static_cast<Lstr *>(el->value);
     }
   }
   const Lstr *saved = varname;
-  varname = stem;
-  Lstrcpy(&varidx, tail);
-  BinLeaf *el = RxVarAddName(scope, stem, 1, sl);
+  varname = &stem;
+  Lstrcpy(&varidx, &tail);
+  BinLeaf *el = RxVarAddName(scope, &stem, 1, sl);
   varname = saved;
   return static_cast<Lstr *>(el->value);
 }
@@ -189,8 +197,8 @@ void ProtectPending(int32_t lo, int32_t slot, std::size_t offset, Target &t) {
       target = static_cast<Lstr *>(var->value);
       const auto *cache = static_cast<const LookupCache *>(leaf->value);
       t.compound = cache && cache->parts > 0;
-      t.stem = Bytes(t.compound ? varname : &leaf->key);
-      if (t.compound) t.tail = Bytes(&varidx);
+      Keep(t.stem, t.compound ? varname : &leaf->key);
+      if (t.compound) Keep(t.tail, &varidx);
     }
   }
   bool seen = false;
@@ -316,25 +324,27 @@ int I_CallFunction() {
     RxWord *entry = reinterpret_cast<RxWord *>(Rxcodestart + rec->offset) + 1;
     const bool procedure = *entry == OP_PROCEDURE;
     const bool reaches = !procedure || entry[1] > 0;  // may drop the caller's variables
-    Target found;
+    const int32_t lo = _Proc[_rx_proc].stackbase + 1;
     Lstr *result = RxStck[slot];
+    I_MakeArgs(calltype, argmax, mask);
+    ProcFrame &f = _Proc[_rx_proc];
     bool redirect = false;
     if (reaches) {
+      // The frame is pushed, but VarScope is still the caller's until PROCEDURE below.
+      Target &t = TargetOf(_rx_proc);
+      t.redirected = false;
       const std::size_t offset = static_cast<std::size_t>(reinterpret_cast<char *>(cip - 1) - Rxcodestart);
-      ProtectPending(_Proc[_rx_proc].stackbase + 1, slot, offset, found);
+      ProtectPending(lo, slot, offset, t);
       // A result slot that is a variable is the assignment's target; should the clause not
       // have shown it, its name is searched for.
       redirect = calltype == CALL_FUNCTION && !IsTemporary(result) &&
-                 (found.active ? found.value == result : NameOf(VarScope, result, found));
+                 (t.active ? t.value == result : NameOf(VarScope, result, t));
       if (redirect) {
-        found.active = true;
-        found.redirected = true;
-        found.value = result;
+        t.active = true;
+        t.redirected = true;
+        t.value = result;
       }
     }
-    I_MakeArgs(calltype, argmax, mask);
-    ProcFrame &f = _Proc[_rx_proc];
-    if (found.active) TargetOf(_rx_proc) = std::move(found);
     if (redirect) f.args.r = &_tmpstr[slot];
     Rxcip = entry;
     // PROCEDURE is taken before the clause is traced, so that a line typed at a trace pause
