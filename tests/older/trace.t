@@ -215,6 +215,20 @@ o
 *-*     x = 1
 o
 
+=== interactive: a typed TRACE O ends the pause and the tracing
+/* x */
+trace ?r
+x = 1
+y = 2
+say trace()
+--- stdin
+trace o
+say 'not read'
+--- args PROG
+--- stdout
+*-*     x = 1
+o
+
 === interactive: d lists the variables, q cancels the program
 /* x */
 a = 'value'
