@@ -158,10 +158,11 @@ bool IsLiteral(Lstr *p) {
   return leaf && &leaf->key == p;
 }
 
-// The pool leaf of the variable that the clause of the call at offset assigns to, when the
-// clause is an assignment whose target is still on the stack (an OP_CREATE before the call).
-BinLeaf *AssignedIn(std::size_t offset) {
-  if (!CompileClause || CompileCurClause <= 0) return nullptr;
+// The pool leaf of the variable that the clause of the call at offset assigns to (an
+// OP_CREATE before the call), or null. False when the clause's words cannot be read.
+bool AssignedIn(std::size_t offset, BinLeaf *&leaf) {
+  leaf = nullptr;
+  if (!CompileClause || CompileCurClause <= 0) return false;
   int low = 0, high = CompileCurClause - 1, at = -1;
   while (low <= high) {
     const int middle = (low + high) / 2;
@@ -172,17 +173,16 @@ BinLeaf *AssignedIn(std::size_t offset) {
       high = middle - 1;
     }
   }
-  if (at < 0) return nullptr;
-  BinLeaf *leaf = nullptr;
+  if (at < 0) return false;
   std::size_t pos = CompileClause[at].code;
   while (pos < offset) {
     const RxWord *w = reinterpret_cast<const RxWord *>(Rxcodestart + pos);
     const std::size_t n = RxOpLength(w, (offset - pos) / RxWordSize);
-    if (n == 0) return nullptr;
+    if (n == 0) return false;
     if (*w == OP_CREATE) leaf = reinterpret_cast<BinLeaf *>(w[1]);
     pos += n * RxWordSize;
   }
-  return leaf;
+  return pos == offset;
 }
 
 // Before entering a routine that can reach the caller's variables: the caller's pending
@@ -190,7 +190,11 @@ BinLeaf *AssignedIn(std::size_t offset) {
 // of the clause's assignment, which t then names. The result slot stays as it is.
 void ProtectPending(int32_t lo, int32_t slot, std::size_t offset, Target &t) {
   Lstr *target = nullptr;
-  if (BinLeaf *leaf = AssignedIn(offset)) {
+  BinLeaf *leaf;
+  // Without a clear view of the clause no entry is touched: a target made a copy would lose
+  // its assignment.
+  if (!AssignedIn(offset, leaf)) return;
+  if (leaf) {
     int found = 0;
     BinLeaf *var = RxVarFind(VarScope, leaf, &found);
     if (found && (static_cast<const LookupCache *>(leaf->value)->parts == 0 || varname)) {

@@ -261,3 +261,18 @@ f:
   return 0
 --- stdout
 3 a 1 c
+
+=== an assignment in INTERPRET code and in a loop to variables the routine drops
+x = 'a'
+interpret 'x = x || f()'
+say x
+do i = 1 to 3
+  s.i = i || g()
+end
+say s.1 s.2 s.3
+exit
+f: drop x; return 'f'
+g: drop s.; return '-'
+--- stdout
+af
+S.1 S.2 3-
