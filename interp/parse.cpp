@@ -74,6 +74,7 @@ class Template {
  private:
   bool pending_ = false;    // a target waits for its piece's end
   BinLeaf* target_ = nullptr;  // its pool leaf; none for "."
+  bool stem_ = false;          // the target is a stem
   bool lparen_ = false;     // the current token was followed by a consumed "("
 
   // Reads on: to the "(" that the function-name token swallowed, or to the next token.
@@ -105,6 +106,11 @@ class Template {
       _CodeAddPtr(target_);
       emit(OP_PVAR);
       TraceByte(TAG_RESULT);
+      // A stem takes its piece as an assignment to it does: every element it has gets it too.
+      if (stem_) {
+        emit(OP_STEMASSIGN);
+        _CodeAddPtr(target_);
+      }
     } else {
       emit(OP_PDOT);
       TraceByte(TAG_DOT);
@@ -165,6 +171,8 @@ class Template {
         }
         pending_ = true;
         target_ = symbol == SYM_NAME ? _Add2Lits(&symbolstr, symbolhasdot) : nullptr;
+        stem_ = symbol == SYM_NAME && symbolhasdot == 0 && symbolstr.len > 0 &&
+                symbolstr.buf[symbolstr.len - 1] == '.';
         advance();
         return;
       case SYM_CONST:

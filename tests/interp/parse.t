@@ -150,6 +150,13 @@ say p1
 one two
 y
 
+=== compound and stem targets
+s.1 = 'old'; s.2 = 'old'
+parse value 'new 7 rest' with s. j t.j
+say s.1 s.2 s.9 j t.7
+--- stdout
+new new new 7 rest
+
 === upper case on a copy: the variable parsed is unchanged
 s = 'Mixed Case'
 parse upper var s p1 p2

@@ -124,6 +124,10 @@ TEST(Parse, TemplateElements) {
       {"parse var x a b c",
        "LOAD X tag3\nCOPY2TMP\nPARSE\nPWORD\nCREATE A\nPVAR tag1\nPWORD\nCREATE B\nPVAR tag1\n"
        "PEND\nCREATE C\nPVAR tag1\nPOP 1\n"},
+      // A stem target gives its piece to the elements it has, as an assignment does.
+      {"parse var x s. t.1",
+       "LOAD X tag3\nCOPY2TMP\nPARSE\nPWORD\nCREATE S.\nPVAR tag1\nSTEMASSIGN S.\nPEND\n"
+       "CREATE T.1\nPVAR tag1\nPOP 1\n"},
       // Whole numbers written as reals are positions too.
       {"parse var x 2.0 a",
        "LOAD X tag3\nCOPY2TMP\nPARSE\nPUSHLIT '2.0' tag0\nTOINT\nPABS\nPEND\nCREATE A\n"
