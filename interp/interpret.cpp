@@ -212,6 +212,7 @@ inline void PollHalt() {
 bool RunLoop() {
   RxWord *cip = Rxcip;
   int trace = _trace;
+  const Lstr *poolkey = nullptr;  // the last literal-pool key that OP_LOAD pushed
   for (;;) {
     const RxWord op = *cip++;
     Rxcip = cip;
@@ -291,6 +292,7 @@ bool RunLoop() {
         BinLeaf *sym = LeafOf(*cip++);
         Rxcip = cip;
         Lstr *v = LoadVar(sym);
+        if (v == &sym->key) poolkey = v;  // an unset variable reads as its own name
         Push(v);
         goto tail;
       }
@@ -359,12 +361,14 @@ bool RunLoop() {
           L2int(RxStck[RxStckTop]);
         }
         continue;
+      // UPPER and LOWER change a variable's value where it lies; only the name that an unset
+      // variable reads as is a literal-pool key, which must never change: it gets a copy.
       case OP_LOWERTOP:
-        RxMakePrivate(RxStckTop);
+        if (RxStck[RxStckTop] == poolkey) RxMakePrivate(RxStckTop);
         Llower(RxStck[RxStckTop]);
         continue;
       case OP_UPPERTOP:
-        RxMakePrivate(RxStckTop);
+        if (RxStck[RxStckTop] == poolkey) RxMakePrivate(RxStckTop);
         Lupper(RxStck[RxStckTop]);
         continue;
       case OP_SIGNAL: {

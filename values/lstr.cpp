@@ -177,13 +177,6 @@ void Lstrcat(Lstr* target, const Lstr* source) {
     Lbcat(target, v.p, v.n);
 }
 
-int _Lstrcmp(const Lstr* a, const Lstr* b) {
-    int c = cmpBytes(a->buf, a->len, b->buf, b->len);
-    if (c) return c;
-    if (a->type != b->type) return a->type < b->type ? -1 : 1;
-    return 0;
-}
-
 int Lstrcmp(const Lstr* a, const Lstr* b) {
     Lview va(a), vb(b);
     return cmpBytes(va.p, va.n, vb.p, vb.n);

@@ -84,7 +84,29 @@ void Lcat(Lstr* s, const char* text);   // null: nothing; the target takes strin
 int Lcmp(const Lstr* s, const char* text);
 void Lstrcpy(Lstr* target, const Lstr* source);
 void Lstrcat(Lstr* target, const Lstr* source);
-int _Lstrcmp(const Lstr* a, const Lstr* b);  // bytes, then length, then type: the tree order
+// Bytes, then length, then type: the order of the trees. Inline because every tree search
+// runs it at each level; keys are mostly short, so eight bytes are compared at a time.
+inline int _Lstrcmp(const Lstr* a, const Lstr* b) {
+    uint32_t n = a->len < b->len ? a->len : b->len;
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(a->buf);
+    const unsigned char* q = reinterpret_cast<const unsigned char*>(b->buf);
+    uint32_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t x, y;
+        __builtin_memcpy(&x, p + i, 8);
+        __builtin_memcpy(&y, q + i, 8);
+        if (x != y) {
+            x = __builtin_bswap64(x);  // most significant byte first: unsigned byte order
+            y = __builtin_bswap64(y);
+            return x < y ? -1 : 1;
+        }
+    }
+    for (; i < n; i++)
+        if (p[i] != q[i]) return p[i] < q[i] ? -1 : 1;
+    if (a->len != b->len) return a->len < b->len ? -1 : 1;
+    if (a->type != b->type) return a->type < b->type ? -1 : 1;
+    return 0;
+}
 int Lstrcmp(const Lstr* a, const Lstr* b);   // string forms: bytes, then length
 void Lstrset(Lstr* s, uint64_t n, char byte);
 void _Lsubstr(Lstr* target, const Lstr* source, uint32_t start, uint32_t length);

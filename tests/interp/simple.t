@@ -73,6 +73,15 @@ say r 'r'
 Q
 R r
 
+=== upper and lower change a set variable, a compound one too, and nothing else
+a = 'Mixed Case'; b = a; upper a; say a b
+lower a; say a
+s.1 = 'Stem'; upper s.1; say s.1
+--- stdout
+MIXED CASE Mixed Case
+mixed case
+STEM
+
 === interpret runs a string as code
 x = 'say 1 + 1'
 interpret x
