@@ -48,6 +48,10 @@ parse value 'abcabc' with 'b' p1 'b' p2
 say '<'p1'|'p2'>'
 parse value 'a(b)c' with p1'('p2')'p3
 say '<'p1'|'p2'|'p3'>'
+parse value 'a,b' with p1 '2c'x p2
+say '<'p1'|'p2'>'
+parse value 'a5b' with p1 '5' p2
+say '<'p1'|'p2'>'
 --- stdout
 <key|value=more>
 <no sign here|>
@@ -56,6 +60,8 @@ say '<'p1'|'p2'|'p3'>'
 <a|b|c|d>
 <ca|c>
 <a|b|c>
+<a|b>
+<a|b>
 
 === a null literal pattern matches the end of the value
 parse value 'abc' with p1 '' p2
