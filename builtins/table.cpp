@@ -5,6 +5,7 @@
 #include <cstring>
 #include <new>
 
+#include "builtins/streams.h"
 #include "interp/bintree.h"
 #include "values/arith.h"
 #include "values/number.h"
@@ -40,25 +41,22 @@ constexpr BuiltinHandler R_SSoI = R_unavailable, R_abs_sign = R_unavailable,
                          R_atanpow = R_unavailable, R_S = R_unavailable,
                          R_SoSoC = R_unavailable, R_SoI = R_unavailable,
                          R_SIoC = R_unavailable, R_changestr = R_unavailable,
-                         R_charlinein = R_unavailable, R_charlineout = R_unavailable,
-                         R_charslines = R_unavailable, R_close = R_unavailable,
                          R_compare = R_unavailable, R_copies = R_unavailable,
                          R_SS = R_unavailable, R_IoI = R_unavailable,
                          R_datatype = R_unavailable, R_C = R_unavailable,
                          R_SIoI = R_unavailable, R_dropbuf = R_unavailable,
-                         R_eof = R_unavailable, R_errortext = R_unavailable,
-                         R_flush = R_unavailable, R_format = R_unavailable,
+                         R_errortext = R_unavailable,
+                         R_format = R_unavailable,
                          R_bitwise = R_unavailable, R_not = R_unavailable,
                          R_SSoIoIoC = R_unavailable, R_load = R_unavailable,
                          R_max = R_unavailable, R_min = R_unavailable,
-                         R_open = R_unavailable, R_random = R_unavailable,
-                         R_read = R_unavailable, R_seek = R_unavailable,
+                         R_random = R_unavailable,
                          R_sourceline = R_unavailable, R_space = R_unavailable,
-                         R_storage = R_unavailable, R_stream = R_unavailable,
+                         R_storage = R_unavailable,
                          R_strip = R_unavailable, R_substr = R_unavailable,
                          R_translate = R_unavailable, R_trunc = R_unavailable,
                          R_oSoS = R_unavailable, R_verify = R_unavailable,
-                         R_SI = R_unavailable, R_write = R_unavailable,
+                         R_SI = R_unavailable,
                          R_xrange = R_unavailable;
 
 }  // namespace

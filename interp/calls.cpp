@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "builtins/hostcmd.h"
 #include "interp/bintree.h"
 #include "interp/compiler.h"
 #include "interp/driver.h"
@@ -236,13 +237,11 @@ int Completed(int calltype, int32_t slot, Lstr *target, Lstr *result) {
 }
 
 // Runs the command text of an external routine with its standard output captured into
-// result. Host commands are not part of this build yet: the call is error 49.1.
-[[noreturn]] void RunExternal(const Lstr *name, const Lstr *, Lstr *) {
-  Ltemp text;
-  Lscpy(text, "External routine ");
-  Lstrcat(text, name);
-  Lcat(text, " is not available");
-  Lraise(49, 1, {text.get()});
+// result; its return code goes to RxReturnCode (RC is not set).
+void RunExternal(const Lstr *, const Lstr *text, Lstr *result) {
+  Ltemp command;
+  Lstrcpy(command, text);
+  RxReturnCode = RxRedirectCmd(command, 0, 1, result);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "builtins/hostcmd.h"
 #include "interp/conditions.h"
 #include "interp/dataqueue.h"
 #include "interp/driver.h"
@@ -466,8 +467,17 @@ bool RunLoop() {
         std::fputc('\n', stdout);
         RxStckTop--;
         continue;
-      case OP_HOSTCMD:
-        RxNotAvailable("Host commands are");
+      case OP_HOSTCMD: {
+        // The command service may trace the clause, pause or take an ERROR trap.
+        Lstr *env = RxStck[RxStckTop - 1];
+        Lstr *cmd = RxStck[RxStckTop];
+        RxStckTop -= 2;
+        Rxcip = cip;
+        RxExecuteCmd(cmd, env);
+        cip = Rxcip;
+        trace = _trace;
+        continue;
+      }
       case OP_EXIT:
         RxReturnCode = Lrdint(RxStck[RxStckTop]);
         RxStckTop = -1;

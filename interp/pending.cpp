@@ -4,8 +4,5 @@
 #include "interp/driver.h"
 #include "interp/frames.h"
 
-void RxInitFiles() {}
-void RxDoneFiles() {}
-
 void RxConIOInitialize() {}
 
