@@ -174,12 +174,14 @@ TEST_F(Calls, ARegisteredFunctionIsReachedWithItsCode) {
   EXPECT_EQ(registeredCode, 120);
 }
 
-TEST_F(Calls, AFunctionThatIsNeitherBuiltinNorLabelIsError49) {
-  Call("NOWHERE", {"a"}, CALL_FUNCTION);
+TEST_F(Calls, AFunctionThatIsNeitherBuiltinNorLabelRunsAsACommand) {
+  Call("echo", {"a"}, CALL_FUNCTION);
   Emit({OP_SAY});
+  Push("0");
+  Emit({OP_EXIT});
   Result r = Run();
-  EXPECT_EQ(r.rc, 49);
-  EXPECT_NE(r.err.find("External routine NOWHERE is not available"), std::string::npos) << r.err;
+  EXPECT_EQ(r.rc, 0) << r.err;
+  EXPECT_EQ(r.out, "a\n");
 }
 
 TEST(ExternalText, ArgumentsAreQuotedSoThatTheShellRunsNoneOfThem) {
