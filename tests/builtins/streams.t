@@ -55,137 +55,48 @@ y
 > y
  | 0
 
-=== line number 0 and other bad arguments are error 40
-signal on syntax
-say linein('in.txt', 0)
+=== bad arguments are error 40
+x = linein('in.txt')
+call try "say linein()"
+call try "say linein('in.txt', 0)"
+call try "call lineout 'out.txt', 'x', 0"
+call try "say charin('in.txt', 1, -1)"
+call try "say read('in.txt', 'Q')"
+call try "say seek('in.txt', 0, 'X')"
+call try "say open('in.txt')"
+call try "say stream('in.txt', 'C', 'SEEK')"
+call try "say stream('in.txt', 'S', 'x')"
+call try "say stream('in.txt', 'Q')"
+call try "say stream('in.txt', 'C')"
+call try "say write()"
+call try "say lines('in.txt', 1)"
 exit
-syntax: say 'line' sigl 'rc' rc
+try:
+  signal on syntax
+  interpret arg(1)
+  say 'no error:' arg(1)
+  return
+syntax:
+  say rc '-' arg(1)
+  return
 --- file in.txt
 one
 two
 three
 --- stdout
-line 2 rc 40
-
-=== error 40: LINEIN()
-x = linein('in.txt')
-say linein()
---- file in.txt
-one
-two
-three
---- stderr
-     2 *-* say linein()
-Error 40 running prog.rex, line 2: Incorrect call to routine
---- rc 40
-
-=== error 40: LINEOUT at line 0
-x = linein('in.txt')
-call lineout 'out.txt', 'x', 0
---- file in.txt
-one
-two
-three
---- stderr
-     2 *-* call lineout 'out.txt', 'x', 0
-Error 40 running prog.rex, line 2: Incorrect call to routine
---- rc 40
-
-=== error 40: CHARIN with a negative count
-x = linein('in.txt')
-say charin('in.txt', 1, -1)
---- file in.txt
-one
-two
-three
---- stderr
-     2 *-* say charin('in.txt', 1, -1)
-Error 40 running prog.rex, line 2: Incorrect call to routine
---- rc 40
-
-=== error 40: READ with an unknown letter
-x = linein('in.txt')
-say read('in.txt', 'Q')
---- file in.txt
-one
-two
-three
---- stderr
-     2 *-* say read('in.txt', 'Q')
-Error 40 running prog.rex, line 2: Incorrect call to routine
---- rc 40
-
-=== error 40: SEEK with an unknown origin
-x = linein('in.txt')
-say seek('in.txt', 0, 'X')
---- file in.txt
-one
-two
-three
---- stderr
-     2 *-* say seek('in.txt', 0, 'X')
-Error 40 running prog.rex, line 2: Incorrect call to routine
---- rc 40
-
-=== error 40: OPEN without a mode
-x = linein('in.txt')
-say open('in.txt')
---- file in.txt
-one
-two
-three
---- stderr
-     2 *-* say open('in.txt')
-Error 40 running prog.rex, line 2: Incorrect call to routine
---- rc 40
-
-=== error 40: STREAM with an unknown command
-x = linein('in.txt')
-say stream('in.txt', 'C', 'SEEK')
---- file in.txt
-one
-two
-three
---- stderr
-     2 *-* say stream('in.txt', 'C', 'SEEK')
-Error 40 running prog.rex, line 2: Incorrect call to routine
---- rc 40
-
-=== error 40: STREAM state with a command
-x = linein('in.txt')
-say stream('in.txt', 'S', 'x')
---- file in.txt
-one
-two
-three
---- stderr
-     2 *-* say stream('in.txt', 'S', 'x')
-Error 40 running prog.rex, line 2: Incorrect call to routine
---- rc 40
-
-=== error 40: STREAM with an unknown option
-x = linein('in.txt')
-say stream('in.txt', 'Q')
---- file in.txt
-one
-two
-three
---- stderr
-     2 *-* say stream('in.txt', 'Q')
-Error 40 running prog.rex, line 2: Incorrect call to routine
---- rc 40
-
-=== error 40: STREAM command without the command
-x = linein('in.txt')
-say stream('in.txt', 'C')
---- file in.txt
-one
-two
-three
---- stderr
-     2 *-* say stream('in.txt', 'C')
-Error 40 running prog.rex, line 2: Incorrect call to routine
---- rc 40
+40 - say linein()
+40 - say linein('in.txt', 0)
+40 - call lineout 'out.txt', 'x', 0
+40 - say charin('in.txt', 1, -1)
+40 - say read('in.txt', 'Q')
+40 - say seek('in.txt', 0, 'X')
+40 - say open('in.txt')
+40 - say stream('in.txt', 'C', 'SEEK')
+40 - say stream('in.txt', 'S', 'x')
+40 - say stream('in.txt', 'Q')
+40 - say stream('in.txt', 'C')
+40 - say write()
+40 - say lines('in.txt', 1)
 
 === a missing file cannot be opened for reading
 say linein('nosuch.txt')
