@@ -5,6 +5,7 @@
 #include <cstring>
 #include <new>
 
+#include "builtins/handlers.h"
 #include "builtins/streams.h"
 #include "interp/bintree.h"
 #include "values/arith.h"
@@ -31,35 +32,6 @@ void R_unavailable(int32_t code) {
   Lcat(text, " is not available");
   Lraise(49, 1, {text.get()});
 }
-
-namespace {
-
-// The handler families still to come: each row names its family, so a family's handler
-// replaces its alias here when it arrives.
-constexpr BuiltinHandler R_SSoI = R_unavailable, R_abs_sign = R_unavailable,
-                         R_math = R_unavailable, R_SoSoS = R_unavailable, R_O = R_unavailable,
-                         R_atanpow = R_unavailable, R_S = R_unavailable,
-                         R_SoSoC = R_unavailable, R_SoI = R_unavailable,
-                         R_SIoC = R_unavailable, R_changestr = R_unavailable,
-                         R_compare = R_unavailable, R_copies = R_unavailable,
-                         R_SS = R_unavailable, R_IoI = R_unavailable,
-                         R_datatype = R_unavailable, R_C = R_unavailable,
-                         R_SIoI = R_unavailable, R_dropbuf = R_unavailable,
-                         R_errortext = R_unavailable,
-                         R_format = R_unavailable,
-                         R_bitwise = R_unavailable, R_not = R_unavailable,
-                         R_SSoIoIoC = R_unavailable, R_load = R_unavailable,
-                         R_max = R_unavailable, R_min = R_unavailable,
-                         R_random = R_unavailable,
-                         R_sourceline = R_unavailable, R_space = R_unavailable,
-                         R_storage = R_unavailable,
-                         R_strip = R_unavailable, R_substr = R_unavailable,
-                         R_translate = R_unavailable, R_trunc = R_unavailable,
-                         R_oSoS = R_unavailable, R_verify = R_unavailable,
-                         R_SI = R_unavailable,
-                         R_xrange = R_unavailable;
-
-}  // namespace
 
 const BuiltinEntry rexx_routine[BUILTIN_COUNT + 1] = {
     {"ABBREV", R_SSoI, 0},          {"ABS", R_abs_sign, 88},

@@ -1,0 +1,229 @@
+// Conversion and arithmetic built-ins. Number arguments are read into locals (Lrdint,
+// Lrdreal), never converted in place, so a variable passed in keeps its text.
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "builtins/handlers.h"
+#include "builtins/table.h"
+#include "values/convert.h"
+#include "values/number.h"
+#include "values/strings.h"
+
+namespace {
+
+// A single-character argument that must be present (XRANGE's bounds when given).
+unsigned char ByteArg(int i, unsigned char deflt) {
+  return static_cast<unsigned char>(RxArgChar(i, static_cast<char>(deflt)));
+}
+
+}  // namespace
+
+void R_SoSoC(int32_t code) {
+  RxArgCount(1, 3);
+  const Lstr *a = RxArgNeed(1);
+  const Lstr *b = RxArgOpt(2);
+  static const Lstr empty{};
+  if (!b) b = &empty;
+  const int padflag = RxArgOpt(3) ? 1 : 0;
+  const unsigned char pad = ByteArg(3, 0);
+  switch (code) {
+    case 4: Lbitand(Rxarg.r, a, b, padflag, pad); break;
+    case 5: Lbitor(Rxarg.r, a, b, padflag, pad); break;
+    case 6: Lbitxor(Rxarg.r, a, b, padflag, pad); break;
+    default: RxBadCode();
+  }
+}
+
+void R_SoI(int32_t code) {
+  RxArgCount(1, 2);
+  const Lstr *s = RxArgNeed(1);
+  const int32_t n = RxArgInt(2, 1, 0);
+  switch (code) {
+    case 11: Lc2d(Rxarg.r, s, n); break;
+    case 69: Lx2d(Rxarg.r, s, n); break;
+    default: RxBadCode();
+  }
+}
+
+void R_IoI(int32_t code) {
+  RxArgCount(1, 2);
+  const Lstr *v = RxArgNeed(1);
+  const int32_t n = RxArgInt(2, 0, -1);
+  switch (code) {
+    case 17: Ld2c(Rxarg.r, v, n); break;
+    case 18: Ld2x(Rxarg.r, v, n); break;
+    default: RxBadCode();
+  }
+}
+
+namespace {
+
+// The digits of a number's string form with the position of its decimal point: value =
+// sign * 0.d1d2... * 10^point. Leading zeros are dropped.
+struct Decimal {
+  bool negative = false;
+  std::string digits;
+  int64_t point = 0;
+};
+
+Decimal DecimalOf(const Lstr *value) {
+  Ltemp num;
+  Lstrcpy(num, value);
+  L2num(num);
+  Lview t(num);
+  Decimal d;
+  uint32_t i = 0;
+  if (i < t.n && (t.p[i] == '-' || t.p[i] == '+')) d.negative = t.p[i++] == '-';
+  int64_t point = -1;
+  for (; i < t.n; i++) {
+    const char c = t.p[i];
+    if (c == '.') {
+      point = static_cast<int64_t>(d.digits.size());
+    } else if (c >= '0' && c <= '9') {
+      d.digits += c;
+    } else {
+      break;
+    }
+  }
+  if (point < 0) point = static_cast<int64_t>(d.digits.size());
+  if (i < t.n && (t.p[i] == 'E' || t.p[i] == 'e')) point += std::strtol(t.p + i + 1, nullptr, 10);
+  size_t lead = 0;
+  while (lead < d.digits.size() && d.digits[lead] == '0') lead++;
+  d.digits.erase(0, lead);
+  d.point = point - static_cast<int64_t>(lead);
+  if (d.digits.empty()) d.negative = false;
+  return d;
+}
+
+}  // namespace
+
+void R_format(int32_t code) {
+  if (code != 26) RxBadCode();
+  RxArgCount(1, 5);
+  const Lstr *v = RxArgNeed(1);
+  const int32_t expp = RxArgInt(4, 0, 0);
+  RxArgInt(5, 0, 0);  // expt: checked, no effect on the form chosen
+  int32_t before = RxArgInt(2, 0, 0);
+  int32_t after = RxArgInt(3, 0, 0);
+  if (!RxArgOpt(2) || !RxArgOpt(3)) {
+    // An omitted count keeps what the number has: FORMAT(3.7) is 3.7, never 4.
+    const Decimal d = DecimalOf(v);
+    if (!RxArgOpt(2)) {
+      const int64_t whole = d.point > 0 ? d.point : 1;
+      before = static_cast<int32_t>(whole + (d.negative ? 1 : 0));
+    }
+    if (!RxArgOpt(3)) {
+      const int64_t frac = static_cast<int64_t>(d.digits.size()) - d.point;
+      after = static_cast<int32_t>(frac > 0 ? frac : 0);
+    }
+    if (!RxArgOpt(2) && !RxArgOpt(3) && !RxArgOpt(4)) {
+      // Only the number: its own string form, as a number prints.
+      Lstrcpy(Rxarg.r, v);
+      L2num(Rxarg.r);
+      L2str(Rxarg.r);
+      return;
+    }
+  }
+  Lformat(Rxarg.r, v, before, after, expp);
+}
+
+void R_trunc(int32_t code) {
+  if (code != 51) RxBadCode();
+  RxArgCount(1, 2);
+  const Lstr *v = RxArgNeed(1);
+  const int32_t n = RxArgInt(2, 0, 0);
+  if (n == 0) {
+    Ltrunc(Rxarg.r, v, 0);
+    return;
+  }
+  // Decimal digits are cut, never rounded: TRUNC(0.999,2) is 0.99.
+  const Decimal d = DecimalOf(v);
+  std::string text;
+  for (int64_t i = 0; i < d.point; i++)
+    text += i < static_cast<int64_t>(d.digits.size()) ? d.digits[static_cast<size_t>(i)] : '0';
+  if (text.empty()) text = "0";
+  text += '.';
+  bool nonzero = text != "0.";
+  for (int64_t i = d.point; i < d.point + n; i++) {
+    const char c = i >= 0 && i < static_cast<int64_t>(d.digits.size())
+                       ? d.digits[static_cast<size_t>(i)]
+                       : '0';
+    if (c != '0') nonzero = true;
+    text += c;
+  }
+  const bool minus = d.negative && nonzero;
+  Lbcpy(Rxarg.r, "-", minus ? 1 : 0);
+  Lbcat(Rxarg.r, text.data(), text.size());
+}
+
+void R_xrange(int32_t code) {
+  if (code != 70) RxBadCode();
+  RxArgCount(0, 2);
+  const unsigned char start = ByteArg(1, 0), end = ByteArg(2, 255);
+  Lxrange(Rxarg.r, start, end);
+}
+
+void R_abs_sign(int32_t code) {
+  RxArgCount(1, 1);
+  const Lstr *v = RxArgNeed(1);
+  switch (code) {
+    case 88: Labs(Rxarg.r, v); break;
+    case 102: Licpy(Rxarg.r, Lsign(v)); break;
+    default: RxBadCode();
+  }
+}
+
+void R_math(int32_t code) {
+  RxArgCount(1, 1);
+  const double x = Lrdreal(RxArgNeed(1));
+  double y;
+  switch (code) {
+    case 89: y = std::acos(x); break;
+    case 90: y = std::asin(x); break;
+    case 91: y = std::atan(x); break;
+    case 93: y = std::cos(x); break;
+    case 94: y = std::cosh(x); break;
+    case 95: y = std::exp(x); break;
+    case 96: y = std::log(x); break;
+    case 97: y = std::log10(x); break;
+    case 99: y = std::pow(10.0, x); break;
+    case 100: y = std::sin(x); break;
+    case 101: y = std::sinh(x); break;
+    case 103: y = std::sqrt(x); break;
+    case 104: y = std::tan(x); break;
+    case 105: y = std::tanh(x); break;
+    default: RxBadCode();
+  }
+  Lrcpy(Rxarg.r, y);
+}
+
+void R_atanpow(int32_t code) {
+  RxArgCount(2, 2);
+  const double a = Lrdreal(RxArgNeed(1));
+  const double b = Lrdreal(RxArgNeed(2));
+  switch (code) {
+    case 92: Lrcpy(Rxarg.r, std::atan2(a, b)); break;
+    case 98: Lrcpy(Rxarg.r, std::pow(a, b)); break;
+    default: RxBadCode();
+  }
+}
+
+void R_bitwise(int32_t code) {
+  RxArgCount(2, 2);
+  const uint32_t a = static_cast<uint32_t>(Lrdint(RxArgNeed(1)));
+  const uint32_t b = static_cast<uint32_t>(Lrdint(RxArgNeed(2)));
+  uint32_t v;
+  switch (code) {
+    case 106: v = a & b; break;
+    case 107: v = a | b; break;
+    case 108: v = a ^ b; break;
+    default: RxBadCode();
+  }
+  Licpy(Rxarg.r, static_cast<int32_t>(v));
+}
+
+void R_not(int32_t) {
+  RxArgCount(1, 1);
+  Licpy(Rxarg.r, static_cast<int32_t>(~static_cast<uint32_t>(Lrdint(RxArgNeed(1)))));
+}
