@@ -65,16 +65,18 @@ struct Decimal {
   bool negative = false;
   std::string digits;
   int64_t point = 0;
+  bool exponent = false;
 };
 
 Decimal DecimalOf(const Lstr *value) {
-  Ltemp num;
-  Lstrcpy(num, value);
-  L2num(num);
-  Lview t(num);
+  // A string is read as written (3.70 keeps its zero); a number through its string form.
+  if (value->type == LSTRING && !_Lisnum(value)) Lraise(41, 0);
+  Lview t(value);
   Decimal d;
   uint32_t i = 0;
+  while (i < t.n && Lisblank(static_cast<unsigned char>(t.p[i]))) i++;
   if (i < t.n && (t.p[i] == '-' || t.p[i] == '+')) d.negative = t.p[i++] == '-';
+  while (i < t.n && Lisblank(static_cast<unsigned char>(t.p[i]))) i++;
   int64_t point = -1;
   for (; i < t.n; i++) {
     const char c = t.p[i];
@@ -87,7 +89,10 @@ Decimal DecimalOf(const Lstr *value) {
     }
   }
   if (point < 0) point = static_cast<int64_t>(d.digits.size());
-  if (i < t.n && (t.p[i] == 'E' || t.p[i] == 'e')) point += std::strtol(t.p + i + 1, nullptr, 10);
+  if (i < t.n && (t.p[i] == 'E' || t.p[i] == 'e')) {
+    d.exponent = true;
+    point += std::strtol(t.p + i + 1, nullptr, 10);
+  }
   size_t lead = 0;
   while (lead < d.digits.size() && d.digits[lead] == '0') lead++;
   d.digits.erase(0, lead);
@@ -117,11 +122,25 @@ void R_format(int32_t code) {
       const int64_t frac = static_cast<int64_t>(d.digits.size()) - d.point;
       after = static_cast<int32_t>(frac > 0 ? frac : 0);
     }
-    if (!RxArgOpt(2) && !RxArgOpt(3) && !RxArgOpt(4)) {
-      // Only the number: its own string form, as a number prints.
+    if (!RxArgOpt(2) && !RxArgOpt(3) && !RxArgOpt(4) && d.exponent) {
+      // Only a number written with an exponent: its string form as a number.
       Lstrcpy(Rxarg.r, v);
       L2num(Rxarg.r);
       L2str(Rxarg.r);
+      return;
+    }
+    if (!RxArgOpt(2) && !RxArgOpt(3) && !RxArgOpt(4)) {
+      // Only the number: its own digits, without blanks, plus sign or leading zeros.
+      std::string text(d.negative ? "-" : "");
+      const size_t whole = d.point > 0 ? static_cast<size_t>(d.point) : 0;
+      if (whole == 0) text += '0';
+      for (size_t i = 0; i < whole; i++) text += i < d.digits.size() ? d.digits[i] : '0';
+      if (after > 0) {
+        text += '.';
+        for (int64_t i = d.point; i < d.point + after; i++)
+          text += i >= 0 ? d.digits[static_cast<size_t>(i)] : '0';
+      }
+      Lbcpy(Rxarg.r, text.data(), text.size());
       return;
     }
   }
@@ -139,10 +158,9 @@ void R_trunc(int32_t code) {
   }
   // Decimal digits are cut, never rounded: TRUNC(0.999,2) is 0.99.
   const Decimal d = DecimalOf(v);
-  std::string text;
+  std::string text(d.point > 0 ? 0 : 1, '0');
   for (int64_t i = 0; i < d.point; i++)
     text += i < static_cast<int64_t>(d.digits.size()) ? d.digits[static_cast<size_t>(i)] : '0';
-  if (text.empty()) text = "0";
   text += '.';
   bool nonzero = text != "0.";
   for (int64_t i = d.point; i < d.point + n; i++) {
