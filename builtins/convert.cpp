@@ -12,7 +12,7 @@
 
 namespace {
 
-// A single-character argument that must be present (XRANGE's bounds when given).
+// A single-character argument as a byte (a pad, or one of XRANGE's bounds); deflt when omitted.
 unsigned char ByteArg(int i, unsigned char deflt) {
   return static_cast<unsigned char>(RxArgChar(i, static_cast<char>(deflt)));
 }

@@ -295,12 +295,13 @@ void R_oSoS(int32_t code) {
     if (c == 'D') mode = VARLIST_DEPTH;
     if (c == 'H' || c == 'X') mode = VARLIST_HEX;
   }
+  // The listing is appended to the result, which the call step has emptied.
   Lstr *r = Rxarg.r;
-  Ltemp out;
+  RxResultEmpty();
   Scope *scope = _Proc[_rx_proc].scope;
   const Lstr *name = RxArgOpt(1);
   if (!name) {
-    RxReadVarTree(out, scope, nullptr, mode);
+    RxReadVarTree(r, scope, nullptr, mode);
   } else if (Ldatatype(name, 'S') == 1) {
     Ltemp upper;
     UpperName(upper, name);
@@ -309,13 +310,11 @@ void R_oSoS(int32_t code) {
     if (found) {
       Variable *var = static_cast<Variable *>(leaf->value);
       if (var->stem)
-        RxReadVarTree(out, var->stem, leaf, mode);
+        RxReadVarTree(r, var->stem, leaf, mode);
       else
-        RxVar2Str(out, leaf, mode);
+        RxVar2Str(r, leaf, mode);
     }
   }
-  Lstrcpy(r, out);
-  L2str(r);
 }
 
 // ---- Other functions
