@@ -267,17 +267,16 @@ say 'not here'
 exit
 syntax:
   say 'syntax' rc
-  call broken
-  exit
+  signal broken
 --- file bad.rex
 broken: return 1
 say (
 --- stdout
 syntax 36
 --- stderr
-     7 *-* call broken  
-Error 49.1 running prog.rex, line 7: Interpretation Error: External routine BROKEN is not available
---- rc 49
+     7 *-* signal broken
+Error 16.1 running prog.rex, line 7: Label "BROKEN" not found
+--- rc 16
 
 === LOAD searches the directories of RXLIB
 say load('found.rex') load('nowhere.rex')
