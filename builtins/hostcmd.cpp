@@ -166,7 +166,9 @@ int RxRedirectCmd(Lstr *command, int input, int output, Lstr *result) {
   } holder{stdinRedirect, stdoutRedirect};
   std::fflush(stdout);
   if (input && in.make()) {
-    FILE *f = fdopen(dup(in.fd), "w");
+    const int fd = dup(in.fd);
+    FILE *f = fd >= 0 ? fdopen(fd, "w") : nullptr;
+    if (!f && fd >= 0) close(fd);
     if (f) {
       // The top buffer's lines, in the order PULL would take them.
       for (int32_t n = StackQueued(); n > 0; n--) {
@@ -186,8 +188,12 @@ int RxRedirectCmd(Lstr *command, int input, int output, Lstr *result) {
   if (stdinRedirect) stdinRedirect->restore();
   if (!stdoutRedirect || !stdoutRedirect->ok()) return rc;
   stdoutRedirect->restore();
-  FILE *f = fdopen(dup(out.fd), "r");
-  if (!f) return rc;
+  const int fd = dup(out.fd);
+  FILE *f = fd >= 0 ? fdopen(fd, "r") : nullptr;
+  if (!f) {
+    if (fd >= 0) close(fd);
+    return rc;
+  }
   struct Closer {
     FILE *f;
     ~Closer() { std::fclose(f); }

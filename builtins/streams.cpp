@@ -295,8 +295,13 @@ void R_charlineout(int32_t code) {
   }
   EnsureLine(e);
   ToWrite(e);
-  const int rc = Llineout(e.stream, text, &e.line, e.seekable ? start : -1);
-  std::fflush(e.stream);
+  int rc = Llineout(e.stream, text, &e.line, e.seekable ? start : -1);
+  // A line that could not be written (a full disk, a stream not open for writing) is not
+  // reported as written: the value is 1, the line still to write.
+  if (std::fflush(e.stream) != 0 || std::ferror(e.stream)) {
+    std::clearerr(e.stream);
+    rc = 1;
+  }
   e.linestart = true;
   e.lines = -1;
   Licpy(Rxarg.r, rc);

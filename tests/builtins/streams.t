@@ -481,6 +481,17 @@ and here
 in
 READY
 
+=== a line that cannot be written is not reported as written
+say lineout('/dev/full', 'x') lineout('/dev/full', 'y')
+say open('f.txt', 'r') lineout('f.txt', 'z') linein('f.txt', 1)
+--- file f.txt
+kept
+--- stdout
+1 1
+6 1 kept
+--- expect f.txt
+kept
+
 === standard error and the null devices
 call lineout '<STDERR>', 'to error'
 say lineout('<STDAUX>', 'lost') lineout('<STDPRN>', 'gone') linein('<stdaux>') '|'
