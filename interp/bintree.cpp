@@ -8,23 +8,81 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <new>
+#include <vector>
 
 namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+#define BIN_HEAP_LEAVES 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BIN_HEAP_LEAVES 1
+#endif
+#endif
+
+#ifdef BIN_HEAP_LEAVES
+// Sanitizer builds take every leaf from the heap, so that each one is checked on its own.
+BinLeaf *NewLeaf() { return static_cast<BinLeaf *>(::operator new(sizeof(BinLeaf))); }
+void FreeLeaf(BinLeaf *leaf) { ::operator delete(leaf); }
+#else
+// Leaves come from blocks of many, so that the leaves of a tree made one after another lie
+// close together and making or freeing one is a few instructions. Freed leaves are reused
+// (linked through right); the blocks go back at exit once no leaf is in use any more.
+struct LeafBlock {
+  LeafBlock *next;
+  BinLeaf leaves[1023];
+};
+
+struct LeafPool {
+  LeafBlock *blocks = nullptr;
+  size_t used = 0;  // leaves handed out of the newest block
+  BinLeaf *free = nullptr;
+  size_t live = 0;
+  ~LeafPool() {
+    if (live) return;  // still reachable from some tree: left to the process's end
+    while (LeafBlock *b = blocks) {
+      blocks = b->next;
+      std::free(b);
+    }
+  }
+};
+LeafPool pool;
+
+BinLeaf *NewLeaf() {
+  BinLeaf *leaf = pool.free;
+  if (leaf) {
+    pool.free = leaf->right;
+  } else {
+    if (!pool.blocks || pool.used == std::size(pool.blocks->leaves)) {
+      auto *b = static_cast<LeafBlock *>(std::malloc(sizeof(LeafBlock)));
+      if (!b) throw std::bad_alloc();
+      b->next = pool.blocks;
+      pool.blocks = b;
+      pool.used = 0;
+    }
+    leaf = &pool.blocks->leaves[pool.used++];
+  }
+  pool.live++;
+  return leaf;
+}
+
+void FreeLeaf(BinLeaf *leaf) {
+  leaf->right = pool.free;
+  pool.free = leaf;
+  pool.live--;
+}
+#endif
+
+// Scratch list of leaves in key order for rebuilds, kept between them.
+thread_local std::vector<BinLeaf *> order;
 
 // Deeper paths than this are not followed leaf by leaf: the whole tree is rebuilt instead.
 constexpr int kPathMax = 256;
 
 // A subtree is out of weight balance when one child holds more than two thirds of it.
 bool OutOfBalance(size_t child, size_t whole) { return 3 * child > 2 * whole; }
-
-// Adds the leaves of a subtree to n, giving up (true) as soon as n passes limit.
-bool CountOver(const BinLeaf *leaf, size_t &n, size_t limit) {
-  for (; leaf; leaf = leaf->right) {
-    if (++n > limit) return true;
-    if (CountOver(leaf->left, n, limit)) return true;
-  }
-  return false;
-}
 
 // Flattens a subtree into a list in key order linked through right, by rotations, so that
 // neither memory nor deep recursion is needed. Returns the first leaf.
@@ -86,41 +144,109 @@ void ResetEmpty(BinTree *tree) {
   tree->balancedepth = BIN_BALANCEDEPTH;
 }
 
+// Appends the leaves of a subtree to order, in key order or (backwards) in reverse key order,
+// giving up (false) as soon as order holds more than limit leaves.
+bool Collect(BinLeaf *leaf, size_t limit, bool backwards) {
+  while (leaf) {
+    if (!Collect(backwards ? leaf->right : leaf->left, limit, backwards)) return false;
+    if (order.size() >= limit) return false;
+    order.push_back(leaf);
+    leaf = backwards ? leaf->left : leaf->right;
+  }
+  return true;
+}
+
+// Builds a balanced subtree from n leaves in key order, with the shapes of LeafConstruct.
+BinLeaf *Construct(BinLeaf *const *list, size_t n) {
+  if (n == 0) return nullptr;
+  if (n == 1) {
+    list[0]->left = list[0]->right = nullptr;
+    return list[0];
+  }
+  if (n == 2) {
+    list[0]->left = nullptr;
+    list[0]->right = list[1];
+    list[1]->left = list[1]->right = nullptr;
+    return list[0];
+  }
+  size_t b = n / 2;
+  BinLeaf *root = list[b];
+  root->left = Construct(list, b);
+  root->right = Construct(list + b + 1, n - b - 1);
+  return root;
+}
+
 // After an insertion below too many ancestors: path[0..depth] runs from the root to the new
 // leaf. The search climbs from the leaf to the first ancestor out of weight balance and on
 // through the ancestors above it that are out of balance too, and rebuilds the highest of
-// them: for a chain that is the whole tree. Above the first ancestor found, a subtree beside
-// the path is counted only as far as needed to tell that its parent is in balance, so the
-// search costs about as much as the rebuild it leads to. When the path has no ancestor out of
-// balance it is deep only because the tree is large, and the limit rises to its depth instead.
+// them: for a chain that is the whole tree. The leaves met on the way are gathered once, in
+// key order: those after the path's subtree at the end of order, those before it (backwards)
+// from where the path's part ends, so the count that finds the subtree to rebuild also lists
+// it. Above the first ancestor found, a subtree beside the path is gathered only as far as
+// needed to tell that its parent is in balance. When the path has no ancestor out of balance
+// it is deep only because the tree is large, and the limit rises to its depth instead.
 void Rebalance(BinTree *tree, BinLeaf *const *path, int depth) {
+  // order: [before, in reverse key order][after, in key order], kept as two lists.
+  thread_local std::vector<BinLeaf *> before;
+  order.clear();
+  before.clear();
   size_t size = 1;  // leaves under path[j + 1]
   int best = -1;
-  size_t bestsize = 0;
-  for (int j = depth - 1; j >= 0; --j) {
-    const BinLeaf *a = path[j];
-    const BinLeaf *other = a->left == path[j + 1] ? a->right : a->left;
-    // a is out of balance when the path side holds more than two thirds of it, that is when
-    // the other side has fewer than about half as many leaves.
-    size_t limit = best >= 0 ? (size + 1) / 2 : SIZE_MAX;
-    size_t n = 0;
-    if (CountOver(other, n, limit)) break;
-    size_t whole = size + 1 + n;
-    if (OutOfBalance(size, whole)) {
-      best = j;
-      bestsize = whole;
-    } else if (best >= 0) {
-      break;
+  size_t bestbefore = 0, bestafter = 0;
+  try {
+    order.push_back(path[depth]);
+    for (int j = depth - 1; j >= 0; --j) {
+      BinLeaf *a = path[j];
+      bool fromleft = a->left == path[j + 1];
+      // a is out of balance when the path side holds more than two thirds of it, that is when
+      // the other side has fewer than about half as many leaves.
+      size_t limit = best >= 0 ? (size + 1) / 2 : SIZE_MAX;
+      std::vector<BinLeaf *> &side = fromleft ? order : before;
+      size_t mark = side.size();
+      side.push_back(a);
+      order.swap(side);  // Collect appends to order
+      bool in = Collect(fromleft ? a->right : a->left, limit == SIZE_MAX ? SIZE_MAX : mark + 1 + limit, !fromleft);
+      order.swap(side);
+      if (!in) break;
+      size_t n = side.size() - mark - 1;
+      size_t whole = size + 1 + n;
+      if (OutOfBalance(size, whole)) {
+        best = j;
+        bestbefore = before.size();
+        bestafter = order.size();
+      } else if (best >= 0) {
+        break;
+      }
+      size = whole;
     }
-    size = whole;
+  } catch (const std::bad_alloc &) {
+    return;  // no room to list the leaves: the tree stays as it is, deep but sound
   }
   if (best < 0) {
     tree->balancedepth = depth;
-  } else if (best == 0) {
-    BinBalance(tree);
+    return;
+  }
+  if (best == 0 && bestbefore + bestafter != static_cast<size_t>(tree->items)) {
+    BinBalance(tree);  // cannot happen: the root's subtree is the whole tree
+    return;
+  }
+  // The subtree's leaves in key order: before (reversed), then the start of order.
+  size_t n = bestbefore + bestafter;
+  try {
+    before.resize(bestbefore);
+    std::reverse(before.begin(), before.end());
+    before.insert(before.end(), order.begin(), order.begin() + static_cast<ptrdiff_t>(bestafter));
+  } catch (const std::bad_alloc &) {
+    return;
+  }
+  BinLeaf *sub = Construct(before.data(), n);
+  if (best == 0) {
+    tree->root = sub;
+    auto levels = static_cast<int32_t>(std::bit_width(static_cast<uint32_t>(tree->items)));
+    tree->maxdepth = levels;
+    tree->balancedepth = levels + 8;
   } else {
     BinLeaf *parent = path[best - 1];
-    BinLeaf *sub = Rebuild(path[best], bestsize);
     (parent->left == path[best] ? parent->left : parent->right) = sub;
   }
 }
@@ -131,7 +257,7 @@ void DisposeSubtree(BinTree *tree, BinLeaf *leaf, BinRelease release) {
     BinLeaf *right = leaf->right;
     Lfreebuf(&leaf->key);
     if (release && leaf->value) release(leaf->value);
-    delete leaf;
+    FreeLeaf(leaf);
     tree->items--;
     leaf = right;
   }
@@ -154,7 +280,8 @@ BinLeaf *BinAdd(BinTree *tree, Lstr *key, void *value) {
     depth++;
     link = c < 0 ? &leaf->left : &leaf->right;
   }
-  BinLeaf *leaf = new BinLeaf{*key, nullptr, nullptr, value};
+  BinLeaf *leaf = NewLeaf();
+  *leaf = BinLeaf{*key, nullptr, nullptr, value};
   *key = Lstr{};
   *link = leaf;
   tree->items++;
@@ -208,7 +335,7 @@ void BinDel(BinTree *tree, const Lstr *key, BinRelease release) {
   }
   Lfreebuf(&leaf->key);
   if (release && leaf->value) release(leaf->value);
-  delete leaf;
+  FreeLeaf(leaf);
   if (--tree->items == 0) ResetEmpty(tree);
 }
 
@@ -217,7 +344,18 @@ void BinBalance(BinTree *tree) {
     ResetEmpty(tree);
     return;
   }
-  tree->root = Rebuild(tree->root, static_cast<size_t>(tree->items));
+  bool listed = false;
+  try {
+    order.clear();
+    order.reserve(static_cast<size_t>(tree->items));
+    listed = Collect(tree->root, SIZE_MAX, false);
+  } catch (const std::bad_alloc &) {
+  }
+  if (listed && order.size() == static_cast<size_t>(tree->items)) {
+    tree->root = Construct(order.data(), order.size());
+  } else {
+    tree->root = Rebuild(tree->root, static_cast<size_t>(tree->items));  // in place, no memory
+  }
   auto levels = static_cast<int32_t>(std::bit_width(static_cast<uint32_t>(tree->items)));
   tree->maxdepth = levels;
   tree->balancedepth = levels + 8;

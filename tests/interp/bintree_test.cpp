@@ -2,6 +2,7 @@
 // shallow, also for keys that arrive in ascending or descending order.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdio>
 #include <random>
 #include <set>
@@ -227,6 +228,21 @@ TEST(BinTree, OrderedInsertionsStayShallow) {
     for (int i = 0; i < kKeys; i += 9973) ASSERT_NE(Find(&t, Padded(i)), nullptr);
     EXPECT_EQ(Find(&t, "x"), nullptr);
     EXPECT_EQ(Keys(t).size(), static_cast<size_t>(kKeys));
+    BinDisposeLeaf(&t, t.root, nullptr);
+  }
+}
+
+// Numbers as unpadded strings, as the tails of a stem filled in a loop: each new key lands
+// between keys already there, so runs of keys fill the gaps and subtrees are rebuilt often.
+// The leaves gathered for a rebuild, from both sides of the path, must all come back, in order.
+TEST(BinTree, GapFillingInsertionsKeepEveryKey) {
+  for (int kKeys : {9, 100, 5000, 200000}) {
+    BinTree t;
+    for (int i = 1; i <= kKeys; i++) Add(&t, std::to_string(i));
+    std::vector<std::string> keys = Keys(t);
+    ASSERT_EQ(keys.size(), static_cast<size_t>(kKeys)) << kKeys;
+    for (int i = kKeys; i >= 1; i -= 7) ASSERT_NE(Find(&t, std::to_string(i)), nullptr) << i;
+    EXPECT_LE(BinHeight(&t), 2 * std::bit_width(static_cast<unsigned>(kKeys)) + 8) << kKeys;
     BinDisposeLeaf(&t, t.root, nullptr);
   }
 }
