@@ -14,6 +14,7 @@
 #include "interp/literals.h"
 #include "interp/pending.h"
 #include "interp/scanner.h"
+#include "interp/trace.h"
 #include "values/errors.h"
 
 RxFile *rxfile = nullptr;
@@ -209,42 +210,6 @@ void RxWordsProgram(Lstr *text, char *const *words, int count, bool wrapper) {
     Lcat(text, words[i]);
   }
   if (wrapper) Lcat(text, ";end");
-}
-
-void TraceSet(const Lstr *value) {
-  if (_rx_proc < 0) return;  // no frame to set it in
-  ProcFrame &f = _Proc[_rx_proc];
-  Ltemp setting;
-  {
-    Lview view(value);
-    Lbcpy(setting, view.p, view.n);
-  }
-  for (uint32_t i = 0; i < setting->len; i++) {
-    setting->buf[i] = static_cast<char>(l2u[static_cast<unsigned char>(setting->buf[i])]);
-  }
-  const char *p = setting->buf;
-  uint32_t n = setting->len, i = 0;
-  if (i < n && p[i] == '!') i++;  // commands are not suppressed: the prefix is accepted
-  if (i < n && p[i] == '?') {
-    f.interactive = 1 - f.interactive;
-    if (f.interactive) {
-      std::fflush(stdout);
-      std::fprintf(stderr, "       +++ %s +++\n", Lerrorrow(0, 3));
-    }
-    i++;
-  }
-  static const char kLetters[] = "ACEILNRS";
-  static const int32_t kBits[] = {TRACE_A, TRACE_C, TRACE_E, TRACE_I,
-                                  TRACE_L, TRACE_N, TRACE_R, TRACE_S};
-  char letter = i < n ? p[i] : '\0';
-  if (letter == 'O') {
-    f.trace = TRACE_O;
-    f.interactive = 0;
-    return;
-  }
-  const char *hit = letter ? std::strchr(kLetters, letter) : nullptr;
-  if (!hit) Lraise(24, 1, {setting.get()});
-  f.trace = kBits[hit - kLetters];
 }
 
 int RxRun(const char *filename, const Lstr *program, const Lstr *args, const Lstr *trace,

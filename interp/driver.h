@@ -49,4 +49,4 @@ bool RxReadSource(std::FILE *stream, Lstr *text);
 void RxWordsProgram(Lstr *text, char *const *words, int count, bool wrapper);
 
 // Applies a TRACE setting ("?R", "I", "O", ...) to the current frame; a bad letter is 24.1.
-void TraceSet(const Lstr *value);
+void TraceSet(const Lstr *value);  // in interp/trace.cpp

@@ -265,7 +265,8 @@ bool RunLoop() {
       }
       case OP_LOADARG: {
         RxWord k = *cip++;
-        const ArgBlock &args = _Proc[_rx_proc].args;
+        // INTERPRET code reads the arguments of the routine that runs it, as ARG() does.
+        const ArgBlock &args = _Proc[RxRoutineLevel()].args;
         Lstr *a = k < static_cast<RxWord>(ARG_MAX) && static_cast<int32_t>(k) < args.n
                       ? args.a[k] : nullptr;
         if (a)
@@ -381,6 +382,7 @@ bool RunLoop() {
         RxStckTop = _Proc[_rx_proc].stackbase;
         RxCondActive = 0;
         cip = reinterpret_cast<RxWord *>(Rxcodestart + rec->offset);
+        trace = _trace;  // a typed line that signals ends with its pause
         continue;
       }
       case OP_SIGNALVAL: {
@@ -396,6 +398,7 @@ bool RunLoop() {
         RxStckTop = _Proc[_rx_proc].stackbase;
         RxCondActive = 0;
         cip = reinterpret_cast<RxWord *>(Rxcodestart + rec->offset);
+        trace = _trace;  // a typed line that signals ends with its pause
         continue;
       }
       case OP_JMP: {
@@ -434,7 +437,7 @@ bool RunLoop() {
         trace = _trace;
         continue;
       case OP_RETURNV:
-        if (_Proc[_rx_proc].calltype == CALL_INTERPRET) {
+        if (RxStringFrame(_Proc[_rx_proc].calltype)) {
           // The value stays on top of the stack of the routine the strings are ended for.
           Lstr *v = RxStck[RxStckTop];
           RxEndInterpretFrames();
@@ -670,7 +673,7 @@ bool RunLoop() {
 // its routine end, and the routine's stack is back at its base.
 void ResumeAtTrap() {
   RxWord *label = Rxcip;
-  while (_Proc[_rx_proc].calltype == CALL_INTERPRET) RxEndInterpret(false);
+  while (RxStringFrame(_Proc[_rx_proc].calltype)) RxEndInterpret(false);
   Rxcip = label;
   RxStckTop = _Proc[_rx_proc].stackbase;
 }

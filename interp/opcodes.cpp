@@ -98,8 +98,14 @@ void RxEndInterpret(bool resume) {
   RxResumeCaller();
 }
 
+int32_t RxRoutineLevel() {
+  int32_t level = _rx_proc;
+  while (level > 0 && RxStringFrame(_Proc[level].calltype)) level--;
+  return level;
+}
+
 void RxEndInterpretFrames() {
-  while (_rx_proc > 0 && _Proc[_rx_proc].calltype == CALL_INTERPRET) {
+  while (_rx_proc > 0 && RxStringFrame(_Proc[_rx_proc].calltype)) {
     RxWord *cip = Rxcip;
     RxEndInterpret(false);
     Rxcip = cip;
@@ -130,11 +136,14 @@ void I_LoadOption(Lstr *out, int kind) {
     case 7:
       Lscpy(out, "MSDOS");
       break;
-    case 8:
-      Lscpy(out, f.calltype == CALL_ROUTINE    ? "PROCEDURE"
-                 : f.calltype == CALL_FUNCTION ? "FUNCTION"
-                                               : "COMMAND");
+    case 8: {
+      // INTERPRET code tells how the routine that runs it was called.
+      const int32_t calltype = _Proc[RxRoutineLevel()].calltype;
+      Lscpy(out, calltype == CALL_ROUTINE    ? "PROCEDURE"
+                 : calltype == CALL_FUNCTION ? "FUNCTION"
+                                             : "COMMAND");
       break;
+    }
     case 9: {
       const RxFile *file = CompileClause && CompileClause[0].ptr ? CompileClause[0].file : rxfile;
       if (!file) file = rxfile;

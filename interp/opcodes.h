@@ -3,9 +3,18 @@
 #pragma once
 
 #include "interp/calls.h"
+#include "interp/frames.h"
 #include "values/lstr.h"
 
 // Calls and RETURN (I_CallFunction, I_MakeArgs, RxReturnFrame) are in interp/calls.h.
+
+// A frame of INTERPRET code or of a line typed at an interactive-trace pause: part of the
+// routine that runs it, with no arguments or labels of its own.
+inline bool RxStringFrame(int32_t calltype) {
+  return calltype == CALL_INTERPRET || calltype == CALL_TRACELINE;
+}
+// The level of the routine that the current code belongs to, below its string frames.
+int32_t RxRoutineLevel();
 
 // OP_INTERPRET: compiles the top entry onto the end of the code and runs it in a new frame.
 void RxInitInterStr();

@@ -11,6 +11,7 @@
 #include "interp/interpret.h"
 #include "interp/opcodes.h"
 #include "interp/scanner.h"
+#include "values/errors.h"
 #include "values/stream.h"
 
 int _nesting = 0;
@@ -40,6 +41,52 @@ void PrintClause(int line, const char *p, const char *end, bool semicolon) {
   }
   text += '\n';
   std::fputs(text.c_str(), stderr);
+}
+
+// The end of the clause whose text starts at p: its ";" or the line end that is not inside a
+// literal or a comment nor behind a continuation comma, a zero byte, or limit (when given).
+// Blanks before the end are left out.
+const char *ClauseEnd(const char *p, const char *limit) {
+  char quote = 0;
+  int comment = 0;
+  const char *last = p;  // behind the last character that is not a blank
+  bool comma = false;    // the last token so far is a comma
+  for (; *p && (!limit || p < limit); p++) {
+    const char c = *p;
+    if (comment) {
+      if (c == '*' && p[1] == '/') {
+        comment--;
+        p++;
+      } else if (c == '/' && p[1] == '*') {
+        comment++;
+        p++;
+      }
+      last = p + 1;
+      continue;
+    }
+    if (quote) {
+      if (c == quote) quote = 0;
+      last = p + 1;
+      continue;
+    }
+    if (c == '/' && p[1] == '*') {
+      comment = 1;
+      p++;
+      last = p + 1;
+      continue;
+    }
+    if (c == ';') break;
+    if (c == '\n') {
+      if (!comma) break;
+      comma = false;
+      continue;
+    }
+    if (c == ' ' || c == '\t' || c == '\r') continue;
+    if (c == '\'' || c == '"') quote = c;
+    comma = c == ',';
+    last = p + 1;
+  }
+  return last;
 }
 
 // While a text compiles: the clause being compiled.
@@ -84,12 +131,49 @@ int TraceCurline(RxFile **file, int print) {
   _nesting = rec.nesting + (_rx_proc > 0 ? _rx_proc : 0);
   if (file) *file = rec.file ? rec.file : rxfile;
   if (print) {
-    // The clause runs to the next clause's text when that follows in the same text (the scan
-    // stops at the text's closing zero byte otherwise), else to the end of its line.
+    // The clause's text ends before the next clause's (when that follows in the same text);
+    // within that, at its own ";" or line end.
     const char *next = CompileClause[i + 1].ptr;
-    PrintClause(rec.line, rec.ptr, next && next > rec.ptr ? next : nullptr, false);
+    const char *p = rec.ptr;
+    PrintClause(rec.line, p, ClauseEnd(p, next && next > p ? next : nullptr), false);
   }
   return rec.line;
+}
+
+void TraceSet(const Lstr *value) {
+  if (_rx_proc < 0) return;  // no frame to set it in
+  ProcFrame &f = _Proc[_rx_proc];
+  Ltemp setting;
+  {
+    Lview view(value);
+    Lbcpy(setting, view.p, view.n);
+  }
+  for (uint32_t i = 0; i < setting->len; i++) {
+    setting->buf[i] = static_cast<char>(l2u[static_cast<unsigned char>(setting->buf[i])]);
+  }
+  const char *p = setting->buf;
+  uint32_t n = setting->len, i = 0;
+  if (i < n && p[i] == '!') i++;  // commands are not suppressed: the prefix is accepted
+  if (i < n && p[i] == '?') {
+    f.interactive = 1 - f.interactive;
+    if (f.interactive) {
+      std::fflush(stdout);
+      std::fprintf(stderr, "       +++ %s +++\n", Lerrorrow(0, 3));
+    }
+    i++;
+  }
+  static const char kLetters[] = "ACEILNRS";
+  static const int32_t kBits[] = {TRACE_A, TRACE_C, TRACE_E, TRACE_I,
+                                  TRACE_L, TRACE_N, TRACE_R, TRACE_S};
+  char letter = i < n ? p[i] : '\0';
+  if (letter == 'O') {
+    f.trace = TRACE_O;
+    f.interactive = 0;
+    return;
+  }
+  const char *hit = letter ? std::strchr(kLetters, letter) : nullptr;
+  if (!hit) Lraise(24, 1, {setting.get()});
+  f.trace = kBits[hit - kLetters];
 }
 
 int TraceInteractive(int flag) {

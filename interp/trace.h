@@ -4,10 +4,15 @@
 
 #include <cstdint>
 
+struct Lstr;
 struct RxFile;
 
 extern int _nesting;             // indentation of the last clause located
 extern const char TraceChar[9];  // tag characters, indexed by the low three bits of a tag word
+
+// Applies a TRACE setting ("?R", "I", "O", "!A", ...) to the current frame: "?" toggles
+// interactive trace (printing the banner when it comes on); a bad letter is 24.1.
+void TraceSet(const Lstr *value);
 
 // A text is being compiled: the scanner has a position in it, and the compiler a place to
 // write its code and its clause table.

@@ -279,7 +279,7 @@ yes
 === a condition that is not 0 or 1
 if 2 then say 'no'
 --- stderr
-     1 *-* if 2 
+     1 *-* if 2
 Error 34 running prog.rex, line 1: Logical value not "0" or "1"
 --- rc 34
 

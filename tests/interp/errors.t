@@ -56,7 +56,7 @@ interpret 'say 2; y = 1 + a; say 3'
 1
 2
 --- stderr
-     1 *-*  y = 1 + a; 
+     1 *-*  y = 1 + a
 Error 41 running prog.rex, line 1: Bad arithmetic conversion
 --- rc 41
 
