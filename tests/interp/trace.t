@@ -245,7 +245,7 @@ back 1
      4 *-* say 'back' y
      5 *-* exit
 
-=== a run-time error in a typed line goes to the SYNTAX trap
+=== run-time and compile errors in typed lines go to the SYNTAX trap
 signal on syntax
 trace ?r
 say 'a'
@@ -253,28 +253,22 @@ exit
 syntax:
 trace o
 say 'trapped' rc
+if rc = 36 then exit
+signal on syntax
+trace ?r
+say 'b'
 --- stdin
 x = 1 + 'a'
+
+
+x = (
 --- stdout
 trapped 41
+trapped 36
 --- stderr
        +++ Interactive trace.  "Trace Off" to end debug.  ENTER to continue. +++
      5 *-* syntax:
      6 *-* trace o
-
-=== a compile error in a typed line goes to the SYNTAX trap
-signal on syntax
-trace ?r
-say 'a'
-exit
-syntax:
-trace o
-say 'trapped' rc
---- stdin
-x = (
---- stdout
-trapped 36
---- stderr
        +++ Interactive trace.  "Trace Off" to end debug.  ENTER to continue. +++
      5 *-* syntax:
      6 *-* trace o
