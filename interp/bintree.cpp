@@ -269,21 +269,39 @@ int32_t Levels(const BinLeaf *leaf) {
 
 }  // namespace
 
-BinLeaf *BinAdd(BinTree *tree, Lstr *key, void *value) {
+namespace {
+
+// The walk of BinAdd and BinFindAdd: the leaf of an equal key, or a new one that takes key's
+// buffer over (take) or holds a copy of key, and value; *added tells which.
+BinLeaf *Insert(BinTree *tree, Lstr *key, void *value, bool take, bool *added) {
   BinLeaf *path[kPathMax + 1];
   int depth = 0;  // ancestors of the new leaf
   BinLeaf **link = &tree->root;
   while (BinLeaf *leaf = *link) {
     int c = _Lstrcmp(key, &leaf->key);
-    if (c == 0) return leaf;
+    if (c == 0) {
+      *added = false;
+      return leaf;
+    }
     if (depth < kPathMax) path[depth] = leaf;
     depth++;
     link = c < 0 ? &leaf->left : &leaf->right;
   }
   BinLeaf *leaf = NewLeaf();
-  *leaf = BinLeaf{*key, nullptr, nullptr, value};
-  *key = Lstr{};
+  *leaf = BinLeaf{Lstr{}, nullptr, nullptr, value};
+  if (take) {
+    leaf->key = *key;
+    *key = Lstr{};
+  } else {
+    try {
+      Lstrcpy(&leaf->key, key);
+    } catch (...) {
+      FreeLeaf(leaf);
+      throw;
+    }
+  }
   *link = leaf;
+  *added = true;
   tree->items++;
   if (depth > tree->maxdepth) tree->maxdepth = depth;
   if (depth > tree->balancedepth) {
@@ -295,6 +313,17 @@ BinLeaf *BinAdd(BinTree *tree, Lstr *key, void *value) {
     }
   }
   return leaf;
+}
+
+}  // namespace
+
+BinLeaf *BinAdd(BinTree *tree, Lstr *key, void *value) {
+  bool added;
+  return Insert(tree, key, value, true, &added);
+}
+
+BinLeaf *BinFindAdd(BinTree *tree, const Lstr *key, bool *added) {
+  return Insert(tree, const_cast<Lstr *>(key), nullptr, false, added);
 }
 
 BinLeaf *BinFind(const BinTree *tree, const Lstr *key) {

@@ -31,6 +31,9 @@ using BinRelease = void (*)(void *value);
 // caller's record an empty string without buffer.
 BinLeaf *BinAdd(BinTree *tree, Lstr *key, void *value);
 BinLeaf *BinFind(const BinTree *tree, const Lstr *key);
+// Finds key in one walk, or adds a leaf for it holding a copy of the key and a null value,
+// which the caller then sets (or deletes the leaf again); *added tells which happened.
+BinLeaf *BinFindAdd(BinTree *tree, const Lstr *key, bool *added);
 // Removes the leaf of key, if any, releasing its data with release when both are present.
 void BinDel(BinTree *tree, const Lstr *key, BinRelease release);
 // Rebuilds the whole tree perfectly balanced.

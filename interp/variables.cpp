@@ -195,18 +195,9 @@ void TraceCompound() {
                  static_cast<int>(varidx.len), varidx.buf ? varidx.buf : "");
 }
 
-// The lookup behind RxVarFind; id -1 reads and writes no cache.
-BinLeaf* FindSymbol(Scope* scope, BinLeaf* symbol, int* found, int32_t id, Scope* tails) {
-    LookupCache* c = CacheOf(symbol);
-    if (!c || c->parts == 0) {
-        BinLeaf* leaf = CachedLeaf(c, id);
-        if (!leaf) {
-            leaf = BinFind(NameTree(scope, &symbol->key), &symbol->key);
-            if (leaf) FillCache(c, id, leaf);
-        }
-        *found = leaf != nullptr;
-        return leaf;
-    }
+// The stem of a compound symbol (its leaf, or null when there is none yet), with varname set
+// to its name and its tail resolved into varidx.
+BinLeaf* ResolveCompound(Scope* scope, LookupCache* c, int32_t id, Scope* tails) {
     BinLeaf* stemsym = c->slot()[0];
     varname = &stemsym->key;
     LookupCache* sc = CacheOf(stemsym);
@@ -220,7 +211,42 @@ BinLeaf* FindSymbol(Scope* scope, BinLeaf* symbol, int* found, int32_t id, Scope
     }
     ResolveTail(c, tails, id);
     TraceCompound();
-    return FindElement(stemleaf, found);
+    return stemleaf;
+}
+
+// The lookup behind RxVarFind; id -1 reads and writes no cache.
+BinLeaf* FindSymbol(Scope* scope, BinLeaf* symbol, int* found, int32_t id, Scope* tails) {
+    LookupCache* c = CacheOf(symbol);
+    if (!c || c->parts == 0) {
+        BinLeaf* leaf = CachedLeaf(c, id);
+        if (!leaf) {
+            leaf = BinFind(NameTree(scope, &symbol->key), &symbol->key);
+            if (leaf) FillCache(c, id, leaf);
+        }
+        *found = leaf != nullptr;
+        return leaf;
+    }
+    return FindElement(ResolveCompound(scope, c, id, tails), found);
+}
+
+// The element of a compound symbol to be assigned: found, or made, in one walk of its tree.
+BinLeaf* ElementToSet(Scope* scope, LookupCache* c, int32_t id, Scope* tails) {
+    Variable* stem = StemRecord(scope, varname, ResolveCompound(scope, c, id, tails));
+    Scope* elements = StemScope(stem);
+    BinTree* tree = TailTree(elements, &varidx);
+    bool added;
+    BinLeaf* leaf = BinFindAdd(tree, &varidx, &added);
+    if (added) {
+        try {
+            Variable* el = NewVariable(stem->value.len == 0);
+            leaf->value = el;
+            if (stem->value.len) Lstrcpy(&el->value, &stem->value);
+        } catch (...) {
+            BinDel(tree, &varidx, RxVarFree);
+            throw;
+        }
+    }
+    return leaf;
 }
 
 // The value a dropped variable reads as, in place of its old one.
@@ -414,7 +440,12 @@ void RxVarSet(Scope* scope, BinLeaf* symbol, const Lstr* value) {
     LookupCache* c = CacheOf(symbol);
     bool simple = !c || c->parts == 0;
     int32_t id = CurrentId();
-    BinLeaf* leaf = simple ? CachedLeaf(c, id) : nullptr;
+    BinLeaf* leaf;
+    if (simple) {
+        leaf = CachedLeaf(c, id);
+    } else {
+        leaf = ElementToSet(scope, c, id, CurrentScope(scope));
+    }
     if (!leaf) {
         int found;
         leaf = RxVarFind(scope, symbol, &found);

@@ -221,6 +221,34 @@ TEST_F(Store, StemsWithAndWithoutDefaults) {
     EXPECT_LT(static_cast<Variable*>(leaf->value)->value.maxlen, 32u) << "an outsized buffer is given back";
 }
 
+// An assignment finds or makes its element in one walk: a second assignment changes the same
+// record, a new element starts from the stem's default, and a value that the lookup itself
+// rewrites (the text of an unset element) is assigned as it was.
+TEST_F(Store, AssignmentFindsOrMakesTheElement) {
+    Set("S.1", "a");
+    int found;
+    BinLeaf* first = RxVarFind(Here(), Sym("S.1"), &found);
+    ASSERT_EQ(found, 1);
+    Set("S.1", "b");
+    EXPECT_EQ(RxVarFind(Here(), Sym("S.1"), &found), first);
+    EXPECT_EQ(Get("S.1"), "b");
+    BinLeaf* stem = RxVarFind(Here(), Sym("S."), &found);
+    ASSERT_EQ(found, 1);
+    int32_t items = 0;
+    for (BinTree& t : static_cast<Variable*>(stem->value)->stem->tree) items += t.items;
+    EXPECT_EQ(items, 1);
+    Set("S.", "d");
+    Set("S.2", "x");
+    EXPECT_EQ(Get("S.2"), "x");
+    EXPECT_EQ(Get("S.3"), "d");
+    EXPECT_EQ(Get("T.5"), "T.5");
+    RxVarSet(Here(), Sym("T.6"), &stemvaluenotfound);
+    EXPECT_EQ(Get("T.6"), "T.5");
+    SetInt("K", 7);
+    Set("U.K", "seven");
+    EXPECT_EQ(Get("U.7"), "seven");
+}
+
 TEST_F(Store, DropOfSimpleCompoundAndStem) {
     Set("X", "1");
     EXPECT_EQ(Get("X"), "1");  // cache filled
