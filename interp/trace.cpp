@@ -169,11 +169,13 @@ void TraceSet(const Lstr *value) {
   if (letter == 'O') {
     f.trace = TRACE_O;
     f.interactive = 0;
-    return;
+  } else {
+    const char *hit = letter ? std::strchr(kLetters, letter) : nullptr;
+    if (!hit) Lraise(24, 1, {setting.get()});
+    f.trace = kBits[hit - kLetters];
   }
-  const char *hit = letter ? std::strchr(kLetters, letter) : nullptr;
-  if (!hit) Lraise(24, 1, {setting.get()});
-  f.trace = kBits[hit - kLetters];
+  // Clause tracing follows at once, also for a setting made by the TRACE function.
+  _trace = RxTraceOn(f.trace);
 }
 
 int TraceInteractive(int flag) {

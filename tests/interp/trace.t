@@ -298,3 +298,18 @@ B
        +++ Interactive trace.  "Trace Off" to end debug.  ENTER to continue. +++
      2 *-* say 'a'
      3 *-* say b
+
+=== a setting made by the TRACE function takes effect at the next clause
+trace r
+say trace('O')
+say 'quiet'
+x = trace('?R')
+say trace()
+--- stdout
+R
+quiet
+?R
+--- stderr
+     2 *-* say trace('O')
+       +++ Interactive trace.  "Trace Off" to end debug.  ENTER to continue. +++
+     5 *-* say trace()
