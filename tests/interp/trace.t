@@ -231,10 +231,12 @@ f: procedure
   y = 2
   return
 --- stdin
+
 say 'typed' y
+y = 3
 
 --- stdout
-typed 1
+typed Y
 back 1
 --- stderr
        +++ Interactive trace.  "Trace Off" to end debug.  ENTER to continue. +++
