@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <vector>
 
@@ -22,17 +23,48 @@ namespace {
 #endif
 #endif
 
+// A leaf with room behind it for a short key, one cache line in all: the search compares
+// the key it meets without a second memory access. Longer keys have a buffer of their own.
+struct alignas(64) LeafSlot {
+  BinLeaf leaf;
+  char key[64 - sizeof(BinLeaf)];
+};
+constexpr uint32_t kInlineKey = sizeof(LeafSlot::key) - 1;  // capacity, besides the final byte
+static_assert(sizeof(LeafSlot) == 64 && kInlineKey >= 15);
+
+inline char *SlotKey(BinLeaf *leaf) { return reinterpret_cast<LeafSlot *>(leaf)->key; }
+
+// Gives a new leaf its key: copied into the slot when short (a taken buffer is then freed),
+// else the taken buffer itself or a copy in a buffer of its own.
+void SetKey(BinLeaf *leaf, Lstr *key, bool take) {
+  if (key->len <= kInlineKey) {
+    leaf->key = Lstr{SlotKey(leaf), key->len, kInlineKey, key->type};
+    if (key->len) std::memcpy(leaf->key.buf, key->buf, key->len);
+    leaf->key.buf[key->len] = '\0';
+    if (take) Lfreebuf(key);
+  } else if (take) {
+    leaf->key = *key;
+    *key = Lstr{};
+  } else {
+    Lstrcpy(&leaf->key, key);
+  }
+}
+
+void FreeKey(BinLeaf *leaf) {
+  if (leaf->key.buf != SlotKey(leaf)) Lfreebuf(&leaf->key);
+}
+
 #ifdef BIN_HEAP_LEAVES
 // Sanitizer builds take every leaf from the heap, so that each one is checked on its own.
-BinLeaf *NewLeaf() { return static_cast<BinLeaf *>(::operator new(sizeof(BinLeaf))); }
-void FreeLeaf(BinLeaf *leaf) { ::operator delete(leaf); }
+BinLeaf *NewLeaf() { return &(new LeafSlot)->leaf; }
+void FreeLeaf(BinLeaf *leaf) { delete reinterpret_cast<LeafSlot *>(leaf); }
 #else
 // Leaves come from blocks of many, so that the leaves of a tree made one after another lie
 // close together and making or freeing one is a few instructions. Freed leaves are reused
 // (linked through right); the blocks go back at exit once no leaf is in use any more.
 struct LeafBlock {
+  LeafSlot leaves[1023];
   LeafBlock *next;
-  BinLeaf leaves[1023];
 };
 
 struct LeafPool {
@@ -56,13 +88,13 @@ BinLeaf *NewLeaf() {
     pool.free = leaf->right;
   } else {
     if (!pool.blocks || pool.used == std::size(pool.blocks->leaves)) {
-      auto *b = static_cast<LeafBlock *>(std::malloc(sizeof(LeafBlock)));
+      auto *b = static_cast<LeafBlock *>(std::aligned_alloc(alignof(LeafSlot), sizeof(LeafBlock)));
       if (!b) throw std::bad_alloc();
       b->next = pool.blocks;
       pool.blocks = b;
       pool.used = 0;
     }
-    leaf = &pool.blocks->leaves[pool.used++];
+    leaf = &pool.blocks->leaves[pool.used++].leaf;
   }
   pool.live++;
   return leaf;
@@ -255,7 +287,7 @@ void DisposeSubtree(BinTree *tree, BinLeaf *leaf, BinRelease release) {
   while (leaf) {
     DisposeSubtree(tree, leaf->left, release);
     BinLeaf *right = leaf->right;
-    Lfreebuf(&leaf->key);
+    FreeKey(leaf);
     if (release && leaf->value) release(leaf->value);
     FreeLeaf(leaf);
     tree->items--;
@@ -289,16 +321,11 @@ BinLeaf *Insert(BinTree *tree, Lstr *key, void *value, bool take, bool *added) {
   }
   BinLeaf *leaf = NewLeaf();
   *leaf = BinLeaf{Lstr{}, nullptr, nullptr, value};
-  if (take) {
-    leaf->key = *key;
-    *key = Lstr{};
-  } else {
-    try {
-      Lstrcpy(&leaf->key, key);
-    } catch (...) {
-      FreeLeaf(leaf);
-      throw;
-    }
+  try {
+    SetKey(leaf, key, take);
+  } catch (...) {
+    FreeLeaf(leaf);
+    throw;
   }
   *link = leaf;
   *added = true;
@@ -362,7 +389,7 @@ void BinDel(BinTree *tree, const Lstr *key, BinRelease release) {
   } else {
     *link = leaf->left ? leaf->left : leaf->right;
   }
-  Lfreebuf(&leaf->key);
+  FreeKey(leaf);
   if (release && leaf->value) release(leaf->value);
   FreeLeaf(leaf);
   if (--tree->items == 0) ResetEmpty(tree);
