@@ -111,7 +111,10 @@ void FreeLeaf(BinLeaf *leaf) {
 thread_local std::vector<BinLeaf *> order;
 
 // Deeper paths than this are not followed leaf by leaf: the whole tree is rebuilt instead.
-constexpr int kPathMax = 256;
+constexpr int kPathMax = BIN_PATHMAX;
+
+// Changes of the shape of any tree, which make every recorded spot stale.
+uint64_t changes = 0;
 
 // A subtree is out of weight balance when one child holds more than two thirds of it.
 bool OutOfBalance(size_t child, size_t whole) { return 3 * child > 2 * whole; }
@@ -284,6 +287,7 @@ void Rebalance(BinTree *tree, BinLeaf *const *path, int depth) {
 }
 
 void DisposeSubtree(BinTree *tree, BinLeaf *leaf, BinRelease release) {
+  changes++;
   while (leaf) {
     DisposeSubtree(tree, leaf->left, release);
     BinLeaf *right = leaf->right;
@@ -303,6 +307,32 @@ int32_t Levels(const BinLeaf *leaf) {
 
 namespace {
 
+// Hangs a new leaf of key (its buffer taken over, or copied) and value at link, below the
+// depth ancestors in path, and rebuilds when it went too deep.
+BinLeaf *Hang(BinTree *tree, BinLeaf **link, BinLeaf **path, int depth, Lstr *key, void *value, bool take) {
+  BinLeaf *leaf = NewLeaf();
+  *leaf = BinLeaf{Lstr{}, nullptr, nullptr, value};
+  try {
+    SetKey(leaf, key, take);
+  } catch (...) {
+    FreeLeaf(leaf);
+    throw;
+  }
+  *link = leaf;
+  changes++;
+  tree->items++;
+  if (depth > tree->maxdepth) tree->maxdepth = depth;
+  if (depth > tree->balancedepth) {
+    if (depth >= kPathMax) {
+      BinBalance(tree);
+    } else {
+      path[depth] = leaf;
+      Rebalance(tree, path, depth);
+    }
+  }
+  return leaf;
+}
+
 // The walk of BinAdd and BinFindAdd: the leaf of an equal key, or a new one that takes key's
 // buffer over (take) or holds a copy of key, and value; *added tells which.
 BinLeaf *Insert(BinTree *tree, Lstr *key, void *value, bool take, bool *added) {
@@ -319,27 +349,8 @@ BinLeaf *Insert(BinTree *tree, Lstr *key, void *value, bool take, bool *added) {
     depth++;
     link = c < 0 ? &leaf->left : &leaf->right;
   }
-  BinLeaf *leaf = NewLeaf();
-  *leaf = BinLeaf{Lstr{}, nullptr, nullptr, value};
-  try {
-    SetKey(leaf, key, take);
-  } catch (...) {
-    FreeLeaf(leaf);
-    throw;
-  }
-  *link = leaf;
   *added = true;
-  tree->items++;
-  if (depth > tree->maxdepth) tree->maxdepth = depth;
-  if (depth > tree->balancedepth) {
-    if (depth >= kPathMax) {
-      BinBalance(tree);
-    } else {
-      path[depth] = leaf;
-      Rebalance(tree, path, depth);
-    }
-  }
-  return leaf;
+  return Hang(tree, link, path, depth, key, value, take);
 }
 
 }  // namespace
@@ -363,6 +374,43 @@ BinLeaf *BinFind(const BinTree *tree, const Lstr *key) {
   return nullptr;
 }
 
+BinLeaf *BinFindSpot(BinTree *tree, const Lstr *key, BinSpot *spot) {
+  int depth = 0;
+  BinLeaf **link = &tree->root;
+  while (BinLeaf *leaf = *link) {
+    int c = _Lstrcmp(key, &leaf->key);
+    if (c == 0) {
+      spot->tree = nullptr;
+      return leaf;
+    }
+    if (depth < kPathMax) spot->path[depth] = leaf;
+    depth++;
+    link = c < 0 ? &leaf->left : &leaf->right;
+  }
+  spot->tree = nullptr;
+  if (depth > kPathMax) return nullptr;  // too deep to record: the add walks again
+  Lstrcpy(&spot->key, key);
+  spot->tree = tree;
+  spot->stamp = changes;
+  spot->link = link;
+  spot->depth = depth;
+  return nullptr;
+}
+
+BinLeaf *BinAddSpot(BinTree *tree, const Lstr *key, void *value, BinSpot *spot) {
+  BinTree *at = spot->tree;
+  spot->tree = nullptr;  // used once
+  if (at == tree && spot->stamp == changes && _Lstrcmp(key, &spot->key) == 0)
+    return Hang(tree, spot->link, spot->path, spot->depth, const_cast<Lstr *>(key), value, false);
+  bool added;
+  return Insert(tree, const_cast<Lstr *>(key), value, false, &added);
+}
+
+void BinSpotFree(BinSpot *spot) {
+  Lfreebuf(&spot->key);
+  spot->tree = nullptr;
+}
+
 void BinDel(BinTree *tree, const Lstr *key, BinRelease release) {
   BinLeaf **link = &tree->root;
   BinLeaf *leaf;
@@ -372,6 +420,7 @@ void BinDel(BinTree *tree, const Lstr *key, BinRelease release) {
     link = c < 0 ? &leaf->left : &leaf->right;
   }
   if (!leaf) return;
+  changes++;
   if (leaf->left && leaf->right) {
     // The rightmost leaf of the left subtree takes the deleted leaf's place.
     BinLeaf *parent = leaf;
@@ -396,6 +445,7 @@ void BinDel(BinTree *tree, const Lstr *key, BinRelease release) {
 }
 
 void BinBalance(BinTree *tree) {
+  changes++;
   if (!tree->root) {
     ResetEmpty(tree);
     return;

@@ -34,6 +34,24 @@ BinLeaf *BinFind(const BinTree *tree, const Lstr *key);
 // Finds key in one walk, or adds a leaf for it holding a copy of the key and a null value,
 // which the caller then sets (or deletes the leaf again); *added tells which happened.
 BinLeaf *BinFindAdd(BinTree *tree, const Lstr *key, bool *added);
+// Where a search for a key ended without finding it, so that the key can be added next
+// without walking the tree again. It holds while no tree changes; BinAddSpot checks that.
+constexpr int BIN_PATHMAX = 256;  // deeper paths are not followed leaf by leaf
+struct BinSpot {
+  BinTree *tree = nullptr;   // null: no spot
+  uint64_t stamp = 0;        // the trees' change count when it was taken
+  Lstr key{};                // a copy of the key searched (owned)
+  BinLeaf **link = nullptr;  // where a leaf of the key would hang
+  int depth = 0;             // its ancestors
+  BinLeaf *path[BIN_PATHMAX + 1];
+};
+// BinFind that, on a miss, records the spot (a hit clears it).
+BinLeaf *BinFindSpot(BinTree *tree, const Lstr *key, BinSpot *spot);
+// BinAdd of a copy of key at the spot when it is that key's in that unchanged tree, else
+// with an ordinary walk. Returns the leaf (the existing one, when the key is there).
+BinLeaf *BinAddSpot(BinTree *tree, const Lstr *key, void *value, BinSpot *spot);
+void BinSpotFree(BinSpot *spot);
+
 // Removes the leaf of key, if any, releasing its data with release when both are present.
 void BinDel(BinTree *tree, const Lstr *key, BinRelease release);
 // Rebuilds the whole tree perfectly balanced.

@@ -119,13 +119,16 @@ Variable* NewVariable(bool withbuffer) {
     return v;
 }
 
-// Adds the record under a copy of key; a record the tree did not take is released.
+// Where the last lookup of an element ended without finding it, so that creating that
+// element next does not search its tree again.
+BinSpot lastmiss;
+
+// Adds the record under a copy of key (at the last miss's spot when that is still where key
+// goes); a record the tree did not take is released.
 BinLeaf* AddRecord(BinTree* tree, const Lstr* key, Variable* v) {
     BinLeaf* leaf;
     try {
-        Ltemp k;
-        Lstrcpy(k, key);
-        leaf = BinAdd(tree, k, v);
+        leaf = BinAddSpot(tree, key, v, &lastmiss);
     } catch (...) {
         RxVarFree(v);
         throw;
@@ -177,7 +180,7 @@ BinLeaf* FindElement(BinLeaf* stemleaf, int* found) {
     }
     Variable* stem = VarOf(stemleaf);
     if (stem->stem) {
-        if (BinLeaf* el = BinFind(TailTree(stem->stem, &varidx), &varidx)) {
+        if (BinLeaf* el = BinFindSpot(TailTree(stem->stem, &varidx), &varidx, &lastmiss)) {
             *found = 1;
             return el;
         }
@@ -332,6 +335,7 @@ void RxDoneVariables() {
     Lfreebuf(&int_varname);
     Lfreebuf(&varidx);
     Lfreebuf(&stemvaluenotfound);
+    BinSpotFree(&lastmiss);
     varname = nullptr;
     BinDisposeLeaf(&PoolTree, PoolTree.root, FreePool);
 }

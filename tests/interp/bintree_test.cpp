@@ -247,6 +247,48 @@ TEST(BinTree, GapFillingInsertionsKeepEveryKey) {
   }
 }
 
+// A miss's spot lets the key be added without a second walk, but only while it still holds:
+// for the same key in the same tree with no change to any tree since. Otherwise the add walks.
+TEST(BinTree, SpotsOfMissesAreUsedOnlyWhileTheyHold) {
+  struct Case {
+    const char *name;
+    const char *searched, *added;
+    bool changeBetween, otherTree;
+  };
+  const Case cases[] = {
+      {"fresh spot", "m", "m", false, false},
+      {"other key", "m", "b", false, false},
+      {"tree changed", "m", "m", true, false},
+      {"other tree", "m", "m", false, true},
+  };
+  for (const Case &c : cases) {
+    BinTree t, other;
+    for (const char *k : {"d", "h", "a", "x", "k"}) Add(&t, k);
+    BinSpot spot;
+    Ltemp key;
+    Lscpy(key, c.searched);
+    ASSERT_EQ(BinFindSpot(&t, key, &spot), nullptr) << c.name;
+    if (c.changeBetween) Add(&t, "n");  // the spot of "m" now lies under "n"
+    Lscpy(key, c.added);
+    int v = 1;
+    BinTree *into = c.otherTree ? &other : &t;
+    BinLeaf *leaf = BinAddSpot(into, key, &v, &spot);
+    EXPECT_EQ(Text(leaf->key), c.added) << c.name;
+    EXPECT_EQ(leaf->value, &v) << c.name;
+    EXPECT_EQ(Find(into, c.added), leaf) << c.name;
+    ASSERT_NE(key->buf, nullptr) << c.name << ": the caller keeps its key";
+    Keys(t);
+    Keys(other);
+    // A hit clears the spot, and an existing key is returned as BinAdd does.
+    EXPECT_EQ(BinFindSpot(into, key, &spot), leaf) << c.name;
+    EXPECT_EQ(BinAddSpot(into, key, nullptr, &spot), leaf) << c.name;
+    EXPECT_EQ(leaf->value, &v) << c.name;
+    BinSpotFree(&spot);
+    BinDisposeLeaf(&t, t.root, nullptr);
+    BinDisposeLeaf(&other, other.root, nullptr);
+  }
+}
+
 // Random inserts and deletes against a reference set.
 TEST(BinTree, MixedOperationsKeepOrderAndCount) {
   std::mt19937 rng(12345);
