@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <sys/mman.h>
 #include <vector>
 
 namespace {
@@ -61,11 +62,15 @@ void FreeLeaf(BinLeaf *leaf) { delete reinterpret_cast<LeafSlot *>(leaf); }
 #else
 // Leaves come from blocks of many, so that the leaves of a tree made one after another lie
 // close together and making or freeing one is a few instructions. Freed leaves are reused
-// (linked through right); the blocks go back at exit once no leaf is in use any more.
+// (linked through right); the blocks go back at exit once no leaf is in use any more. The
+// blocks are mapped from the system directly: a request this large from the heap would make
+// it merge all its small free chunks first, each time.
+constexpr size_t kBlockBytes = size_t{1} << 20;
 struct LeafBlock {
-  LeafSlot leaves[1023];
+  LeafSlot leaves[kBlockBytes / sizeof(LeafSlot) - 1];
   LeafBlock *next;
 };
+static_assert(sizeof(LeafBlock) <= kBlockBytes);
 
 struct LeafPool {
   LeafBlock *blocks = nullptr;
@@ -76,7 +81,7 @@ struct LeafPool {
     if (live) return;  // still reachable from some tree: left to the process's end
     while (LeafBlock *b = blocks) {
       blocks = b->next;
-      std::free(b);
+      munmap(b, kBlockBytes);
     }
   }
 };
@@ -88,8 +93,9 @@ BinLeaf *NewLeaf() {
     pool.free = leaf->right;
   } else {
     if (!pool.blocks || pool.used == std::size(pool.blocks->leaves)) {
-      auto *b = static_cast<LeafBlock *>(std::aligned_alloc(alignof(LeafSlot), sizeof(LeafBlock)));
-      if (!b) throw std::bad_alloc();
+      void *m = mmap(nullptr, kBlockBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+      if (m == MAP_FAILED) throw std::bad_alloc();
+      auto *b = static_cast<LeafBlock *>(m);
       b->next = pool.blocks;
       pool.blocks = b;
       pool.used = 0;
