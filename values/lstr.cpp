@@ -60,7 +60,7 @@ void _Lfree(Lstr* s) {
     std::free(s);
 }
 
-void Lfx(Lstr* s, uint64_t n) {
+void LfxGrow(Lstr* s, uint64_t n) {
     if (s->buf && s->maxlen >= n) return;
     uint64_t cap = n | 15;
     if (cap > LMAXLEN) Lraise(5, 0);
@@ -202,19 +202,15 @@ void _Lsubstr(Lstr* target, const Lstr* source, uint32_t start, uint32_t length)
     Lbcpy(target, v.p + p, length);
 }
 
-Lview::Lview(const Lstr* v) {
+void Lview::number(const Lstr* v) {
     if (v->type == LINTEGER) {
         int32_t i;
         std::memcpy(&i, v->buf, sizeof i);
         n = (uint32_t)Lint2text(i, tmp);
-        p = tmp;
-    } else if (v->type == LREAL) {
+    } else {
         double d;
         std::memcpy(&d, v->buf, sizeof d);
         n = (uint32_t)Lreal2text(d, tmp);
-        p = tmp;
-    } else {
-        p = v->buf ? v->buf : "";
-        n = v->len;
     }
+    p = tmp;
 }

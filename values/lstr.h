@@ -73,7 +73,11 @@ struct Ltemp {
 
 // Sizing: ensures capacity for n bytes (n OR 15), keeping contents, len and type; never shrinks.
 // n is computed by callers in 64 bits; n beyond LMAXLEN or a failed allocation is error 5.0.
-void Lfx(Lstr* s, uint64_t n);
+void LfxGrow(Lstr* s, uint64_t n);
+inline void Lfx(Lstr* s, uint64_t n) {
+    if (s->buf && s->maxlen >= n) return;  // the common case stays inline at every caller
+    LfxGrow(s, n);
+}
 
 // Every operation below writes only into the record passed first. A number operand is never
 // converted in place: its string form is taken into a local buffer and the operand is untouched.
@@ -121,7 +125,17 @@ struct Lview {
     const char* p;
     uint32_t n;
     char tmp[48];
-    explicit Lview(const Lstr* v);
+    explicit Lview(const Lstr* v) {
+        if (v->type == LSTRING) {  // a string is read where it lies; a number gets its text
+            p = v->buf ? v->buf : "";
+            n = v->len;
+        } else {
+            number(v);
+        }
+    }
     Lview(const Lview&) = delete;
     Lview& operator=(const Lview&) = delete;
+
+private:
+    void number(const Lstr* v);
 };

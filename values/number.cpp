@@ -193,19 +193,34 @@ void L2str(Lstr* v) {
 }
 
 int Lint2text(int32_t i, char* out) {
-    // digits written backwards; the magnitude in 64 bits so that -2147483648 has one
-    char t[16];
-    int n = 0;
-    int64_t m = i;
-    bool neg = m < 0;
-    if (neg) m = -m;
-    do {
-        t[n++] = (char)('0' + m % 10);
-        m /= 10;
-    } while (m);
+    // digits written backwards, two at a time; the magnitude unsigned so that -2147483648 has one
+    static const char pairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    char t[12];
+    char* e = t + sizeof t;
+    char* q = e;
+    uint32_t m = i < 0 ? 0u - (uint32_t)i : (uint32_t)i;
+    while (m >= 100) {
+        const uint32_t r = m % 100;
+        m /= 100;
+        q -= 2;
+        q[0] = pairs[2 * r];
+        q[1] = pairs[2 * r + 1];
+    }
+    if (m >= 10) {
+        q -= 2;
+        q[0] = pairs[2 * m];
+        q[1] = pairs[2 * m + 1];
+    } else {
+        *--q = (char)('0' + m);
+    }
     int k = 0;
-    if (neg) out[k++] = '-';
-    while (n) out[k++] = t[--n];
+    if (i < 0) out[k++] = '-';
+    const int n = (int)(e - q);
+    std::memcpy(out + k, q, (size_t)n);
+    k += n;
     out[k] = '\0';
     return k;
 }
