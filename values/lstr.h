@@ -19,11 +19,12 @@ struct Lstr {
 enum : int16_t { LSTRING = 0, LINTEGER = 1, LREAL = 2 };
 
 // The largest capacity a value may have. The real-mode build (QUILL16) keeps every value within
-// one 64 KB segment; beyond the limit an operation raises error 5.0.
+// one 64 KB segment; elsewhere a length must stay a positive 32-bit whole number, since LENGTH,
+// positions and counts are 32-bit. Beyond the limit an operation raises error 5.0.
 #ifdef QUILL16
 inline constexpr uint64_t LMAXLEN = 65519;
 #else
-inline constexpr uint64_t LMAXLEN = 0xFFFFFFFFu;
+inline constexpr uint64_t LMAXLEN = 0x7FFFFFFFu;
 #endif
 
 // Error hook: error number, sub-number, and one value per insert marker of the message, in order.

@@ -254,3 +254,12 @@ say length(3.0) left(7, 3, 0) reverse(120) substr(12345, 2, 3)
 --- stdout
 1.50| 12 |1.5 4 12  3 1.501.50 1.50  21  1 12 50
 3 700 021 234
+
+=== a result longer than a 32-bit length is error 5, not a negative LENGTH
+signal on syntax
+x = copies('abc', 1000000000)
+say length(x)
+exit
+syntax: say 'error' rc sigl
+--- stdout
+error 5 2

@@ -50,6 +50,8 @@ TEST_F(LstrTest, ImpossibleSizeIsError5) {
     EXPECT_EQ(text(s), "abc");  // untouched by the failed growth
     EXPECT_EQ(raisedBy([&] { Lstrset(s, uint64_t(1) << 40, 'x'); }), 500);
     EXPECT_EQ(raisedBy([&] { Lbcat(s, "x", 0xFFFFFFFFu); }), 500);  // sum beyond 32 bits
+    // A length must fit a positive 32-bit whole number, or LENGTH would report it negative.
+    EXPECT_EQ(raisedBy([&] { Lfx(s, uint64_t(1) << 31); }), 500);
 }
 
 TEST_F(LstrTest, ZeroedRecordIsEmptyString) {
