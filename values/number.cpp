@@ -193,15 +193,20 @@ void L2str(Lstr* v) {
 }
 
 int Lint2text(int32_t i, char* out) {
-    // digits written backwards, two at a time; the magnitude unsigned so that -2147483648 has one
+    // the digits are counted first, then written from the last one back, two at a step;
+    // the magnitude is unsigned so that -2147483648 has one
     static const char pairs[] =
         "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
         "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
         "8081828384858687888990919293949596979899";
-    char t[12];
-    char* e = t + sizeof t;
-    char* q = e;
     uint32_t m = i < 0 ? 0u - (uint32_t)i : (uint32_t)i;
+    int digits = 1;
+    for (uint32_t p = 10; digits < 10 && m >= p; p *= 10) digits++;
+    int k = 0;
+    if (i < 0) out[k++] = '-';
+    k += digits;
+    out[k] = '\0';
+    char* q = out + k;
     while (m >= 100) {
         const uint32_t r = m % 100;
         m /= 100;
@@ -210,18 +215,11 @@ int Lint2text(int32_t i, char* out) {
         q[1] = pairs[2 * r + 1];
     }
     if (m >= 10) {
-        q -= 2;
-        q[0] = pairs[2 * m];
-        q[1] = pairs[2 * m + 1];
+        q[-2] = pairs[2 * m];
+        q[-1] = pairs[2 * m + 1];
     } else {
-        *--q = (char)('0' + m);
+        q[-1] = (char)('0' + m);
     }
-    int k = 0;
-    if (i < 0) out[k++] = '-';
-    const int n = (int)(e - q);
-    std::memcpy(out + k, q, (size_t)n);
-    k += n;
-    out[k] = '\0';
     return k;
 }
 
