@@ -136,6 +136,22 @@ Lstr *CreateVar(BinLeaf *sym) {
 void Concat(bool blank) {
   int32_t top = RxStckTop;
   Lstr *target = RxStck[top - 2], *a = RxStck[top - 1], *b = RxStck[top];
+  if (a != target && b != target && (blank || (a->len > 0 && b->len > 0))) {
+    // Three records, so three buffers: both texts go into the target in one sizing.
+    Lview va(a), vb(b);
+    const uint64_t n = static_cast<uint64_t>(va.n) + (blank ? 1 : 0) + vb.n;
+    Lfx(target, n);
+    char *out = target->buf;
+    if (va.n) std::memcpy(out, va.p, va.n);
+    out += va.n;
+    if (blank) *out++ = ' ';
+    if (vb.n) std::memcpy(out, vb.p, vb.n);
+    target->len = static_cast<uint32_t>(n);
+    target->type = LSTRING;
+    target->buf[n] = '\0';
+    RxStckTop = top - 2;
+    return;
+  }
   if (b == target) {
     Lstrcpy(&_tmpstr[top], b);
     b = &_tmpstr[top];
@@ -159,7 +175,15 @@ inline int32_t Clamp(int64_t p) {
 // The piece of the next assignment: DataStart up to DataEnd.
 void Piece(Lstr *target) {
   DataEnd = BreakEnd > DataStart ? BreakStart : SourceEnd;
-  if (DataEnd > DataStart) {
+  if (DataEnd > DataStart && target != ToParse && ToParse->type == LSTRING &&
+      static_cast<uint32_t>(DataEnd - 1) <= ToParse->len) {
+    // The common piece: within the value and in another buffer, copied at once.
+    const uint32_t n = static_cast<uint32_t>(DataEnd - DataStart);
+    Lfx(target, n);
+    std::memcpy(target->buf, ToParse->buf + (DataStart - 1), n);
+    target->len = n;
+    target->type = LSTRING;
+  } else if (DataEnd > DataStart) {
     _Lsubstr(target, ToParse, static_cast<uint32_t>(DataStart),
              static_cast<uint32_t>(DataEnd - DataStart));
   } else {
