@@ -140,18 +140,6 @@ void RxRegFunctionDone() {
 void RxBadCall() { Lraise(40, 0); }
 void RxBadCode() { Lraise(49, 0); }
 
-void RxArgCount(int min, int max) {
-  if (Rxarg.n < min || Rxarg.n > max) RxBadCall();
-}
-
-Lstr *RxArgOpt(int i) { return i >= 1 && i <= Rxarg.n && i <= ARG_MAX ? Rxarg.a[i - 1] : nullptr; }
-
-Lstr *RxArgNeed(int i) {
-  Lstr *a = RxArgOpt(i);
-  if (!a) RxBadCall();
-  return a;
-}
-
 int32_t RxArgInt(int i, int32_t minimum, int32_t deflt) {
   const Lstr *a = RxArgOpt(i);
   if (!a) return deflt;

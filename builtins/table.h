@@ -48,11 +48,19 @@ void RxRegFunctionDone();
 [[noreturn]] void RxBadCall();  // 40.0 "Incorrect call to routine"
 [[noreturn]] void RxBadCode();  // 49.0: a code outside the handler's family
 // The count of argument positions must lie within min .. max.
-void RxArgCount(int min, int max);
+inline void RxArgCount(int min, int max) {
+  if (Rxarg.n < min || Rxarg.n > max) RxBadCall();
+}
 // Argument i, or null when omitted or beyond the count.
-Lstr *RxArgOpt(int i);
+inline Lstr *RxArgOpt(int i) {
+  return i >= 1 && i <= Rxarg.n && i <= ARG_MAX ? Rxarg.a[i - 1] : nullptr;
+}
 // Argument i, which must be present.
-Lstr *RxArgNeed(int i);
+inline Lstr *RxArgNeed(int i) {
+  Lstr *a = RxArgOpt(i);
+  if (!a) RxBadCall();
+  return a;
+}
 // Whole-number argument i (26.0 when not whole), at least minimum; deflt when omitted.
 int32_t RxArgInt(int i, int32_t minimum, int32_t deflt);
 // Option argument i: its first character upper-cased; deflt when omitted, 0 when empty.
