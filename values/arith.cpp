@@ -202,7 +202,7 @@ int32_t Lindex(const Lstr* haystack, const Lstr* needle, int32_t start) {
     for (const char* c = h.p + p; c < end; c++) {
         c = (const char*)std::memchr(c, n.p[0], (size_t)(end - c));
         if (!c) return 0;
-        if (std::memcmp(c + 1, n.p + 1, n.n - 1) == 0) return (int32_t)(c - h.p) + 1;
+        if (n.n == 1 || std::memcmp(c + 1, n.p + 1, n.n - 1) == 0) return (int32_t)(c - h.p) + 1;
     }
     return 0;
 }
