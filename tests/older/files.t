@@ -139,9 +139,12 @@ call dirscan '*.dat', , 'fifo'
 say queued()
 pull line
 say word(line, 1) word(line, 2) word(line, 3)
+parse var line . . . month '-' day '-' year .
+say length(day year)
 --- args PROG
 --- file one.dat
 12345
 --- stdout
 1
 ONE.DAT 6 32
+5
