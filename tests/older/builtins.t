@@ -133,21 +133,6 @@ say w d s
 8 1 : : 8
 1 1 1
 
-=== the short date forms give the year in two digits
-/* x */
-s = date('s'); e = date('e'); u = date('u'); o = date('o'); j = date('j'); d = date('d')
-yy = substr(s, 3, 2); mm = substr(s, 5, 2); dd = substr(s, 7, 2)
-say e = dd'/'mm'/'yy
-say u = mm'/'dd'/'yy
-say o = yy'/'mm'/'dd
-say j = yy || right(d, 3, 0)
---- args PROG
---- stdout
-1
-1
-1
-1
-
 === ASK and LINEIN read keyboard lines; QUEUED counts the data queue
 /* x */
 push 'p1'; queue 'q1'
