@@ -89,6 +89,27 @@ const char *ClauseEnd(const char *p, const char *limit) {
   return last;
 }
 
+bool IsBlankByte(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// An error found at the end of the source (a missing END, say) names the last line that holds
+// text, not the empty line behind the source's final line end.
+void LastTextLine(int &line, const char *&text) {
+  if (!ProgStr || !ProgStr->buf || !text) return;
+  const char *begin = ProgStr->buf, *end = begin + ProgStr->len;
+  if (text < begin || text > end) return;
+  for (const char *p = text; p < end; p++)
+    if (!IsBlankByte(*p)) return;
+  const char *q = text;
+  while (q > begin && IsBlankByte(q[-1])) q--;
+  if (q == begin) return;
+  int n = 1;
+  for (const char *p = begin; p < q; p++)
+    if (*p == '\n') n++;
+  while (q > begin && q[-1] != '\n') q--;
+  line = n;
+  text = q;
+}
+
 // While a text compiles: the clause being compiled.
 int CompileLine(RxFile **file, int print) {
   const ClauseRec *last =
@@ -102,9 +123,11 @@ int CompileLine(RxFile **file, int print) {
     for (const char *p = symbolprevptr; p < symbolptr; p++)
       if (*p == '\n') line--;
     text = symbolprevptr;
+    LastTextLine(line, text);
   } else if (last && last->ptr) {
     line = last->line;
     text = last->ptr;
+    LastTextLine(line, text);
   } else {
     line = 1;
     text = ProgStr && ProgStr->buf ? ProgStr->buf : nullptr;

@@ -242,3 +242,20 @@ end
      1 *-* do -1
 Error 26.3 running prog.rex, line 1: Value of FOR expression in DO instruction must be zero or a positive whole number; found "-1"
 --- rc 26
+
+=== an END missing at the end of the source names the last line with text
+x = 1
+if x then
+--- stderr
+     2 *-* if x then
+Error 14 running prog.rex, line 2: Incomplete DO/SELECT/IF
+--- rc 14
+
+=== the same without a final line end, and for an open DO
+do i = 1 to 3
+--- program nonl
+do i = 1 to 3
+--- stderr
+     1 *-* do i = 1 to 3
+Error 14 running prog.rex, line 1: Incomplete DO/SELECT/IF
+--- rc 14
