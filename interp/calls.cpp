@@ -300,9 +300,11 @@ int I_CallFunction() {
     Lstr *result = &_tmpstr[slot];
     Rxarg.n = argmax;
     Rxarg.r = result;
-    for (auto &a : Rxarg.a) a = nullptr;
+    // Positions beyond the count are never read (RxArgOpt stops at it): only those within it
+    // are written, omitted ones as null.
     int32_t e = RxStckTop;
     for (int pos = argmax; pos >= 1; pos--) {
+      Rxarg.a[pos - 1] = nullptr;
       if (mask & (1 << (pos - 1))) {
         Lstr *a = RxStck[e];
         if (a == result || a == target) {
