@@ -402,6 +402,7 @@ struct LevelState {
 std::optional<std::string> callInternal(long start, bool isTop) {
   if (callLevel + 1 >= CALL_LEVELS) raiseMessage(812);
   LevelState saved(isTop);
+  GroupLevel groups;
   ++callLevel;
   if (isTop) programLevel = callLevel;
   resultValue.reset();

@@ -24,6 +24,7 @@ long signalTarget = NO_TARGET;
 long interpretTarget = NO_TARGET;
 uint16_t traceBits = 0;
 int traceDepth = 0, doDepth = 0;
+int groupDepth = 0;
 bool alternateEnvironment = false;
 bool parseArgFlag = false;
 bool interpretFlag = false;
@@ -39,6 +40,7 @@ void resetExecutor() {
   signalTarget = interpretTarget = NO_TARGET;
   traceBits = 0;
   traceDepth = doDepth = 0;
+  groupDepth = 0;
   alternateEnvironment = parseArgFlag = interpretFlag = false;
   labelProgram = nullptr;
 }
@@ -169,6 +171,7 @@ void runCommandText(const std::string& command) {
 // The instruction after THEN, ELSE or OTHERWISE: null clauses before it are skipped.
 void executeNext() {
   skipClauseEnds();
+  GroupGuard open;
   execute();
 }
 
@@ -236,12 +239,15 @@ void doBody(long start, long doPos, const std::string& controlName) {
     return;
   }
   curPos = start;
-  for (;;) {
-    uint16_t f = nextToken();
-    if (isClauseEnd(f)) continue;
-    if (f == TK_KEYWORD && curValue == KW_END) break;
-    backToken();
-    execute();
+  {
+    GroupGuard open;
+    for (;;) {
+      uint16_t f = nextToken();
+      if (isClauseEnd(f)) continue;
+      if (f == TK_KEYWORD && curValue == KW_END) break;
+      backToken();
+      execute();
+    }
   }
   long endPos = curPos;
   uint16_t f = nextToken();
@@ -430,6 +436,7 @@ void selectInstruction(long pos) {
       }
     } else if (row == KW_OTHERWISE) {
       if (matched) executing = false;
+      GroupGuard open;
       for (;;) {
         uint16_t f = nextToken();
         if (isClauseEnd(f)) continue;
@@ -805,8 +812,9 @@ void execute() {
   if (executing && (traceBits & TRACE_ALL)) traceClause(curPos + 1);
   uint16_t f = nextToken();
   if (f == TOK_EOF) {
-    // Inside an INTERPRET string the end comes only inside an open group.
-    if (!executing || interpretFlag) raiseMessage(839);
+    // Inside an INTERPRET string the end comes only inside an open group; so it does in a
+    // program whose DO, SELECT or IF lacks its END or its instruction.
+    if (!executing || interpretFlag || groupDepth > 0) raiseMessage(839);
     resultValue.reset();
     popjmp(2, {}, programLevel);
     throw LevelJump{programLevel, JUMP_END};

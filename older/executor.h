@@ -65,6 +65,19 @@ extern long signalTarget;
 extern long interpretTarget;
 extern uint16_t traceBits;
 extern int traceDepth, doDepth;
+// Groups (DO, SELECT) and THEN/ELSE/OTHERWISE instructions open at the current call level: the
+// end of the program inside one is an incomplete block, not the end of the run.
+extern int groupDepth;
+struct GroupGuard {
+  GroupGuard() { ++groupDepth; }
+  ~GroupGuard() { --groupDepth; }
+};
+// A new call level starts with no open groups of its own.
+struct GroupLevel {
+  int saved = groupDepth;
+  GroupLevel() { groupDepth = 0; }
+  ~GroupLevel() { groupDepth = saved; }
+};
 extern bool alternateEnvironment;
 extern bool parseArgFlag;
 extern bool interpretFlag;

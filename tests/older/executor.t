@@ -508,14 +508,59 @@ Instruction was: say 1
 (Press any key)
 --- rc 1
 
-=== a group without END while executing ends with the program
+=== a group without END while executing is an incomplete block, not the end of the program
 /* x */
 do
   say 'open' 
 --- args PROG
+--- stdin nonl
+
 --- stdout
 open
---- rc 0
+
+JEV839 Incomplete DO or IF block in top level of PROG.BAT
+Instruction was: say 'open'
+(Press any key)
+--- rc 1
+
+=== a loop without END runs its body once and stops with the same message
+/* x */
+do i = 1 to 3
+  say i
+--- args PROG
+--- stdin nonl
+
+--- stdout
+1
+
+JEV839 Incomplete DO or IF block in top level of PROG.BAT
+Instruction was: say i
+(Press any key)
+--- rc 1
+
+=== an IF whose THEN has no instruction at the end of the program
+/* x */
+if 1 then
+--- args PROG
+--- stdin nonl
+
+--- stdout
+
+JEV839 Incomplete DO or IF block in top level of PROG.BAT
+Instruction was: if 1 then
+(Press any key)
+--- rc 1
+
+=== a routine that runs off the end of the program inside a loop ends the run
+/* x */
+do i = 1 to 2
+  call f i
+end
+exit
+f: say arg(1)
+--- args PROG
+--- stdout
+1
 
 === semicolon expected after NOP
 /* x */
