@@ -402,14 +402,7 @@ void C_call() {
     if (symbol != SYM_COMMA) break;
     nextsymbol();
   }
-  _CodeAddDWord(OP_CALL);
-  _CodeAddPtr(label);
-  _CodeAddDWord(argmax);
-  _CodeAddDWord(pushed);
-  _CodeAddDWord(mask);
-  _CodeAddDWord(static_cast<RxWord>(line));
-  _CodeAddDWord(CALL_ROUTINE);
-  TraceByte(0);
+  C_emitCall(label, argmax, pushed, mask, line, CALL_ROUTINE, 0);
   if (function) _mustbe(SYM_RPAREN, 36, 0);
 }
 

@@ -221,14 +221,19 @@ void C_function() {
     if (symbol != SYM_COMMA) break;
     nextsymbol();
   }
+  C_emitCall(label, argmax, pushed, mask, line, CALL_FUNCTION, TAG_FUNCTION);
+}
+
+void C_emitCall(BinLeaf *label, RxWord argmax, RxWord pushed, RxWord mask, int line,
+                RxWord calltype, int tag) {
   _CodeAddDWord(OP_CALL);
   _CodeAddPtr(label);
   _CodeAddDWord(argmax);
   _CodeAddDWord(pushed);
   _CodeAddDWord(mask);
   _CodeAddDWord(static_cast<RxWord>(line));
-  _CodeAddDWord(CALL_FUNCTION);
-  TraceByte(TAG_FUNCTION);
+  _CodeAddDWord(calltype);
+  TraceByte(tag);
 }
 
 int C_expr(int mode) {

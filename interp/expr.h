@@ -5,6 +5,10 @@
 
 #include <cstddef>
 
+#include "interp/wordcode.h"
+
+struct BinLeaf;
+
 // Code offset where the current expression started.
 extern std::size_t exp_pos;
 // Result-slot state: 0 the caller's slot is still free for the first operation that starts at
@@ -20,6 +24,11 @@ int C_expr(int mode);
 // Compiles a function call; the current token is the function name. The ")" is left to the
 // caller.
 void C_function();
+
+// Emits the OP_CALL word of a routine or function call with its operands and trace tag, shared
+// by function calls and the CALL instruction.
+void C_emitCall(BinLeaf *label, RxWord argmax, RxWord pushed, RxWord mask, int line,
+                RxWord calltype, int tag);
 
 // The result-slot rule for an operation whose left operand starts at offset pos: returns 1 when
 // the operation needs a slot of its own (inserting OP_PUSHTMP at pos when flag is 1), 0 when it
