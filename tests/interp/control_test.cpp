@@ -21,6 +21,9 @@
 namespace {
 
 using exprtest::ExpectError;
+using exprtest::Case;
+using exprtest::Err;
+using exprtest::ExpectErrors;
 
 void failingHook(int errn, int subno, const Lstr* const*, int) {
   ADD_FAILURE() << "error " << errn << "." << subno;
@@ -66,24 +69,9 @@ std::string Listing(const std::string& source,
   return out;
 }
 
-struct Case {
-  const char* source;
-  const char* words;
-};
-
 template <std::size_t N>
 void ExpectListings(const Case (&cases)[N]) {
   for (const Case& c : cases) EXPECT_EQ(Listing(c.source), c.words) << c.source;
-}
-
-struct Err {
-  const char* source;
-  int errnum, subnum;
-};
-
-template <std::size_t N>
-void ExpectErrors(const Err (&cases)[N]) {
-  for (const Err& e : cases) ExpectError(e.source, e.errnum, e.subnum);
 }
 
 

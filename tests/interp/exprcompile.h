@@ -2,6 +2,9 @@
 // fresh interpreter state and lists the words of its clause.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -24,5 +27,25 @@ Compiled CompileProgram(const std::string& source, const std::function<void()>& 
 std::string Words(const std::string& source);
 // source must fail to compile with errnum.subnum.
 void ExpectError(const std::string& source, int errnum, int subnum);
+
+// Table rows: a program text with the words it compiles to, or with the error it raises.
+struct Case {
+  const char* source;
+  const char* words;
+};
+struct Err {
+  const char* source;
+  int errnum, subnum;
+};
+
+template <std::size_t N>
+void ExpectWords(const Case (&cases)[N]) {
+  for (const Case& c : cases) EXPECT_EQ(Words(c.source), c.words) << c.source;
+}
+
+template <std::size_t N>
+void ExpectErrors(const Err (&cases)[N]) {
+  for (const Err& e : cases) ExpectError(e.source, e.errnum, e.subnum);
+}
 
 }  // namespace exprtest

@@ -13,27 +13,11 @@ namespace {
 
 using exprtest::CompileProgram;
 using exprtest::ExpectError;
+using exprtest::Case;
+using exprtest::Err;
+using exprtest::ExpectErrors;
+using exprtest::ExpectWords;
 using exprtest::Words;
-
-struct Case {
-  const char* source;
-  const char* words;
-};
-
-template <std::size_t N>
-void ExpectWords(const Case (&cases)[N]) {
-  for (const Case& c : cases) EXPECT_EQ(Words(c.source), c.words) << c.source;
-}
-
-struct Err {
-  const char* source;
-  int errnum, subnum;
-};
-
-template <std::size_t N>
-void ExpectErrors(const Err (&cases)[N]) {
-  for (const Err& e : cases) ExpectError(e.source, e.errnum, e.subnum);
-}
 
 TEST(Instructions, Address) {
   const Case cases[] = {

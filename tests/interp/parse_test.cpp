@@ -7,22 +7,10 @@
 namespace {
 
 using exprtest::ExpectError;
+using exprtest::Case;
+using exprtest::Err;
+using exprtest::ExpectWords;
 using exprtest::Words;
-
-struct Case {
-  const char* source;
-  const char* words;
-};
-
-template <std::size_t N>
-void ExpectWords(const Case (&cases)[N]) {
-  for (const Case& c : cases) EXPECT_EQ(Words(c.source), c.words) << c.source;
-}
-
-struct Err {
-  const char* source;
-  int errnum, subnum;
-};
 
 TEST(Parse, Sources) {
   const Case cases[] = {
