@@ -17,54 +17,17 @@
 #include "interp/literals.h"
 #include "interp/pending.h"
 #include "interp/wordcode.h"
+#include "tests/interp/wordfixture.h"
 #include "values/number.h"
 
 namespace {
 
-class Calls : public ::testing::Test {
+class Calls : public WordCodeTest {
  protected:
-  std::vector<RxWord> code;
-
-  void SetUp() override {
-    RxInitialize("quill");
-    CompileInterpret = 0;
-    _rx_proc = 0;
-    ProcFrame &f = _Proc[0];
-    f = ProcFrame{};
-    f.id = _procidcnt++;
-    f.scope = RxScopeMalloc();
-    f.env = Lalloc();
-    f.stackbase = f.rettop = -1;
-    f.digits = NUMERIC_DIGITS;
-    f.trace = TRACE_N;
-  }
-  void TearDown() override {
-    while (_rx_proc > 0) _rx_proc--;
-    RxScopeFree(_Proc[0].scope);
-    delete _Proc[0].scope;
-    _Lfree(_Proc[0].env);
-    _rx_proc = -1;
-    RxDoneCompile();
-    RxFinalize();
-  }
-
-  static RxWord Lit(const char *text) {
-    Ltemp v;
-    Lscpy(v, text);
-    return reinterpret_cast<RxWord>(_Add2Lits(v, 0));
-  }
   static RxWord Called(const char *name) {
     Ltemp v;
     Lscpy(v, name);
     return reinterpret_cast<RxWord>(RxAddLabel(v, LABEL_CALLED, LABEL_UNDEFINED));
-  }
-  RxWord Here() const { return code.size() * RxWordSize; }
-  void Emit(std::initializer_list<RxWord> words) { code.insert(code.end(), words); }
-  void Label(const char *name) {
-    Ltemp v;
-    Lscpy(v, name);
-    RxAddLabel(v, LABEL_DEFINED, static_cast<int32_t>(Here()));
-    Emit({OP_NEWCLAUSE});
   }
   void Push(const char *text) { Emit({OP_PUSHLIT, Lit(text), RxTagWord(0)}); }
   // A call of name: the result slot, the present arguments (null: omitted), then OP_CALL.
@@ -82,25 +45,6 @@ class Calls : public ::testing::Test {
           RxTagWord(0)});
   }
   void SayResult() { Emit({OP_LOAD, reinterpret_cast<RxWord>(ResultStr), RxTagWord(0), OP_SAY}); }
-
-  struct Result {
-    int rc;
-    std::string out, err;
-  };
-  Result Run() {
-    Lbcpy(_code, reinterpret_cast<const char *>(code.data()), code.size() * RxWordSize);
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    int rc;
-    try {
-      rc = RxInterpret();
-    } catch (const RxJump &j) {
-      EXPECT_EQ(j.code, JUMP_EXIT);
-      rc = RxReturnCode;
-    }
-    std::fflush(stdout);
-    return {rc, testing::internal::GetCapturedStdout(), testing::internal::GetCapturedStderr()};
-  }
 };
 
 TEST_F(Calls, CallOfABuiltinSetsResult) {

@@ -18,60 +18,12 @@
 #include "interp/literals.h"
 #include "interp/pending.h"
 #include "interp/wordcode.h"
+#include "tests/interp/wordfixture.h"
 
 namespace {
 
-class Interp : public ::testing::Test {
+class Interp : public WordCodeTest {
  protected:
-  std::vector<RxWord> code;
-
-  void SetUp() override {
-    RxInitialize("quill");
-    CompileInterpret = 0;  // labels may be defined (the last compile may have been a string)
-    _rx_proc = 0;
-    ProcFrame &f = _Proc[0];
-    f = ProcFrame{};
-    f.id = _procidcnt++;
-    f.scope = RxScopeMalloc();
-    f.env = Lalloc();
-    f.stackbase = f.rettop = -1;
-    BinLeaf *const labels[COND_COUNT] = {ErrorStr, HaltStr, NoValueStr, NotReadyStr, SyntaxStr};
-    for (int i = 0; i < COND_COUNT; i++) f.labels[i] = &labels[i]->key;
-    f.digits = NUMERIC_DIGITS;
-    f.trace = TRACE_N;
-  }
-  void TearDown() override {
-    while (_rx_proc > 0) _rx_proc--;
-    RxScopeFree(_Proc[0].scope);
-    delete _Proc[0].scope;
-    _Lfree(_Proc[0].env);
-    _rx_proc = -1;
-    RxHaltPending = 0;
-    RxDoneCompile();
-    RxFinalize();
-  }
-
-  static RxWord Lit(const char *text) {
-    Ltemp v;
-    Lscpy(v, text);
-    return reinterpret_cast<RxWord>(_Add2Lits(v, 0));
-  }
-  static RxWord Sym(const char *name) {
-    Ltemp v;
-    Lscpy(v, name);
-    const char *dot = std::strchr(name, '.');
-    return reinterpret_cast<RxWord>(_Add2Lits(v, dot ? static_cast<int>(dot - name) + 1 : 0));
-  }
-  // Byte offset of the next word.
-  RxWord Here() const { return code.size() * RxWordSize; }
-  void Emit(std::initializer_list<RxWord> words) { code.insert(code.end(), words); }
-  // Defines the label name at the current offset, with the clause word it starts with.
-  void Label(const char *name) {
-    Ltemp v;
-    Lscpy(v, name);
-    RxAddLabel(v, LABEL_DEFINED, static_cast<int32_t>(Here()));
-    Emit({OP_NEWCLAUSE});
-  }
   void Say(const char *text) { Emit({OP_PUSHLIT, Lit(text), RxTagWord(0), OP_SAY}); }
   void SayVar(const char *name) { Emit({OP_LOAD, Sym(name), RxTagWord(0), OP_SAY}); }
   void Exit(const char *rc) { Emit({OP_PUSHLIT, Lit(rc), RxTagWord(0), OP_EXIT}); }
@@ -80,26 +32,6 @@ class Interp : public ::testing::Test {
   void BadSum() {
     Emit({OP_PUSHTMP, OP_PUSHLIT, Lit("1"), RxTagWord(0), OP_PUSHLIT, Lit("a"), RxTagWord(0),
           OP_ADD, RxTagWord(0), OP_POP, 1});
-  }
-
-  struct Result {
-    int rc;
-    std::string out, err;
-  };
-  Result Run() {
-    Lbcpy(_code, reinterpret_cast<const char *>(code.data()), code.size() * RxWordSize);
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    int rc;
-    try {
-      rc = RxInterpret();
-    } catch (const RxJump &j) {
-      EXPECT_EQ(j.code, JUMP_EXIT);
-      rc = RxReturnCode;
-    }
-    std::fflush(stdout);
-    Result r{rc, testing::internal::GetCapturedStdout(), testing::internal::GetCapturedStderr()};
-    return r;
   }
 };
 
