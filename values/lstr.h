@@ -96,6 +96,18 @@ inline int _Lstrcmp(const Lstr* a, const Lstr* b) {
     const unsigned char* p = reinterpret_cast<const unsigned char*>(a->buf);
     const unsigned char* q = reinterpret_cast<const unsigned char*>(b->buf);
     uint32_t i = 0;
+    if (n <= 8 && a->maxlen >= 7 && b->maxlen >= 7) {
+        // Short keys: both buffers hold at least eight bytes, so one masked word compares them.
+        if (n) {
+            uint64_t x, y;
+            __builtin_memcpy(&x, p, 8);
+            __builtin_memcpy(&y, q, 8);
+            x = __builtin_bswap64(x) >> (64 - 8 * n);
+            y = __builtin_bswap64(y) >> (64 - 8 * n);
+            if (x != y) return x < y ? -1 : 1;
+        }
+        i = n;
+    }
     for (; i + 8 <= n; i += 8) {
         uint64_t x, y;
         __builtin_memcpy(&x, p + i, 8);
