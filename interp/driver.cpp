@@ -21,6 +21,7 @@ RxFile *rxfile = nullptr;
 int32_t RxReturnCode = 0;
 const char *_prgname = nullptr;
 Lstr *_code = nullptr;
+bool RxFreeMainScope = true;
 
 ProcFrame *_Proc = nullptr;
 int32_t _Proc_size = 0;
@@ -95,7 +96,7 @@ void PopAllFrames() {
   while (_rx_proc >= 0) {
     ProcFrame &f = _Proc[_rx_proc];
     const ProcFrame *caller = _rx_proc > 0 ? &_Proc[_rx_proc - 1] : nullptr;
-    if (f.scope && (!caller || f.scope != caller->scope)) {
+    if (f.scope && (!caller || f.scope != caller->scope) && (caller || RxFreeMainScope)) {
       RxScopeFree(f.scope);
       delete f.scope;
     }

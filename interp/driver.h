@@ -19,6 +19,9 @@ extern RxFile *rxfile;       // loaded files, main program first
 extern int32_t RxReturnCode; // the program's return code, the process exit code
 extern const char *_prgname; // the interpreter's own path
 extern Lstr *_code;          // word code of every text compiled in the run
+// False: the end of a run leaves the main program's variables in place rather than freeing
+// them one by one, for a process that exits right after the run (its end returns the memory).
+extern bool RxFreeMainScope;
 
 // Creates the global state; called once, before anything else.
 void RxInitialize(const char *prgname);

@@ -18,8 +18,23 @@ void Usage() {
   std::puts("Please report bugs, errors or comments to the above address.\n");
 }
 
+// Builds that check memory free every variable at the end, so that a leak still shows.
+#if defined(QUILL_CHECKALLOC) || defined(__SANITIZE_ADDRESS__)
+constexpr bool kCheckedMemory = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kCheckedMemory = true;
+#else
+constexpr bool kCheckedMemory = false;
+#endif
+#else
+constexpr bool kCheckedMemory = false;
+#endif
+
 int Main(int argc, char **argv) {
   RxInitialize(argv[0]);
+  // The process ends after the run: a program's million variables need not be freed one by one.
+  RxFreeMainScope = kCheckedMemory;
   RxConIOInitialize();
   Ltemp program, args, trace;
   bool hastrace = false, programmode = false, wrapper = false;
