@@ -65,7 +65,7 @@ void FreeLeaf(BinLeaf *leaf) { delete reinterpret_cast<LeafSlot *>(leaf); }
 // (linked through right); the blocks go back at exit once no leaf is in use any more. The
 // blocks are mapped from the system directly: a request this large from the heap would make
 // it merge all its small free chunks first, each time.
-constexpr size_t kBlockBytes = size_t{1} << 20;
+constexpr size_t kBlockBytes = size_t{2} << 20;
 struct LeafBlock {
   LeafSlot leaves[kBlockBytes / sizeof(LeafSlot) - 1];
   LeafBlock *next;
@@ -87,14 +87,28 @@ struct LeafPool {
 };
 LeafPool pool;
 
+// A block on a boundary of its own size, which the system may then back with one large page:
+// a search through a big tree then costs far fewer address-translation misses.
+void *MapBlock() {
+  void *m = mmap(nullptr, 2 * kBlockBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (m == MAP_FAILED) throw std::bad_alloc();
+  auto start = reinterpret_cast<uintptr_t>(m);
+  uintptr_t aligned = (start + kBlockBytes - 1) & ~(kBlockBytes - 1);
+  if (aligned > start) munmap(m, aligned - start);
+  uintptr_t end = start + 2 * kBlockBytes;
+  if (end > aligned + kBlockBytes) munmap(reinterpret_cast<void *>(aligned + kBlockBytes), end - aligned - kBlockBytes);
+  madvise(reinterpret_cast<void *>(aligned), kBlockBytes, MADV_HUGEPAGE);
+  return reinterpret_cast<void *>(aligned);
+}
+
+
 BinLeaf *NewLeaf() {
   BinLeaf *leaf = pool.free;
   if (leaf) {
     pool.free = leaf->right;
   } else {
     if (!pool.blocks || pool.used == std::size(pool.blocks->leaves)) {
-      void *m = mmap(nullptr, kBlockBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-      if (m == MAP_FAILED) throw std::bad_alloc();
+      void *m = MapBlock();
       auto *b = static_cast<LeafBlock *>(m);
       b->next = pool.blocks;
       pool.blocks = b;
@@ -313,6 +327,22 @@ int32_t Levels(const BinLeaf *leaf) {
 
 namespace {
 
+// A new leaf with depth ancestors in a tree of items leaves (itself included) has an ancestor
+// out of weight balance for certain only when depth exceeds log base 3/2 of items, that is when
+// items < 1.5^depth. Shallower insertions do not search the tree for an ancestor to rebuild.
+struct Powers {
+  double p[kPathMax + 1];
+  Powers() {
+    p[0] = 1;
+    for (int d = 1; d <= kPathMax; d++) p[d] = p[d - 1] * 1.5;
+  }
+};
+const Powers kPow15;
+
+bool SureToRebuild(int32_t items, int depth) {
+  return depth >= kPathMax || static_cast<double>(items) < kPow15.p[depth];
+}
+
 // Hangs a new leaf of key (its buffer taken over, or copied) and value at link, below the
 // depth ancestors in path, and rebuilds when it went too deep.
 BinLeaf *Hang(BinTree *tree, BinLeaf **link, BinLeaf **path, int depth, Lstr *key, void *value, bool take) {
@@ -328,7 +358,7 @@ BinLeaf *Hang(BinTree *tree, BinLeaf **link, BinLeaf **path, int depth, Lstr *ke
   changes++;
   tree->items++;
   if (depth > tree->maxdepth) tree->maxdepth = depth;
-  if (depth > tree->balancedepth) {
+  if (depth > tree->balancedepth && SureToRebuild(tree->items, depth)) {
     if (depth >= kPathMax) {
       BinBalance(tree);
     } else {
