@@ -11,18 +11,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
-#include <sys/mman.h>
 #include <vector>
 
-namespace {
+#include "interp/recpool.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#define BIN_HEAP_LEAVES 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define BIN_HEAP_LEAVES 1
-#endif
-#endif
+namespace {
 
 // A leaf with room behind it for a short key, one cache line in all: the search compares
 // the key it meets without a second memory access. Longer keys have a buffer of their own.
@@ -55,77 +48,12 @@ void FreeKey(BinLeaf *leaf) {
   if (leaf->key.buf != SlotKey(leaf)) Lfreebuf(&leaf->key);
 }
 
-#ifdef BIN_HEAP_LEAVES
-// Sanitizer builds take every leaf from the heap, so that each one is checked on its own.
-BinLeaf *NewLeaf() { return &(new LeafSlot)->leaf; }
-void FreeLeaf(BinLeaf *leaf) { delete reinterpret_cast<LeafSlot *>(leaf); }
-#else
-// Leaves come from blocks of many, so that the leaves of a tree made one after another lie
-// close together and making or freeing one is a few instructions. Freed leaves are reused
-// (linked through right); the blocks go back at exit once no leaf is in use any more. The
-// blocks are mapped from the system directly: a request this large from the heap would make
-// it merge all its small free chunks first, each time.
-constexpr size_t kBlockBytes = size_t{2} << 20;
-struct LeafBlock {
-  LeafSlot leaves[kBlockBytes / sizeof(LeafSlot) - 1];
-  LeafBlock *next;
-};
-static_assert(sizeof(LeafBlock) <= kBlockBytes);
+// Leaves come from a pool of records, so that the leaves of a tree made one after another lie
+// close together and making or freeing one is a few instructions.
+constinit RecordPool leaves(sizeof(LeafSlot), alignof(LeafSlot));
 
-struct LeafPool {
-  LeafBlock *blocks = nullptr;
-  size_t used = 0;  // leaves handed out of the newest block
-  BinLeaf *free = nullptr;
-  size_t live = 0;
-  ~LeafPool() {
-    if (live) return;  // still reachable from some tree: left to the process's end
-    while (LeafBlock *b = blocks) {
-      blocks = b->next;
-      munmap(b, kBlockBytes);
-    }
-  }
-};
-LeafPool pool;
-
-// A block on a boundary of its own size, which the system may then back with one large page:
-// a search through a big tree then costs far fewer address-translation misses.
-void *MapBlock() {
-  void *m = mmap(nullptr, 2 * kBlockBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (m == MAP_FAILED) throw std::bad_alloc();
-  auto start = reinterpret_cast<uintptr_t>(m);
-  uintptr_t aligned = (start + kBlockBytes - 1) & ~(kBlockBytes - 1);
-  if (aligned > start) munmap(m, aligned - start);
-  uintptr_t end = start + 2 * kBlockBytes;
-  if (end > aligned + kBlockBytes) munmap(reinterpret_cast<void *>(aligned + kBlockBytes), end - aligned - kBlockBytes);
-  madvise(reinterpret_cast<void *>(aligned), kBlockBytes, MADV_HUGEPAGE);
-  return reinterpret_cast<void *>(aligned);
-}
-
-
-BinLeaf *NewLeaf() {
-  BinLeaf *leaf = pool.free;
-  if (leaf) {
-    pool.free = leaf->right;
-  } else {
-    if (!pool.blocks || pool.used == std::size(pool.blocks->leaves)) {
-      void *m = MapBlock();
-      auto *b = static_cast<LeafBlock *>(m);
-      b->next = pool.blocks;
-      pool.blocks = b;
-      pool.used = 0;
-    }
-    leaf = &pool.blocks->leaves[pool.used++].leaf;
-  }
-  pool.live++;
-  return leaf;
-}
-
-void FreeLeaf(BinLeaf *leaf) {
-  leaf->right = pool.free;
-  pool.free = leaf;
-  pool.live--;
-}
-#endif
+BinLeaf *NewLeaf() { return &(new (leaves.Take()) LeafSlot)->leaf; }
+void FreeLeaf(BinLeaf *leaf) { leaves.Give(reinterpret_cast<LeafSlot *>(leaf)); }
 
 // Scratch list of leaves in key order for rebuilds, kept between them.
 thread_local std::vector<BinLeaf *> order;
@@ -327,6 +255,48 @@ int32_t Levels(const BinLeaf *leaf) {
 
 namespace {
 
+// Compares one search key with the keys of the leaves on its way down, in _Lstrcmp order.
+// Every leaf's key has a buffer of at least sixteen bytes (its slot, or a heap buffer of
+// capacity 16n - 1), so a key of at most eight bytes in a buffer of eight or more is compared
+// with any leaf's key as one word masked to the shorter length: a few instructions a level.
+class KeyOrder {
+ public:
+  explicit KeyOrder(const Lstr *key) : key_(key), word_(key->len <= 8 && key->maxlen >= 7) {
+    if (word_) bytes_ = Word(key->buf);
+  }
+  int operator()(const BinLeaf *leaf) const {
+    if (!word_) return _Lstrcmp(key_, &leaf->key);
+    uint32_t len = leaf->key.len;
+    uint32_t n = key_->len < len ? key_->len : len;
+    uint64_t mask = kMasks[n];
+    uint64_t x = bytes_ & mask, y = Word(leaf->key.buf) & mask;
+    if (x != y) return x < y ? -1 : 1;
+    if (key_->len != len) return key_->len < len ? -1 : 1;
+    if (key_->type != leaf->key.type) return key_->type < leaf->key.type ? -1 : 1;
+    return 0;
+  }
+
+ private:
+  static uint64_t Word(const char *p) {
+    uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    return __builtin_bswap64(w);  // most significant byte first: unsigned byte order
+  }
+  // The first n bytes of a word read most significant byte first.
+  static constexpr uint64_t kMasks[9] = {0,
+                                         0xff00000000000000,
+                                         0xffff000000000000,
+                                         0xffffff0000000000,
+                                         0xffffffff00000000,
+                                         0xffffffffff000000,
+                                         0xffffffffffff0000,
+                                         0xffffffffffffff00,
+                                         0xffffffffffffffff};
+  const Lstr *key_;
+  bool word_;
+  uint64_t bytes_ = 0;
+};
+
 // A new leaf with depth ancestors in a tree of items leaves (itself included) has an ancestor
 // out of weight balance for certain only when depth exceeds log base 3/2 of items, that is when
 // items < 1.5^depth. Shallower insertions do not search the tree for an ancestor to rebuild.
@@ -375,8 +345,9 @@ BinLeaf *Insert(BinTree *tree, Lstr *key, void *value, bool take, bool *added) {
   BinLeaf *path[kPathMax + 1];
   int depth = 0;  // ancestors of the new leaf
   BinLeaf **link = &tree->root;
+  KeyOrder cmp(key);
   while (BinLeaf *leaf = *link) {
-    int c = _Lstrcmp(key, &leaf->key);
+    int c = cmp(leaf);
     if (c == 0) {
       *added = false;
       return leaf;
@@ -402,8 +373,9 @@ BinLeaf *BinFindAdd(BinTree *tree, const Lstr *key, bool *added) {
 
 BinLeaf *BinFind(const BinTree *tree, const Lstr *key) {
   BinLeaf *leaf = tree->root;
+  KeyOrder cmp(key);
   while (leaf) {
-    int c = _Lstrcmp(key, &leaf->key);
+    int c = cmp(leaf);
     if (c == 0) return leaf;
     leaf = c < 0 ? leaf->left : leaf->right;
   }
@@ -413,8 +385,9 @@ BinLeaf *BinFind(const BinTree *tree, const Lstr *key) {
 BinLeaf *BinFindSpot(BinTree *tree, const Lstr *key, BinSpot *spot) {
   int depth = 0;
   BinLeaf **link = &tree->root;
+  KeyOrder cmp(key);
   while (BinLeaf *leaf = *link) {
-    int c = _Lstrcmp(key, &leaf->key);
+    int c = cmp(leaf);
     if (c == 0) {
       spot->tree = nullptr;
       return leaf;
@@ -450,8 +423,9 @@ void BinSpotFree(BinSpot *spot) {
 void BinDel(BinTree *tree, const Lstr *key, BinRelease release) {
   BinLeaf **link = &tree->root;
   BinLeaf *leaf;
+  KeyOrder cmp(key);
   while ((leaf = *link)) {
-    int c = _Lstrcmp(key, &leaf->key);
+    int c = cmp(leaf);
     if (c == 0) break;
     link = c < 0 ? &leaf->left : &leaf->right;
   }

@@ -314,4 +314,41 @@ TEST(BinTree, MixedOperationsKeepOrderAndCount) {
   BinDisposeLeaf(&t, t.root, nullptr);
 }
 
+// Keys of every length around the eight bytes compared as one word, with bytes on both sides
+// of 0x80: the trees keep unsigned byte order with a proper prefix first (the order of
+// std::string), and a key in a buffer too short to be read as a word is found all the same.
+TEST(BinTree, ShortAndLongKeysKeepUnsignedByteOrder) {
+  const char alphabet[] = {'\0', '1', 'a', '\x7f', '\x80', '\xff'};
+  std::mt19937 rng(777);
+  BinTree t;
+  std::set<std::string> ref;
+  auto key = [&] {
+    std::string k(rng() % 13, ' ');
+    for (char &c : k) c = alphabet[rng() % sizeof alphabet];
+    return k;
+  };
+  for (int step = 0; step < 20000; step++) {
+    std::string k = key();
+    if (rng() % 4 == 0) {
+      Del(&t, k);
+      ref.erase(k);
+    } else {
+      Add(&t, k);
+      ref.insert(k);
+    }
+  }
+  ASSERT_EQ(Keys(t), std::vector<std::string>(ref.begin(), ref.end()));
+  for (int probe = 0; probe < 5000; probe++) {
+    std::string k = key();
+    bool present = ref.count(k) > 0;
+    EXPECT_EQ(Find(&t, k) != nullptr, present);
+    std::string copy = k;  // a record whose buffer is exactly the key's bytes and a final NUL
+    Lstr tight{copy.data(), static_cast<uint32_t>(copy.size()), static_cast<uint32_t>(copy.size()), LSTRING};
+    BinLeaf *leaf = BinFind(&t, &tight);
+    EXPECT_EQ(leaf != nullptr, present);
+    if (leaf) EXPECT_EQ(Text(leaf->key), k);
+  }
+  BinDisposeLeaf(&t, t.root, nullptr);
+}
+
 }  // namespace

@@ -1,0 +1,88 @@
+#include "interp/recpool.h"
+
+#include <cstdint>
+#include <cstring>
+#include <new>
+#include <sys/mman.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define RECPOOL_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define RECPOOL_HEAP 1
+#endif
+#endif
+
+namespace {
+
+// Blocks are mapped from the system directly (a request this large from the heap would make it
+// merge all its small free chunks first, each time), on a boundary of their own size, so that
+// the system may back each with one large page.
+constexpr size_t kBlockBytes = size_t{2} << 20;
+
+void *MapBlock() {
+  void *m = mmap(nullptr, 2 * kBlockBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (m == MAP_FAILED) throw std::bad_alloc();
+  auto start = reinterpret_cast<uintptr_t>(m);
+  uintptr_t aligned = (start + kBlockBytes - 1) & ~(kBlockBytes - 1);
+  uintptr_t end = start + 2 * kBlockBytes;
+  if (aligned > start) munmap(m, aligned - start);
+  if (end > aligned + kBlockBytes) munmap(reinterpret_cast<void *>(aligned + kBlockBytes), end - aligned - kBlockBytes);
+  madvise(reinterpret_cast<void *>(aligned), kBlockBytes, MADV_HUGEPAGE);
+  return reinterpret_cast<void *>(aligned);
+}
+
+}  // namespace
+
+#ifdef RECPOOL_HEAP
+
+RecordPool::~RecordPool() = default;
+
+void *RecordPool::Take() {
+  void *record = ::operator new(size_, std::align_val_t{align_});
+  live_++;
+  return record;
+}
+
+void RecordPool::Give(void *record) {
+  ::operator delete(record, std::align_val_t{align_});
+  live_--;
+}
+
+#else
+
+RecordPool::~RecordPool() {
+  if (live_) return;  // still reachable from some tree or scope: left to the process's end
+  while (Block *b = blocks_) {
+    blocks_ = b->next;
+    munmap(b, kBlockBytes);
+  }
+}
+
+void *RecordPool::Take() {
+  void *record = free_;
+  if (record) {
+    std::memcpy(&free_, record, sizeof free_);
+  } else {
+    if (static_cast<size_t>(end_ - next_) < size_) {
+      auto *b = static_cast<Block *>(MapBlock());
+      b->next = blocks_;
+      blocks_ = b;
+      size_t header = (sizeof(Block) + align_ - 1) & ~(align_ - 1);
+      next_ = reinterpret_cast<char *>(b) + header;
+      end_ = reinterpret_cast<char *>(b) + kBlockBytes;
+    }
+    record = next_;
+    next_ += size_;
+  }
+  live_++;
+  return record;
+}
+
+void RecordPool::Give(void *record) {
+  std::memcpy(record, &free_, sizeof free_);
+  free_ = record;
+  live_--;
+}
+
+#endif

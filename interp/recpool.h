@@ -1,0 +1,33 @@
+// Fixed-size records handed out of large blocks mapped from the system, for the interpreter's
+// most numerous small records (tree leaves, variables): taking one or giving it back is a few
+// instructions, records made one after another lie close together, and a large tree or stem
+// touches few pages. Sanitizer builds take every record from the heap instead, so that each
+// one is still checked on its own.
+#pragma once
+
+#include <cstddef>
+
+class RecordPool {
+ public:
+  // size and align of the records; align a power of two no larger than 4096.
+  constexpr RecordPool(size_t size, size_t align)
+      : size_((size + align - 1) & ~(align - 1)), align_(align) {}
+  ~RecordPool();  // returns the blocks, once no record is in use any more
+  RecordPool(const RecordPool &) = delete;
+  RecordPool &operator=(const RecordPool &) = delete;
+
+  void *Take();  // uninitialised storage for one record; throws std::bad_alloc
+  void Give(void *record);
+
+ private:
+  struct Block {
+    Block *next;
+  };
+  size_t size_;
+  size_t align_;
+  Block *blocks_ = nullptr;
+  char *next_ = nullptr;  // the unused rest of the newest block
+  char *end_ = nullptr;
+  void *free_ = nullptr;  // records given back, linked through their first word
+  size_t live_ = 0;
+};
