@@ -118,17 +118,7 @@ Lstr *LoadVar(BinLeaf *sym) {
 // The value of a variable as a target (OP_CREATE), creating it empty when missing.
 Lstr *CreateVar(BinLeaf *sym) {
   if (BinLeaf *hit = RxCacheHit(sym, Rx_id)) return ValueOf(hit);
-  LookupCache *cache = CacheOf(sym);
-  int found = 0;
-  BinLeaf *leaf = RxVarFind(VarScope, sym, &found);
-  if (!found) {
-    leaf = RxVarAdd(VarScope, sym, cache->parts > 0, leaf);
-    if (cache->parts == 0) {
-      cache->id = Rx_id;
-      cache->slot()[0] = leaf;
-    }
-  }
-  return ValueOf(leaf);
+  return ValueOf(RxVarCreate(VarScope, sym));
 }
 
 // target := a || b (with a blank between them for OP_BCONCAT). When the target is also the

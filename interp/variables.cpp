@@ -10,6 +10,7 @@
 #include "interp/checkalloc.h"
 #include "interp/interpret.h"
 #include "interp/literals.h"
+#include "interp/recpool.h"
 #include "interp/trace.h"
 #include "values/arith.h"
 #include "values/convert.h"
@@ -104,15 +105,32 @@ int StemDot(const char* p, uint32_t n) {
     return dot ? static_cast<int>(static_cast<const char*>(dot) - p) : -1;
 }
 
+// Variable records: from a pool of records (a stem may hold millions), or through the checking
+// allocator when it is built in, so that it still lists them.
+#ifdef QUILL_CHECKALLOC
+void* TakeVariable() { return RxMalloc(sizeof(Variable), "Variable"); }
+void GiveVariable(Variable* v) { RxFree(v); }
+#else
+constinit RecordPool variables(sizeof(Variable), alignof(Variable));
+void* TakeVariable() {
+    try {
+        return variables.Take();
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+void GiveVariable(Variable* v) { variables.Give(v); }
+#endif
+
 Variable* NewVariable(bool withbuffer) {
-    auto* v = static_cast<Variable*>(RxMalloc(sizeof(Variable), "Variable"));
-    if (!v) Lraise(5, 0);
-    *v = Variable{Lstr{}, nullptr, -1};
+    void* storage = TakeVariable();
+    if (!storage) Lraise(5, 0);
+    auto* v = new (storage) Variable{Lstr{}, nullptr, -1};
     if (withbuffer) {
         try {
             Lfx(&v->value, 0);
         } catch (...) {
-            RxFree(v);
+            GiveVariable(v);
             throw;
         }
     }
@@ -359,7 +377,7 @@ void RxVarFree(void* variable) {
             delete v->stem;
         }
         Lfreebuf(&v->value);
-        RxFree(v);
+        GiveVariable(v);
     } else if (_rx_proc == v->exposed + 1) {
         v->exposed = -1;  // the procedure that shared it is ending: its owner frees it later
     }
@@ -441,6 +459,11 @@ void RxVarSet(Scope* scope, BinLeaf* symbol, const Lstr* value) {
         Lstrcpy(held, value);
         value = held;
     }
+    Variable* v = VarOf(RxVarCreate(scope, symbol));
+    if (&v->value != value) Lstrcpy(&v->value, value);
+}
+
+BinLeaf* RxVarCreate(Scope* scope, BinLeaf* symbol) {
     LookupCache* c = CacheOf(symbol);
     bool simple = !c || c->parts == 0;
     int32_t id = CurrentId();
@@ -458,8 +481,7 @@ void RxVarSet(Scope* scope, BinLeaf* symbol, const Lstr* value) {
             if (simple) FillCache(c, id, leaf);
         }
     }
-    Variable* v = VarOf(leaf);
-    if (&v->value != value) Lstrcpy(&v->value, value);
+    return leaf;
 }
 
 void RxSetSpecialVar(int which, int32_t n) {

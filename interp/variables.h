@@ -58,6 +58,9 @@ BinLeaf* RxVarFindOld(Scope* scope, const Lstr* name, int* found);
 // leaf. RxVarAddName takes the name as a string (after RxVarFindOld).
 BinLeaf* RxVarAdd(Scope* scope, BinLeaf* name, int compound, BinLeaf* stem);
 BinLeaf* RxVarAddName(Scope* scope, const Lstr* name, int compound, BinLeaf* stem);
+// The variable a symbol names, as the target of an assignment: found, or created empty (an
+// element in one walk of its tree). Unlike RxVarFind it leaves stemvaluenotfound alone.
+BinLeaf* RxVarCreate(Scope* scope, BinLeaf* symbol);
 
 // Assigns a copy of value, creating the variable when missing. The store never keeps a
 // reference to a value passed in, so arguments and results handed over are always copies.
