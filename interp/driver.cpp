@@ -2,6 +2,7 @@
 // procedure frame, compiling and interpreting, and the cleanup that follows every ending.
 #include "interp/driver.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -156,23 +157,35 @@ int RxProcResize() {
   return 0;
 }
 
-bool RxReadSource(std::FILE *stream, Lstr *text) {
+RxSource RxReadSource(std::FILE *stream, Lstr *text, uint64_t limit) {
   std::string raw;
   char chunk[65536];
   size_t n;
-  while ((n = std::fread(chunk, 1, sizeof chunk, stream)) > 0) raw.append(chunk, n);
-  if (std::ferror(stream)) return false;
-  // Text mode: CR LF is a line end like LF, and a Ctrl-Z ends the text (anything behind it,
-  // such as appended object code, is not program text).
-  size_t end = raw.find(static_cast<char>(kCtrlZ));
-  if (end != std::string::npos) raw.resize(end);
+  // Text mode: a Ctrl-Z ends the text (anything behind it, such as appended object code, is
+  // not program text), so reading stops there; an endless stream ends at the size limit.
+  while ((n = std::fread(chunk, 1, sizeof chunk, stream)) > 0) {
+    const void *ctrlz = std::memchr(chunk, kCtrlZ, n);
+    size_t take = ctrlz ? static_cast<size_t>(static_cast<const char *>(ctrlz) - chunk) : n;
+    if (raw.size() + take > limit) return RxSource::TooLarge;
+    raw.append(chunk, take);
+    if (ctrlz) break;
+  }
+  if (std::ferror(stream)) return RxSource::Failed;
+  // CR LF is a line end like LF.
   size_t out = 0;
   for (size_t i = 0; i < raw.size(); i++) {
     if (raw[i] == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n') continue;
     raw[out++] = raw[i];
   }
   Lbcpy(text, raw.data(), out);
-  return true;
+  return RxSource::Read;
+}
+
+void RxSourceTooLarge(const char *name) {
+  Ltemp message;
+  Lerrortext(message, 5, 0);
+  std::fflush(stdout);
+  std::fprintf(stderr, "Error %d running \"%s\": %.*s\n", 5, name, static_cast<int>(message->len), message->buf);
 }
 
 void RxSetFileName(RxFile *file, const char *name) {
@@ -195,9 +208,12 @@ int RxLoadFile(RxFile *file) {
   std::FILE *f = std::fopen(name.c_str(), "rb");
   if (!f) return 0;
   Ltemp text;
-  bool ok = RxReadSource(f, text);
+  RxSource read = RxReadSource(f, text);
   std::fclose(f);
-  if (!ok) return 0;
+  if (read != RxSource::Read) {
+    errno = read == RxSource::TooLarge ? EFBIG : EIO;
+    return 0;
+  }
   Lstrcpy(&file->text, text);
   return 1;
 }
@@ -221,12 +237,18 @@ int RxRun(const char *filename, const Lstr *program, const Lstr *args, const Lst
     rxfile = file;
     if (filename) {
       RxSetFileName(file, filename);
+      errno = 0;
       if (!RxLoadFile(file)) {
-        std::fflush(stdout);
-        std::fprintf(stderr, "Error %d running \"%s\": File not found\n", 58, filename);
+        bool toolarge = errno == EFBIG;
+        if (toolarge) {
+          RxSourceTooLarge(filename);
+        } else {
+          std::fflush(stdout);
+          std::fprintf(stderr, "Error %d running \"%s\": File not found\n", 58, filename);
+        }
         rxfile = nullptr;
         FreeFile(file);
-        return 1;
+        return toolarge ? 5 : 1;
       }
     } else {
       RxSetFileName(file, kStdinName);

@@ -40,12 +40,16 @@ void RxFinalize();
 void RxSetFileName(RxFile *file, const char *name);
 
 // Reads the file that file->name names whole into file->text: 1, or 0 when it cannot be
-// read (the text is then untouched).
+// read (the text is then untouched; errno is EFBIG when the file is longer than a value can be).
 int RxLoadFile(RxFile *file);
 
 // Reads a stream to its end as program text: CR LF and LF both end lines (CR LF becomes LF),
-// and a Ctrl-Z ends the text. Returns false on a read error.
-bool RxReadSource(std::FILE *stream, Lstr *text);
+// and a Ctrl-Z ends the text. A text longer than limit bytes is not read on (TooLarge), so
+// that an endless stream cannot exhaust the memory.
+enum class RxSource { Read, Failed, TooLarge };
+RxSource RxReadSource(std::FILE *stream, Lstr *text, uint64_t limit = LMAXLEN);
+// Reports a program text too long to run: error 5, for the program named name.
+void RxSourceTooLarge(const char *name);
 
 // Builds the program of the command-line words words[0..count-1], joined by blanks; with
 // wrapper set, inside a loop that reads each standard-input line into LINEIN.

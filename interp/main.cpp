@@ -61,7 +61,11 @@ int Main(int argc, char **argv) {
     if (first < argc) {
       RxWordsProgram(program, argv + first, argc - first, wrapper);
     } else {
-      RxReadSource(stdin, program);
+      if (RxReadSource(stdin, program) == RxSource::TooLarge) {
+        RxSourceTooLarge("<STDIN>");
+        RxFinalize();
+        return 5;
+      }
     }
     rc = RxRun(nullptr, program, args, traceopt, nullptr);
   } else {

@@ -22,7 +22,7 @@ std::string ReadFrom(const std::string &bytes) {
   std::fwrite(bytes.data(), 1, bytes.size(), f);
   std::rewind(f);
   Ltemp text;
-  EXPECT_TRUE(RxReadSource(f, text));
+  EXPECT_TRUE(RxReadSource(f, text) == RxSource::Read);
   std::fclose(f);
   return Text(text.s);
 }
@@ -45,6 +45,31 @@ TEST(Driver, ProgramTextLineEndsAndCtrlZ) {
   // Text longer than one read of the stream, with a CR LF across the boundary.
   std::string big(65535, 'x');
   EXPECT_EQ(ReadFrom(big + "\r\n" + big), big + "\n" + big);
+}
+
+// Reading stops at a Ctrl-Z, and a text that passes the limit is refused without reading on.
+TEST(Driver, ProgramTextLimit) {
+  struct Case {
+    std::string in;
+    uint64_t limit;
+    RxSource result;
+    std::string out;
+  } cases[] = {
+      {"say 1\n", 6, RxSource::Read, "say 1\n"},
+      {"say 1\n", 5, RxSource::TooLarge, "kept"},
+      {"say 1\n\x1a" + std::string(200000, 'x'), 6, RxSource::Read, "say 1\n"},
+      {std::string(200000, 'x'), 100000, RxSource::TooLarge, "kept"},
+  };
+  for (const Case &c : cases) {
+    std::FILE *f = std::tmpfile();
+    std::fwrite(c.in.data(), 1, c.in.size(), f);
+    std::rewind(f);
+    Ltemp text;
+    Lscpy(text, "kept");
+    EXPECT_TRUE(RxReadSource(f, text, c.limit) == c.result) << c.limit;
+    EXPECT_EQ(Text(text.s), c.out) << c.limit;
+    std::fclose(f);
+  }
 }
 
 TEST(Driver, ProgramFromWords) {
