@@ -47,6 +47,31 @@ void storeWhole(Lstr* r, long double q) {
         storeReal(r, q);
 }
 
+// The value of an operand that _Lisnum would class as an integer, read without the full scan:
+// a value in integer form, or a text of at most nine digits with an optional sign (so it can
+// neither overflow nor be a real). Anything else (blanks, longer texts, reals) answers false
+// and takes the full path, which gives the same result for the texts accepted here.
+inline bool quickInt(const Lstr* v, int32_t& out) {
+    if (v->type == LINTEGER) {
+        std::memcpy(&out, v->buf, sizeof out);
+        return true;
+    }
+    if (v->type != LSTRING || v->len == 0 || v->len > 10) return false;
+    const unsigned char* p = (const unsigned char*)v->buf;
+    const unsigned char* e = p + v->len;
+    const bool neg = *p == '-';
+    if (neg || *p == '+') p++;
+    if (p == e || e - p > 9) return false;
+    int32_t m = 0;
+    for (; p < e; p++) {
+        const unsigned d = (unsigned)(*p - '0');
+        if (d > 9) return false;
+        m = m * 10 + (int32_t)d;
+    }
+    out = neg ? -m : m;
+    return true;
+}
+
 // Divisor first: a zero divisor is reported before the dividend is looked at.
 void readDivision(const Lstr* a, const Lstr* b, long double& x, long double& y) {
     y = Lrdreal(b);
@@ -57,6 +82,11 @@ void readDivision(const Lstr* a, const Lstr* b, long double& x, long double& y) 
 }  // namespace
 
 void Ladd(Lstr* r, const Lstr* a, const Lstr* b) {
+    int32_t i, j;
+    if (quickInt(a, i) && quickInt(b, j)) {
+        storeWide(r, (int64_t)i + j);
+        return;
+    }
     Num x = operand(a), y = operand(b);
     if (x.cls == 1 && y.cls == 1)
         storeWide(r, (int64_t)x.i + y.i);
@@ -65,6 +95,11 @@ void Ladd(Lstr* r, const Lstr* a, const Lstr* b) {
 }
 
 void Lsub(Lstr* r, const Lstr* a, const Lstr* b) {
+    int32_t i, j;
+    if (quickInt(a, i) && quickInt(b, j)) {
+        storeWide(r, (int64_t)i - j);
+        return;
+    }
     Num x = operand(a), y = operand(b);
     if (x.cls == 1 && y.cls == 1)
         storeWide(r, (int64_t)x.i - y.i);
@@ -73,6 +108,11 @@ void Lsub(Lstr* r, const Lstr* a, const Lstr* b) {
 }
 
 void Lmult(Lstr* r, const Lstr* a, const Lstr* b) {
+    int32_t i, j;
+    if (quickInt(a, i) && quickInt(b, j)) {
+        storeWide(r, (int64_t)i * j);
+        return;
+    }
     Num x = operand(a), y = operand(b);
     if (x.cls == 1 && y.cls == 1)
         storeWide(r, (int64_t)x.i * y.i);
@@ -95,6 +135,12 @@ void Lintdiv(Lstr* r, const Lstr* a, const Lstr* b) {
 }
 
 void Lmod(Lstr* r, const Lstr* a, const Lstr* b) {
+    int32_t i, j;
+    if (quickInt(a, i) && quickInt(b, j)) {
+        if (j == 0) Lraise(42, 0);
+        storeWide(r, (int64_t)i % (int64_t)j);
+        return;
+    }
     Num x = operand(a), y = operand(b);
     if (y.x == 0) Lraise(42, 0);
     if (x.cls == 1 && y.cls == 1) {
@@ -137,6 +183,12 @@ void Lneg(Lstr* r, const Lstr* a) {
 }
 
 static void step(Lstr* v, int by) {
+    if (v->type == LINTEGER) {  // a loop counter: an integer already
+        int32_t i;
+        std::memcpy(&i, v->buf, sizeof i);
+        storeWide(v, (int64_t)i + by);
+        return;
+    }
     L2num(v);
     if (v->type == LINTEGER) {
         int32_t i;
@@ -153,6 +205,8 @@ void Linc(Lstr* v) { step(v, 1); }
 void Ldec(Lstr* v) { step(v, -1); }
 
 int Lequal(const Lstr* a, const Lstr* b) {
+    int32_t i, j;
+    if (quickInt(a, i) && quickInt(b, j)) return i == j ? 0 : i > j ? 1 : -1;  // no fuzz between integers
     if (_Lisnum(a)) {
         double x = lLastScannedNumber;
         if (_Lisnum(b)) {
@@ -178,6 +232,8 @@ int Lequal(const Lstr* a, const Lstr* b) {
 }
 
 int Lbool(const Lstr* v) {
+    int32_t i;
+    if (quickInt(v, i) && (i == 0 || i == 1)) return i;
     if (_Lisnum(v)) {
         if (lLastScannedNumber == 0) return 0;
         if (lLastScannedNumber == 1) return 1;

@@ -74,13 +74,6 @@ void LfxGrow(Lstr* s, uint64_t n) {
     s->maxlen = (uint32_t)cap;
 }
 
-void Licpy(Lstr* s, int32_t i) {
-    if (!s->buf) Lfx(s, 15);
-    std::memcpy(s->buf, &i, sizeof i);
-    s->len = 4;
-    s->type = LINTEGER;
-}
-
 void Lrcpy(Lstr* s, double d) {
     if (!s->buf) Lfx(s, 15);
     std::memcpy(s->buf, &d, sizeof d);

@@ -82,7 +82,13 @@ inline void Lfx(Lstr* s, uint64_t n) {
 
 // Every operation below writes only into the record passed first. A number operand is never
 // converted in place: its string form is taken into a local buffer and the operand is untouched.
-void Licpy(Lstr* s, int32_t i);
+// Inline: every comparison and loop step stores its integer result through it.
+inline void Licpy(Lstr* s, int32_t i) {
+    if (!s->buf) LfxGrow(s, 15);
+    __builtin_memcpy(s->buf, &i, sizeof i);
+    s->len = 4;
+    s->type = LINTEGER;
+}
 void Lrcpy(Lstr* s, double d);
 void Lscpy(Lstr* s, const char* text);  // null: the empty string
 void Lcat(Lstr* s, const char* text);   // null: nothing; the target takes string form

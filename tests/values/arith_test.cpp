@@ -99,6 +99,21 @@ TEST_F(ArithTest, OperatorTable) {
         {Lmod, "//", "1e15", "7", "r:6"},
         {Lmod, "//", "5", "0", "E42"},
         {Lmod, "//", "x", "0", "E41"},  // both operands are read before the zero test
+        {Lmod, "//", "i:5", "i:0", "E42"},
+        // At the edges of the short integer texts read without the full scan
+        {Ladd, "+", "999999999", "1", "i:1000000000"},
+        {Ladd, "+", "1234567890", "i:1", "i:1234567891"},
+        {Ladd, "+", "0000000005", "-0", "i:5"},
+        {Ladd, "+", "+5", "i:-7", "i:-2"},
+        {Ladd, "+", "-", "1", "E41"},
+        {Ladd, "+", "1", "+", "E41"},
+        {Ladd, "+", "5 ", "1", "i:6"},
+        {Ladd, "+", "1e3", "1", "r:1001"},
+        {Lsub, "-", "-999999999", "999999999", "i:-1999999998"},
+        {Lsub, "-", "i:-2147483648", "1", "r:-2147483649"},
+        {Lmult, "*", "46341", "46341", "r:2147488281"},
+        {Lmult, "*", "-46340", "i:46340", "i:-2147395600"},
+        {Lmod, "//", "-2147483648", "i:7", "r:-2"},
         {Lexpose, "**", "2", "3", "r:8"},
         {Lexpose, "**", "2", "-1", "r:.5"},
         {Lexpose, "**", "-2", "3", "r:-8"},
@@ -192,6 +207,13 @@ TEST_F(ArithTest, NormalComparison) {
         {"10", "abc", -1},  // a number against a text compares as text
         {"i:12", "12a", -1},
         {"1e400", "1e400", 0},  // not numbers: equal texts
+        {"999999999", "1000000000", -1},
+        {"+5", "i:5", 0},
+        {"-0", "0", 0},
+        {"-5", "5", -1},
+        {"5", "5.0", 0},
+        {"i:7", "i:-7", 1},
+        {"-", "+", 1},  // signs alone are texts
     };
     for (const auto& c : cases) {
         Ltemp a, b;
@@ -227,7 +249,7 @@ TEST_F(ArithTest, TruthValues) {
         int want;  // -1: error 34
     } cases[] = {{"1", 1},   {"0", 0},    {" 1 ", 1}, {"1.0", 1}, {"+1", 1},   {"i:0", 0},
                  {"r:1", 1}, {"-0", 0},   {"2", -1},  {"yes", -1}, {"", -1},   {"0.5", -1},
-                 {"i:-1", -1}, {"r:1.5", -1}};
+                 {"i:-1", -1}, {"r:1.5", -1}, {"+0", 0}, {"01", 1}, {"i:2", -1}, {"-1", -1}};
     for (const auto& c : cases) {
         Ltemp v;
         make(v, c.v);
