@@ -225,462 +225,476 @@ inline void PollHalt() {
 
 // Runs words until the program ends (true). A trap leaves by the jump it throws.
 bool RunLoop() {
+  // One entry per row of the opcode table. Each instruction ends by fetching and dispatching
+  // the next one itself (RX_NEXT), which saves the jump back to one shared switch.
+  static const void *const kOps[OP_COUNT] = {
+#define RX_OPCODE_LABEL(name, operands, stack, tag, effect) &&op_##name,
+      RX_OPCODES(RX_OPCODE_LABEL)
+#undef RX_OPCODE_LABEL
+  };
   RxWord *cip = Rxcip;
   int trace = _trace;
   const Lstr *poolkey = nullptr;  // the last literal-pool key that OP_LOAD pushed
-  for (;;) {
-    const RxWord op = *cip++;
+  RxWord op;
+#define RX_CASE(name) op_##name
+#define RX_NEXT()                    \
+  do {                               \
+    op = *cip++;                     \
+    Rxcip = cip;                     \
+    if (op >= OP_COUNT) goto badop;  \
+    goto *kOps[op];                  \
+  } while (0)
+  RX_NEXT();
+  RX_CASE(NEWCLAUSE):
+    PollHalt();
+    if (trace) {
+      TraceClause();
+      cip = Rxcip;
+      trace = _trace;
+    }
+    RX_NEXT();
+  RX_CASE(NOP):
+    RX_NEXT();
+  RX_CASE(PUSHLIT):
+    Push(&LeafOf(*cip++)->key);
+    goto tail;
+  RX_CASE(PUSHTMP):
+    PushTmp();
+    RX_NEXT();
+  RX_CASE(POP):
+    RxStckTop -= static_cast<int32_t>(*cip++);
+    RX_NEXT();
+  RX_CASE(DUP): {
+    Lstr *v = RxStck[RxStckTop - static_cast<int32_t>(*cip++)];
+    Push(v);
+    RX_NEXT();
+  }
+  RX_CASE(COPY): {
+    int32_t top = RxStckTop;
+    if (RxStck[top - 1] != RxStck[top]) Lstrcpy(RxStck[top - 1], RxStck[top]);
+    RxStckTop = top - 2;
+    RX_NEXT();
+  }
+  RX_CASE(COPY2TMP):
+    RxMakePrivate(RxStckTop);
+    RX_NEXT();
+  RX_CASE(PATCH): {
+    RxWord offset = *cip++;
+    RxWord value = *cip++;
+    std::memcpy(Rxcodestart + offset, &value, RxWordSize);
+    RX_NEXT();
+  }
+  RX_CASE(RAISE): {
+    int errn = static_cast<int>(*cip++);
+    int subno = static_cast<int>(*cip++);
     Rxcip = cip;
-    switch (op) {
-      case OP_NEWCLAUSE:
-        PollHalt();
-        if (trace) {
-          TraceClause();
-          cip = Rxcip;
-          trace = _trace;
-        }
-        continue;
-      case OP_NOP:
-        continue;
-      case OP_PUSHLIT:
-        Push(&LeafOf(*cip++)->key);
-        goto tail;
-      case OP_PUSHTMP:
-        PushTmp();
-        continue;
-      case OP_POP:
-        RxStckTop -= static_cast<int32_t>(*cip++);
-        continue;
-      case OP_DUP: {
-        Lstr *v = RxStck[RxStckTop - static_cast<int32_t>(*cip++)];
-        Push(v);
-        continue;
-      }
-      case OP_COPY: {
-        int32_t top = RxStckTop;
-        if (RxStck[top - 1] != RxStck[top]) Lstrcpy(RxStck[top - 1], RxStck[top]);
-        RxStckTop = top - 2;
-        continue;
-      }
-      case OP_COPY2TMP:
-        RxMakePrivate(RxStckTop);
-        continue;
-      case OP_PATCH: {
-        RxWord offset = *cip++;
-        RxWord value = *cip++;
-        std::memcpy(Rxcodestart + offset, &value, RxWordSize);
-        continue;
-      }
-      case OP_RAISE: {
-        int errn = static_cast<int>(*cip++);
-        int subno = static_cast<int>(*cip++);
-        Rxcip = cip;
-        Lraise(errn, subno, {RxStck[RxStckTop]});
-      }
-      case OP_LOADARG: {
-        RxWord k = *cip++;
-        // INTERPRET code reads the arguments of the routine that runs it, as ARG() does.
-        const ArgBlock &args = _Proc[RxRoutineLevel()].args;
-        Lstr *a = k < static_cast<RxWord>(ARG_MAX) && static_cast<int32_t>(k) < args.n
-                      ? args.a[k] : nullptr;
-        if (a)
-          Push(a);
-        else
-          PushTmp();
-        continue;
-      }
-      case OP_LOADOPT: {
-        int kind = static_cast<int>(*cip++);
-        Rxcip = cip;
-        Lstr *out = PushTmp();
-        I_LoadOption(out, kind);
-        continue;
-      }
-      case OP_STOREOPT: {
-        int kind = static_cast<int>(*cip++);
-        Rxcip = cip;
-        I_StoreOption(RxStck[RxStckTop], kind);
-        RxStckTop--;
-        trace = _trace;
-        continue;
-      }
-      case OP_LOAD: {
-        BinLeaf *sym = LeafOf(*cip++);
-        Rxcip = cip;
-        Lstr *v = LoadVar(sym);
-        if (v == &sym->key) poolkey = v;  // an unset variable reads as its own name
-        Push(v);
-        goto tail;
-      }
-      case OP_CREATE: {
-        BinLeaf *sym = LeafOf(*cip++);
-        Rxcip = cip;
-        Lstr *v = CreateVar(sym);
-        Push(v);
-        continue;
-      }
-      case OP_DROP: {
-        BinLeaf *sym = LeafOf(*cip++);
-        Rxcip = cip;
-        int found = 0;
-        BinLeaf *leaf = RxVarFind(VarScope, sym, &found);
-        if (found) RxVarDel(VarScope, sym, leaf);
-        CacheOf(sym)->id = -1;
-        goto tail;
-      }
-      case OP_DROPIND:
-        RxVarDelInd(VarScope, RxStck[RxStckTop]);
-        if (trace) TraceInstruction(static_cast<int>(*cip & 0xFF));
-        RxStckTop--;
-        cip++;
-        continue;
-      case OP_STEMASSIGN: {
-        BinLeaf *sym = LeafOf(*cip++);
-        Rxcip = cip;
-        int found = 0;
-        BinLeaf *leaf = RxVarFind(VarScope, sym, &found);
-        if (found) RxScopeAssign(leaf);
-        continue;
-      }
-      case OP_BYSIGN: {
-        RxWord offset = *cip++;
-        RxMakePrivate(RxStckTop);
-        if (offset != 0) {
-          RxWord cmp = Lequal(RxStck[RxStckTop], &ZeroStr->key) < 0 ? OP_LE_IP : OP_GE_IP;
-          std::memcpy(Rxcodestart + offset, &cmp, RxWordSize);
-        }
-        continue;
-      }
-      case OP_FORCHK: {
-        RxMakePrivate(RxStckTop);
-        Lstr *n = RxStck[RxStckTop];
-        if (n->type != LINTEGER) {
-          if (Ldatatype(n, 'W') != 1) Lraise(26, 3, {n});
-          L2int(n);
-        }
-        if (IntOf(n) < 0) Lraise(26, 3, {n});
-        continue;
-      }
-      case OP_FORDEC: {
-        Lstr *counter = RxStck[RxStckTop - static_cast<int32_t>(*cip++)];
-        if (IntOf(counter) == 0)
-          cip = reinterpret_cast<RxWord *>(Rxcodestart + *cip);
-        else
-          cip++;
-        Ldec(counter);
-        continue;
-      }
-      case OP_TOINT:
-        // Into the slot's temporary: a literal key or a variable keeps its own type and text.
-        if (RxStck[RxStckTop]->type != LINTEGER) {
-          RxMakePrivate(RxStckTop);
-          L2int(RxStck[RxStckTop]);
-        }
-        continue;
-      // UPPER and LOWER change a variable's value where it lies; only the name that an unset
-      // variable reads as is a literal-pool key, which must never change: it gets a copy.
-      case OP_LOWERTOP:
-        if (RxStck[RxStckTop] == poolkey) RxMakePrivate(RxStckTop);
-        Llower(RxStck[RxStckTop]);
-        continue;
-      case OP_UPPERTOP:
-        if (RxStck[RxStckTop] == poolkey) RxMakePrivate(RxStckTop);
-        Lupper(RxStck[RxStckTop]);
-        continue;
-      case OP_SIGNAL: {
-        BinLeaf *label = LeafOf(*cip++);
-        const auto *rec = static_cast<const LabelRec *>(label->value);
-        if (!rec || rec->offset == LABEL_UNDEFINED) Lraise(16, 1, {&label->key});
-        // Labels are never inside INTERPRET code: SIGNAL ends the strings it leaves.
-        RxEndInterpretFrames();
-        RxStckTop = _Proc[_rx_proc].stackbase;
-        RxCondActive = 0;
-        cip = reinterpret_cast<RxWord *>(Rxcodestart + rec->offset);
-        trace = _trace;  // a typed line that signals ends with its pause
-        continue;
-      }
-      case OP_SIGNALVAL: {
-        const LabelRec *rec = nullptr;
-        Ltemp name;
-        {
-          Lview view(RxStck[RxStckTop]);
-          Lbcpy(name, view.p, view.n);
-        }
-        if (BinLeaf *label = BinFind(&_labels, name)) rec = static_cast<const LabelRec *>(label->value);
-        if (!rec || rec->offset == LABEL_UNDEFINED) Lraise(16, 1, {name.get()});
-        RxEndInterpretFrames();
-        RxStckTop = _Proc[_rx_proc].stackbase;
-        RxCondActive = 0;
-        cip = reinterpret_cast<RxWord *>(Rxcodestart + rec->offset);
-        trace = _trace;  // a typed line that signals ends with its pause
-        continue;
-      }
-      case OP_JMP: {
-        RxWord *target = reinterpret_cast<RxWord *>(Rxcodestart + *cip);
-        if (target < cip) PollHalt();
-        cip = target;
-        continue;
-      }
-      case OP_JF:
-      case OP_JT: {
-        bool b = Lbool(RxStck[RxStckTop]) != 0;
-        RxStckTop--;
-        if (b == (op == OP_JT))
-          cip = reinterpret_cast<RxWord *>(Rxcodestart + *cip);
-        else
-          cip++;
-        continue;
-      }
-      case OP_CALL: {
-        int done = I_CallFunction();
-        cip = Rxcip;
-        trace = _trace;
-        if (done) goto tail;
-        continue;
-      }
-      case OP_RETURN:
-        // RETURN in INTERPRET code returns from the routine that ran the string.
-        RxEndInterpretFrames();
-        if (_Proc[_rx_proc].calltype == CALL_FUNCTION) Lraise(44, 0);
-        if (_rx_proc == 0) {
-          RxReturnCode = 0;
-          return true;
-        }
-        RxReturnFrame(nullptr);
-        cip = Rxcip;
-        trace = _trace;
-        continue;
-      case OP_RETURNV:
-        if (RxStringFrame(_Proc[_rx_proc].calltype)) {
-          // The value stays on top of the stack of the routine the strings are ended for.
-          Lstr *v = RxStck[RxStckTop];
-          RxEndInterpretFrames();
-          RxStck[++RxStckTop] = v;
-        }
-        if (_rx_proc == 0) {
-          RxReturnCode = Lrdint(RxStck[RxStckTop]);
-          RxStckTop = -1;
-          return true;
-        }
-        RxReturnFrame(RxStck[RxStckTop]);
-        cip = Rxcip;
-        trace = _trace;
-        continue;
-      case OP_INTERPRET:
-        RxMakePrivate(RxStckTop);
-        RxInitInterStr();
-        cip = Rxcip;
-        trace = _trace;
-        continue;
-      case OP_INTEREND:
-        RxEndInterpret(true);
-        cip = Rxcip;
-        trace = _trace;
-        continue;
-      case OP_PROCEDURE:
-        Lraise(17, 1);
-      case OP_SAY:
-        Lprint(stdout, RxStck[RxStckTop]);
-        std::fputc('\n', stdout);
-        RxStckTop--;
-        continue;
-      case OP_HOSTCMD: {
-        // The command service may trace the clause, pause or take an ERROR trap.
-        Lstr *env = RxStck[RxStckTop - 1];
-        Lstr *cmd = RxStck[RxStckTop];
-        RxStckTop -= 2;
-        Rxcip = cip;
-        RxExecuteCmd(cmd, env);
-        cip = Rxcip;
-        trace = _trace;
-        continue;
-      }
-      case OP_EXIT:
-        RxReturnCode = Lrdint(RxStck[RxStckTop]);
-        RxStckTop = -1;
-        return true;
-      case OP_PARSE: {
-        // The template works on a private string copy: assignments made by the template may
-        // change the variable being parsed, and a number's own form must stay as it is.
-        RxMakePrivate(RxStckTop);
-        ToParse = RxStck[RxStckTop];
-        if (ToParse->type != LSTRING) L2str(ToParse);
-        if (!ToParse->buf) Lfx(ToParse, 0);
-        DataStart = BreakStart = BreakEnd = 1;
-        SourceEnd = static_cast<int32_t>(ToParse->len) + 1;
-        continue;
-      }
-      case OP_PVAR:
-        Piece(RxStck[RxStckTop]);
-        if (trace) TraceInstruction(static_cast<int>(*cip & 0xFF));
-        RxStckTop--;
-        cip++;
-        continue;
-      case OP_PDOT:
-        if (trace) {
-          Lstr *t = PushTmp();
-          Piece(t);
-          TraceInstruction(static_cast<int>(*cip & 0xFF));
-          RxStckTop--;
-        }
-        cip++;
-        continue;
-      case OP_PWORD:
-        ParseWord();
-        continue;
-      case OP_PLIT:
-        ParseLiteral(RxStck[RxStckTop]);
-        RxStckTop--;
-        continue;
-      case OP_PABS: {
-        int32_t p = IntOf(RxStck[RxStckTop]);
-        RxStckTop--;
-        DataStart = BreakEnd;
-        BreakStart = BreakEnd = Clamp(p);
-        continue;
-      }
-      case OP_PREL: {
-        int32_t p = IntOf(RxStck[RxStckTop]);
-        RxStckTop--;
-        DataStart = BreakStart;
-        BreakStart = BreakEnd = Clamp(static_cast<int64_t>(BreakStart) + p);
-        continue;
-      }
-      case OP_PEND:
-        DataStart = BreakEnd;
-        BreakStart = BreakEnd = SourceEnd;
-        continue;
-      case OP_QUEUE:
-        Queue2Stack(QueueLineCopy(RxStck[RxStckTop]));
-        RxStckTop--;
-        continue;
-      case OP_PUSHQ:
-        Push2Stack(QueueLineCopy(RxStck[RxStckTop]));
-        RxStckTop--;
-        continue;
-      case OP_PULL: {
-        int32_t t = PushIndex();
-        if (!PullQueuedLine(&_tmpstr[t])) Lread(stdin, &_tmpstr[t], 0);
-        RxStck[t] = &_tmpstr[t];
-        RxStckTop = t;
-        continue;
-      }
-      case OP_LINEIN: {
-        int32_t t = PushIndex();
-        Lread(stdin, &_tmpstr[t], 0);
-        RxStck[t] = &_tmpstr[t];
-        RxStckTop = t;
-        continue;
-      }
+    Lraise(errn, subno, {RxStck[RxStckTop]});
+  }
+  RX_CASE(LOADARG): {
+    RxWord k = *cip++;
+    // INTERPRET code reads the arguments of the routine that runs it, as ARG() does.
+    const ArgBlock &args = _Proc[RxRoutineLevel()].args;
+    Lstr *a = k < static_cast<RxWord>(ARG_MAX) && static_cast<int32_t>(k) < args.n
+                  ? args.a[k] : nullptr;
+    if (a)
+      Push(a);
+    else
+      PushTmp();
+    RX_NEXT();
+  }
+  RX_CASE(LOADOPT): {
+    int kind = static_cast<int>(*cip++);
+    Rxcip = cip;
+    Lstr *out = PushTmp();
+    I_LoadOption(out, kind);
+    RX_NEXT();
+  }
+  RX_CASE(STOREOPT): {
+    int kind = static_cast<int>(*cip++);
+    Rxcip = cip;
+    I_StoreOption(RxStck[RxStckTop], kind);
+    RxStckTop--;
+    trace = _trace;
+    RX_NEXT();
+  }
+  RX_CASE(LOAD): {
+    BinLeaf *sym = LeafOf(*cip++);
+    Rxcip = cip;
+    Lstr *v = LoadVar(sym);
+    if (v == &sym->key) poolkey = v;  // an unset variable reads as its own name
+    Push(v);
+    goto tail;
+  }
+  RX_CASE(CREATE): {
+    BinLeaf *sym = LeafOf(*cip++);
+    Rxcip = cip;
+    Lstr *v = CreateVar(sym);
+    Push(v);
+    RX_NEXT();
+  }
+  RX_CASE(DROP): {
+    BinLeaf *sym = LeafOf(*cip++);
+    Rxcip = cip;
+    int found = 0;
+    BinLeaf *leaf = RxVarFind(VarScope, sym, &found);
+    if (found) RxVarDel(VarScope, sym, leaf);
+    CacheOf(sym)->id = -1;
+    goto tail;
+  }
+  RX_CASE(DROPIND):
+    RxVarDelInd(VarScope, RxStck[RxStckTop]);
+    if (trace) TraceInstruction(static_cast<int>(*cip & 0xFF));
+    RxStckTop--;
+    cip++;
+    RX_NEXT();
+  RX_CASE(STEMASSIGN): {
+    BinLeaf *sym = LeafOf(*cip++);
+    Rxcip = cip;
+    int found = 0;
+    BinLeaf *leaf = RxVarFind(VarScope, sym, &found);
+    if (found) RxScopeAssign(leaf);
+    RX_NEXT();
+  }
+  RX_CASE(BYSIGN): {
+    RxWord offset = *cip++;
+    RxMakePrivate(RxStckTop);
+    if (offset != 0) {
+      RxWord cmp = Lequal(RxStck[RxStckTop], &ZeroStr->key) < 0 ? OP_LE_IP : OP_GE_IP;
+      std::memcpy(Rxcodestart + offset, &cmp, RxWordSize);
+    }
+    RX_NEXT();
+  }
+  RX_CASE(FORCHK): {
+    RxMakePrivate(RxStckTop);
+    Lstr *n = RxStck[RxStckTop];
+    if (n->type != LINTEGER) {
+      if (Ldatatype(n, 'W') != 1) Lraise(26, 3, {n});
+      L2int(n);
+    }
+    if (IntOf(n) < 0) Lraise(26, 3, {n});
+    RX_NEXT();
+  }
+  RX_CASE(FORDEC): {
+    Lstr *counter = RxStck[RxStckTop - static_cast<int32_t>(*cip++)];
+    if (IntOf(counter) == 0)
+      cip = reinterpret_cast<RxWord *>(Rxcodestart + *cip);
+    else
+      cip++;
+    Ldec(counter);
+    RX_NEXT();
+  }
+  RX_CASE(TOINT):
+    // Into the slot's temporary: a literal key or a variable keeps its own type and text.
+    if (RxStck[RxStckTop]->type != LINTEGER) {
+      RxMakePrivate(RxStckTop);
+      L2int(RxStck[RxStckTop]);
+    }
+    RX_NEXT();
+  // UPPER and LOWER change a variable's value where it lies; only the name that an unset
+  // variable reads as is a literal-pool key, which must never change: it gets a copy.
+  RX_CASE(LOWERTOP):
+    if (RxStck[RxStckTop] == poolkey) RxMakePrivate(RxStckTop);
+    Llower(RxStck[RxStckTop]);
+    RX_NEXT();
+  RX_CASE(UPPERTOP):
+    if (RxStck[RxStckTop] == poolkey) RxMakePrivate(RxStckTop);
+    Lupper(RxStck[RxStckTop]);
+    RX_NEXT();
+  RX_CASE(SIGNAL): {
+    BinLeaf *label = LeafOf(*cip++);
+    const auto *rec = static_cast<const LabelRec *>(label->value);
+    if (!rec || rec->offset == LABEL_UNDEFINED) Lraise(16, 1, {&label->key});
+    // Labels are never inside INTERPRET code: SIGNAL ends the strings it leaves.
+    RxEndInterpretFrames();
+    RxStckTop = _Proc[_rx_proc].stackbase;
+    RxCondActive = 0;
+    cip = reinterpret_cast<RxWord *>(Rxcodestart + rec->offset);
+    trace = _trace;  // a typed line that signals ends with its pause
+    RX_NEXT();
+  }
+  RX_CASE(SIGNALVAL): {
+    const LabelRec *rec = nullptr;
+    Ltemp name;
+    {
+      Lview view(RxStck[RxStckTop]);
+      Lbcpy(name, view.p, view.n);
+    }
+    if (BinLeaf *label = BinFind(&_labels, name)) rec = static_cast<const LabelRec *>(label->value);
+    if (!rec || rec->offset == LABEL_UNDEFINED) Lraise(16, 1, {name.get()});
+    RxEndInterpretFrames();
+    RxStckTop = _Proc[_rx_proc].stackbase;
+    RxCondActive = 0;
+    cip = reinterpret_cast<RxWord *>(Rxcodestart + rec->offset);
+    trace = _trace;  // a typed line that signals ends with its pause
+    RX_NEXT();
+  }
+  RX_CASE(JMP): {
+    RxWord *target = reinterpret_cast<RxWord *>(Rxcodestart + *cip);
+    if (target < cip) PollHalt();
+    cip = target;
+    RX_NEXT();
+  }
+  RX_CASE(JF):
+  RX_CASE(JT): {
+    bool b = Lbool(RxStck[RxStckTop]) != 0;
+    RxStckTop--;
+    if (b == (op == OP_JT))
+      cip = reinterpret_cast<RxWord *>(Rxcodestart + *cip);
+    else
+      cip++;
+    RX_NEXT();
+  }
+  RX_CASE(CALL): {
+    int done = I_CallFunction();
+    cip = Rxcip;
+    trace = _trace;
+    if (done) goto tail;
+    RX_NEXT();
+  }
+  RX_CASE(RETURN):
+    // RETURN in INTERPRET code returns from the routine that ran the string.
+    RxEndInterpretFrames();
+    if (_Proc[_rx_proc].calltype == CALL_FUNCTION) Lraise(44, 0);
+    if (_rx_proc == 0) {
+      RxReturnCode = 0;
+      return true;
+    }
+    RxReturnFrame(nullptr);
+    cip = Rxcip;
+    trace = _trace;
+    RX_NEXT();
+  RX_CASE(RETURNV):
+    if (RxStringFrame(_Proc[_rx_proc].calltype)) {
+      // The value stays on top of the stack of the routine the strings are ended for.
+      Lstr *v = RxStck[RxStckTop];
+      RxEndInterpretFrames();
+      RxStck[++RxStckTop] = v;
+    }
+    if (_rx_proc == 0) {
+      RxReturnCode = Lrdint(RxStck[RxStckTop]);
+      RxStckTop = -1;
+      return true;
+    }
+    RxReturnFrame(RxStck[RxStckTop]);
+    cip = Rxcip;
+    trace = _trace;
+    RX_NEXT();
+  RX_CASE(INTERPRET):
+    RxMakePrivate(RxStckTop);
+    RxInitInterStr();
+    cip = Rxcip;
+    trace = _trace;
+    RX_NEXT();
+  RX_CASE(INTEREND):
+    RxEndInterpret(true);
+    cip = Rxcip;
+    trace = _trace;
+    RX_NEXT();
+  RX_CASE(PROCEDURE):
+    Lraise(17, 1);
+  RX_CASE(SAY):
+    Lprint(stdout, RxStck[RxStckTop]);
+    std::fputc('\n', stdout);
+    RxStckTop--;
+    RX_NEXT();
+  RX_CASE(HOSTCMD): {
+    // The command service may trace the clause, pause or take an ERROR trap.
+    Lstr *env = RxStck[RxStckTop - 1];
+    Lstr *cmd = RxStck[RxStckTop];
+    RxStckTop -= 2;
+    Rxcip = cip;
+    RxExecuteCmd(cmd, env);
+    cip = Rxcip;
+    trace = _trace;
+    RX_NEXT();
+  }
+  RX_CASE(EXIT):
+    RxReturnCode = Lrdint(RxStck[RxStckTop]);
+    RxStckTop = -1;
+    return true;
+  RX_CASE(PARSE): {
+    // The template works on a private string copy: assignments made by the template may
+    // change the variable being parsed, and a number's own form must stay as it is.
+    RxMakePrivate(RxStckTop);
+    ToParse = RxStck[RxStckTop];
+    if (ToParse->type != LSTRING) L2str(ToParse);
+    if (!ToParse->buf) Lfx(ToParse, 0);
+    DataStart = BreakStart = BreakEnd = 1;
+    SourceEnd = static_cast<int32_t>(ToParse->len) + 1;
+    RX_NEXT();
+  }
+  RX_CASE(PVAR):
+    Piece(RxStck[RxStckTop]);
+    if (trace) TraceInstruction(static_cast<int>(*cip & 0xFF));
+    RxStckTop--;
+    cip++;
+    RX_NEXT();
+  RX_CASE(PDOT):
+    if (trace) {
+      Lstr *t = PushTmp();
+      Piece(t);
+      TraceInstruction(static_cast<int>(*cip & 0xFF));
+      RxStckTop--;
+    }
+    cip++;
+    RX_NEXT();
+  RX_CASE(PWORD):
+    ParseWord();
+    RX_NEXT();
+  RX_CASE(PLIT):
+    ParseLiteral(RxStck[RxStckTop]);
+    RxStckTop--;
+    RX_NEXT();
+  RX_CASE(PABS): {
+    int32_t p = IntOf(RxStck[RxStckTop]);
+    RxStckTop--;
+    DataStart = BreakEnd;
+    BreakStart = BreakEnd = Clamp(p);
+    RX_NEXT();
+  }
+  RX_CASE(PREL): {
+    int32_t p = IntOf(RxStck[RxStckTop]);
+    RxStckTop--;
+    DataStart = BreakStart;
+    BreakStart = BreakEnd = Clamp(static_cast<int64_t>(BreakStart) + p);
+    RX_NEXT();
+  }
+  RX_CASE(PEND):
+    DataStart = BreakEnd;
+    BreakStart = BreakEnd = SourceEnd;
+    RX_NEXT();
+  RX_CASE(QUEUE):
+    Queue2Stack(QueueLineCopy(RxStck[RxStckTop]));
+    RxStckTop--;
+    RX_NEXT();
+  RX_CASE(PUSHQ):
+    Push2Stack(QueueLineCopy(RxStck[RxStckTop]));
+    RxStckTop--;
+    RX_NEXT();
+  RX_CASE(PULL): {
+    int32_t t = PushIndex();
+    if (!PullQueuedLine(&_tmpstr[t])) Lread(stdin, &_tmpstr[t], 0);
+    RxStck[t] = &_tmpstr[t];
+    RxStckTop = t;
+    RX_NEXT();
+  }
+  RX_CASE(LINEIN): {
+    int32_t t = PushIndex();
+    Lread(stdin, &_tmpstr[t], 0);
+    RxStck[t] = &_tmpstr[t];
+    RxStckTop = t;
+    RX_NEXT();
+  }
 
 // Comparison and logical results: the 32-bit integer 0 or 1, into the target (three-operand
 // form, s[0] target, s[1] and s[2] the operands) or into the temporary of index top-1.
 #define RX_SET01(opname, result)                                \
-  case opname: {                                                \
-    Lstr **s = &RxStck[RxStckTop - 2];                          \
-    const int32_t r = (result) ? 1 : 0;                         \
-    Licpy(s[0], r);                                             \
-    RxStckTop -= 2;                                             \
-    goto tail;                                                  \
+  RX_CASE(opname): {                                                \
+Lstr **s = &RxStck[RxStckTop - 2];                          \
+const int32_t r = (result) ? 1 : 0;                         \
+Licpy(s[0], r);                                             \
+RxStckTop -= 2;                                             \
+goto tail;                                                  \
   }
 #define RX_SET01_IP(opname, result)                             \
-  case opname: {                                                \
-    const int32_t i = RxStckTop - 1;                            \
-    Lstr **s = &RxStck[i - 1];                                  \
-    const int32_t r = (result) ? 1 : 0;                         \
-    Licpy(&_tmpstr[i], r);                                      \
-    RxStck[i] = &_tmpstr[i];                                    \
-    RxStckTop = i;                                              \
-    goto tail;                                                  \
+  RX_CASE(opname): {                                                \
+const int32_t i = RxStckTop - 1;                            \
+Lstr **s = &RxStck[i - 1];                                  \
+const int32_t r = (result) ? 1 : 0;                         \
+Licpy(&_tmpstr[i], r);                                      \
+RxStck[i] = &_tmpstr[i];                                    \
+RxStckTop = i;                                              \
+goto tail;                                                  \
   }
-      RX_SET01(OP_EQ, Lequal(s[1], s[2]) == 0)
-      RX_SET01(OP_NE, Lequal(s[1], s[2]) != 0)
-      RX_SET01(OP_GT, Lequal(s[1], s[2]) > 0)
-      RX_SET01(OP_GE, Lequal(s[1], s[2]) >= 0)
-      RX_SET01(OP_LT, Lequal(s[1], s[2]) < 0)
-      RX_SET01(OP_LE, Lequal(s[1], s[2]) <= 0)
-      RX_SET01(OP_SEQ, Lstrcmp(s[1], s[2]) == 0)
-      RX_SET01(OP_SNE, Lstrcmp(s[1], s[2]) != 0)
-      RX_SET01(OP_SGT, Lstrcmp(s[1], s[2]) > 0)
-      RX_SET01(OP_SGE, Lstrcmp(s[1], s[2]) >= 0)
-      RX_SET01(OP_SLT, Lstrcmp(s[1], s[2]) < 0)
-      RX_SET01(OP_SLE, Lstrcmp(s[1], s[2]) <= 0)
-      RX_SET01_IP(OP_EQ_IP, Lequal(s[1], s[2]) == 0)
-      RX_SET01_IP(OP_NE_IP, Lequal(s[1], s[2]) != 0)
-      RX_SET01_IP(OP_SEQ_IP, Lstrcmp(s[1], s[2]) == 0)
-      RX_SET01_IP(OP_SNE_IP, Lstrcmp(s[1], s[2]) != 0)
-      RX_SET01_IP(OP_GT_IP, Lequal(s[1], s[2]) > 0)
-      RX_SET01_IP(OP_GE_IP, Lequal(s[1], s[2]) >= 0)
-      RX_SET01_IP(OP_LT_IP, Lequal(s[1], s[2]) < 0)
-      RX_SET01_IP(OP_LE_IP, Lequal(s[1], s[2]) <= 0)
-      // Both operands of a logical operator are always converted (and checked).
-      RX_SET01(OP_AND, Lbool(s[1]) & Lbool(s[2]))
-      RX_SET01(OP_OR, Lbool(s[1]) | Lbool(s[2]))
-      RX_SET01(OP_XOR, Lbool(s[1]) ^ Lbool(s[2]))
+  RX_SET01(EQ, Lequal(s[1], s[2]) == 0)
+  RX_SET01(NE, Lequal(s[1], s[2]) != 0)
+  RX_SET01(GT, Lequal(s[1], s[2]) > 0)
+  RX_SET01(GE, Lequal(s[1], s[2]) >= 0)
+  RX_SET01(LT, Lequal(s[1], s[2]) < 0)
+  RX_SET01(LE, Lequal(s[1], s[2]) <= 0)
+  RX_SET01(SEQ, Lstrcmp(s[1], s[2]) == 0)
+  RX_SET01(SNE, Lstrcmp(s[1], s[2]) != 0)
+  RX_SET01(SGT, Lstrcmp(s[1], s[2]) > 0)
+  RX_SET01(SGE, Lstrcmp(s[1], s[2]) >= 0)
+  RX_SET01(SLT, Lstrcmp(s[1], s[2]) < 0)
+  RX_SET01(SLE, Lstrcmp(s[1], s[2]) <= 0)
+  RX_SET01_IP(EQ_IP, Lequal(s[1], s[2]) == 0)
+  RX_SET01_IP(NE_IP, Lequal(s[1], s[2]) != 0)
+  RX_SET01_IP(SEQ_IP, Lstrcmp(s[1], s[2]) == 0)
+  RX_SET01_IP(SNE_IP, Lstrcmp(s[1], s[2]) != 0)
+  RX_SET01_IP(GT_IP, Lequal(s[1], s[2]) > 0)
+  RX_SET01_IP(GE_IP, Lequal(s[1], s[2]) >= 0)
+  RX_SET01_IP(LT_IP, Lequal(s[1], s[2]) < 0)
+  RX_SET01_IP(LE_IP, Lequal(s[1], s[2]) <= 0)
+  // Both operands of a logical operator are always converted (and checked).
+  RX_SET01(AND, Lbool(s[1]) & Lbool(s[2]))
+  RX_SET01(OR, Lbool(s[1]) | Lbool(s[2]))
+  RX_SET01(XOR, Lbool(s[1]) ^ Lbool(s[2]))
 #undef RX_SET01
 #undef RX_SET01_IP
 
-      case OP_NOT: {
-        Lstr **s = &RxStck[RxStckTop - 1];
-        int b = Lbool(s[1]);
-        Licpy(s[0], 1 - b);
-        RxStckTop--;
-        goto tail;
-      }
-      case OP_CONCAT:
-        Concat(false);
-        goto tail;
-      case OP_BCONCAT:
-        Concat(true);
-        goto tail;
-      case OP_NEG: {
-        Lstr **s = &RxStck[RxStckTop - 1];
-        Lneg(s[0], s[1]);
-        RxStckTop--;
-        goto tail;
-      }
-      case OP_INC:
-      case OP_DEC:
-        if (op == OP_INC)
-          Linc(RxStck[RxStckTop]);
-        else
-          Ldec(RxStck[RxStckTop]);
-        if (trace) TraceInstruction(static_cast<int>(*cip & 0xFF));
-        RxStckTop--;
-        cip++;
-        continue;
+  RX_CASE(NOT): {
+    Lstr **s = &RxStck[RxStckTop - 1];
+    int b = Lbool(s[1]);
+    Licpy(s[0], 1 - b);
+    RxStckTop--;
+    goto tail;
+  }
+  RX_CASE(CONCAT):
+    Concat(false);
+    goto tail;
+  RX_CASE(BCONCAT):
+    Concat(true);
+    goto tail;
+  RX_CASE(NEG): {
+    Lstr **s = &RxStck[RxStckTop - 1];
+    Lneg(s[0], s[1]);
+    RxStckTop--;
+    goto tail;
+  }
+  RX_CASE(INC):
+  RX_CASE(DEC):
+    if (op == OP_INC)
+      Linc(RxStck[RxStckTop]);
+    else
+      Ldec(RxStck[RxStckTop]);
+    if (trace) TraceInstruction(static_cast<int>(*cip & 0xFF));
+    RxStckTop--;
+    cip++;
+    RX_NEXT();
 
 #define RX_ARITH(opname, fn)                                    \
-  case opname: {                                                \
-    Lstr **s = &RxStck[RxStckTop - 2];                          \
-    fn(s[0], s[1], s[2]);                                       \
-    RxStckTop -= 2;                                             \
-    goto tail;                                                  \
+  RX_CASE(opname): {                                                \
+Lstr **s = &RxStck[RxStckTop - 2];                          \
+fn(s[0], s[1], s[2]);                                       \
+RxStckTop -= 2;                                             \
+goto tail;                                                  \
   }
-      RX_ARITH(OP_ADD, Ladd)
-      RX_ARITH(OP_SUB, Lsub)
-      RX_ARITH(OP_MUL, Lmult)
-      RX_ARITH(OP_DIV, Ldiv)
-      RX_ARITH(OP_IDIV, Lintdiv)
-      RX_ARITH(OP_MOD, Lmod)
-      RX_ARITH(OP_POW, Lexpose)
+  RX_ARITH(ADD, Ladd)
+  RX_ARITH(SUB, Lsub)
+  RX_ARITH(MUL, Lmult)
+  RX_ARITH(DIV, Ldiv)
+  RX_ARITH(IDIV, Lintdiv)
+  RX_ARITH(MOD, Lmod)
+  RX_ARITH(POW, Lexpose)
 #undef RX_ARITH
 
-      default:
-        Rxcip = cip - 1;
-        std::fflush(stdout);
-        std::fprintf(stderr, "Opcode found=%ld (0x%02lX)\n", static_cast<long>(op),
-                     static_cast<unsigned long>(op));
-        Lraise(49, 0);
-    }
-  tail:
-    // The trace-tag word behind the instruction: an intermediate result under TRACE I.
-    if (trace) {
-      Rxcip = cip;
-      TraceInstruction(static_cast<int>(*cip & 0xFF));
-    }
-    cip++;
+badop:
+  Rxcip = cip - 1;
+  std::fflush(stdout);
+  std::fprintf(stderr, "Opcode found=%ld (0x%02lX)\n", static_cast<long>(op),
+               static_cast<unsigned long>(op));
+  Lraise(49, 0);
+tail:
+  // The trace-tag word behind the instruction: an intermediate result under TRACE I.
+  if (trace) {
+    Rxcip = cip;
+    TraceInstruction(static_cast<int>(*cip & 0xFF));
   }
+  cip++;
+  RX_NEXT();
+#undef RX_NEXT
+#undef RX_CASE
 }
 
 // Back at the trap point after a condition trap: the INTERPRET strings between the trap and
