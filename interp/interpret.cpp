@@ -237,12 +237,12 @@ bool RunLoop() {
   const Lstr *poolkey = nullptr;  // the last literal-pool key that OP_LOAD pushed
   RxWord op;
 #define RX_CASE(name) op_##name
-#define RX_NEXT()                    \
-  do {                               \
-    op = *cip++;                     \
-    Rxcip = cip;                     \
-    if (op >= OP_COUNT) goto badop;  \
-    goto *kOps[op];                  \
+#define RX_NEXT()                   \
+  do {                              \
+    op = *cip++;                    \
+    Rxcip = cip;                    \
+    if (op >= OP_COUNT) goto badop; \
+    goto *kOps[op];                 \
   } while (0)
   RX_NEXT();
   RX_CASE(NEWCLAUSE):
@@ -589,22 +589,22 @@ bool RunLoop() {
 // Comparison and logical results: the 32-bit integer 0 or 1, into the target (three-operand
 // form, s[0] target, s[1] and s[2] the operands) or into the temporary of index top-1.
 #define RX_SET01(opname, result)                                \
-  RX_CASE(opname): {                                                \
-Lstr **s = &RxStck[RxStckTop - 2];                          \
-const int32_t r = (result) ? 1 : 0;                         \
-Licpy(s[0], r);                                             \
-RxStckTop -= 2;                                             \
-goto tail;                                                  \
+  RX_CASE(opname): {                                            \
+    Lstr **s = &RxStck[RxStckTop - 2];                          \
+    const int32_t r = (result) ? 1 : 0;                         \
+    Licpy(s[0], r);                                             \
+    RxStckTop -= 2;                                             \
+    goto tail;                                                  \
   }
 #define RX_SET01_IP(opname, result)                             \
-  RX_CASE(opname): {                                                \
-const int32_t i = RxStckTop - 1;                            \
-Lstr **s = &RxStck[i - 1];                                  \
-const int32_t r = (result) ? 1 : 0;                         \
-Licpy(&_tmpstr[i], r);                                      \
-RxStck[i] = &_tmpstr[i];                                    \
-RxStckTop = i;                                              \
-goto tail;                                                  \
+  RX_CASE(opname): {                                            \
+    const int32_t i = RxStckTop - 1;                            \
+    Lstr **s = &RxStck[i - 1];                                  \
+    const int32_t r = (result) ? 1 : 0;                         \
+    Licpy(&_tmpstr[i], r);                                      \
+    RxStck[i] = &_tmpstr[i];                                    \
+    RxStckTop = i;                                              \
+    goto tail;                                                  \
   }
   RX_SET01(EQ, Lequal(s[1], s[2]) == 0)
   RX_SET01(NE, Lequal(s[1], s[2]) != 0)
@@ -664,11 +664,11 @@ goto tail;                                                  \
     RX_NEXT();
 
 #define RX_ARITH(opname, fn)                                    \
-  RX_CASE(opname): {                                                \
-Lstr **s = &RxStck[RxStckTop - 2];                          \
-fn(s[0], s[1], s[2]);                                       \
-RxStckTop -= 2;                                             \
-goto tail;                                                  \
+  RX_CASE(opname): {                                            \
+    Lstr **s = &RxStck[RxStckTop - 2];                          \
+    fn(s[0], s[1], s[2]);                                       \
+    RxStckTop -= 2;                                             \
+    goto tail;                                                  \
   }
   RX_ARITH(ADD, Ladd)
   RX_ARITH(SUB, Lsub)
