@@ -215,6 +215,20 @@ void ParseLiteral(const Lstr *pattern) {
   }
 }
 
+// The defined label whose name is the text of v (SIGNAL VALUE); 16.1 when there is none.
+// Out of the loop: the loop's instructions leave by a computed jump, which runs no destructor.
+const LabelRec *LabelNamed(const Lstr *v) {
+  Ltemp name;
+  {
+    Lview view(v);
+    Lbcpy(name, view.p, view.n);
+  }
+  const LabelRec *rec = nullptr;
+  if (BinLeaf *label = BinFind(&_labels, name)) rec = static_cast<const LabelRec *>(label->value);
+  if (!rec || rec->offset == LABEL_UNDEFINED) Lraise(16, 1, {name.get()});
+  return rec;
+}
+
 // The interrupt flag, polled at each new clause and on every backward jump.
 inline void PollHalt() {
   if (RxHaltPending) {
@@ -226,7 +240,8 @@ inline void PollHalt() {
 // Runs words until the program ends (true). A trap leaves by the jump it throws.
 bool RunLoop() {
   // One entry per row of the opcode table. Each instruction ends by fetching and dispatching
-  // the next one itself (RX_NEXT), which saves the jump back to one shared switch.
+  // the next one itself (RX_NEXT), which saves the jump back to one shared switch. A computed
+  // jump out of a block runs no destructor: no instruction holds an object that has one.
   static const void *const kOps[OP_COUNT] = {
 #define RX_OPCODE_LABEL(name, operands, stack, tag, effect) &&op_##name,
       RX_OPCODES(RX_OPCODE_LABEL)
@@ -413,14 +428,7 @@ bool RunLoop() {
     RX_NEXT();
   }
   RX_CASE(SIGNALVAL): {
-    const LabelRec *rec = nullptr;
-    Ltemp name;
-    {
-      Lview view(RxStck[RxStckTop]);
-      Lbcpy(name, view.p, view.n);
-    }
-    if (BinLeaf *label = BinFind(&_labels, name)) rec = static_cast<const LabelRec *>(label->value);
-    if (!rec || rec->offset == LABEL_UNDEFINED) Lraise(16, 1, {name.get()});
+    const LabelRec *rec = LabelNamed(RxStck[RxStckTop]);
     RxEndInterpretFrames();
     RxStckTop = _Proc[_rx_proc].stackbase;
     RxCondActive = 0;
