@@ -32,6 +32,7 @@ void Clear(StreamEntry &e) {
   e.linestart = true;
   e.seekable = false;
   e.dir = 0;
+  e.linepos = 0;
 }
 
 bool IsRegular(FILE *f) {
@@ -76,6 +77,22 @@ void ToWrite(StreamEntry &e) {
 void LineLost(StreamEntry &e) {
   if (e.seekable) e.line = 0;
   e.linestart = false;
+}
+
+// The standard streams are also read and written outside the table (PULL, PARSE LINEIN, SAY):
+// a position other than the one the entry last left means its line number no longer holds.
+void Sync(StreamEntry &e) {
+  if (!e.seekable || e.line <= 0) return;
+  if (std::ftell(e.stream) != e.linepos) {
+    e.line = 0;
+    e.lines = -1;
+    e.linestart = false;
+  }
+}
+
+// Notes the position after an operation of the entry itself.
+void Mark(StreamEntry &e) {
+  if (e.seekable) e.linepos = std::ftell(e.stream);
 }
 
 // The line that holds the current position, counted from the start when it was lost.
@@ -148,9 +165,13 @@ int32_t OpenForWriting(Lstr *ref) {
 // else the entry it names, opened on demand by opener.
 StreamEntry &Resolve(int32_t deflt, int32_t (*opener)(Lstr *)) {
   Lstr *ref = RxArgOpt(1);
-  if (!ref || (ref->type == LSTRING && ref->len == 0)) return file[deflt];
+  if (!ref || (ref->type == LSTRING && ref->len == 0)) {
+    Sync(file[deflt]);
+    return file[deflt];
+  }
   int32_t i = find_file(ref);
   if (i < 0) i = opener(ref);
+  Sync(file[i]);
   return file[i];
 }
 
@@ -271,6 +292,7 @@ void R_charlinein(int32_t code) {
   ToRead(e);
   Llinein(e.stream, Rxarg.r, &e.line, line, count);
   e.linestart = true;
+  Mark(e);
 }
 
 // CHAROUT (80) and LINEOUT (82).
@@ -304,6 +326,7 @@ void R_charlineout(int32_t code) {
   }
   e.linestart = true;
   e.lines = -1;
+  Mark(e);
   Licpy(Rxarg.r, rc);
 }
 
@@ -490,6 +513,7 @@ void StreamCommandRun(Lstr *ref, int32_t i) {
     e.dir = 0;
     e.line = 1;
     e.linestart = true;
+    e.linepos = 0;
   }
 }
 

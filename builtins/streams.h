@@ -15,6 +15,7 @@ struct StreamEntry {
   bool linestart; // the position is the start of line `line` (LINES may use the cache)
   bool seekable;  // a regular file: positions, line counts and the cache apply
   int dir;        // last transfer: 0 none since a seek, 1 read, 2 write
+  long linepos;   // the byte position at which `line` was last known to hold
 };
 
 extern StreamEntry *file;

@@ -499,3 +499,37 @@ say lineout('<STDAUX>', 'lost') lineout('<STDPRN>', 'gone') linein('<stdaux>') '
 0 0  |
 --- stderr
 to error
+
+=== LINES of standard input follows lines taken by PULL and PARSE LINEIN
+n = 0
+do while lines() > 0
+  parse pull l
+  n = n + 1
+  if n > 5 then leave
+  say n l
+end
+say lines('') chars('')
+--- stdin
+one
+two
+three
+--- stdout
+1 one
+2 two
+3 three
+0 0
+
+=== a line number of standard input survives PULL: LINEIN of line 1 rereads it
+pull a
+parse linein b
+say a b lines()
+say linein('', 1) lines()
+say linein('') lines()
+--- stdin
+one
+two
+three
+--- stdout
+ONE two 1
+one 2
+two 1
