@@ -33,6 +33,7 @@ void Clear(StreamEntry &e) {
   e.seekable = false;
   e.dir = 0;
   e.linepos = 0;
+  e.tailpos = -1;
 }
 
 bool IsRegular(FILE *f) {
@@ -71,6 +72,7 @@ void ToWrite(StreamEntry &e) {
   if (e.seekable && e.dir == 1) std::fseek(e.stream, 0, SEEK_CUR);
   e.dir = 2;
   e.lines = -1;
+  e.tailpos = -1;
 }
 
 // After a transfer that may have left the position inside a line.
@@ -150,7 +152,10 @@ int32_t OpenForWriting(Lstr *ref) {
   if (i >= 0) {
     StreamEntry &e = file[i];
     if (e.seekable) {
-      std::fseek(e.stream, 0, SEEK_END);
+      FILE *f = e.stream;
+      // A last line without a line end is ended before LINEOUT adds one after it.
+      if (std::fseek(f, -1, SEEK_END) == 0 && std::getc(f) != '\n') e.tailpos = std::ftell(f);
+      std::fseek(f, 0, SEEK_END);
       e.line = 0;
       e.linestart = false;
     }
@@ -316,7 +321,12 @@ void R_charlineout(int32_t code) {
     return;
   }
   EnsureLine(e);
+  const bool endtail = start < 0 && e.tailpos >= 0 && std::ftell(e.stream) == e.tailpos;
   ToWrite(e);
+  if (endtail) {
+    std::putc('\n', e.stream);
+    e.line++;
+  }
   int rc = Llineout(e.stream, text, &e.line, e.seekable ? start : -1);
   // A line that could not be written (a full disk, a stream not open for writing) is not
   // reported as written: the value is 1, the line still to write.

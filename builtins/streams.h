@@ -16,6 +16,7 @@ struct StreamEntry {
   bool seekable;  // a regular file: positions, line counts and the cache apply
   int dir;        // last transfer: 0 none since a seek, 1 read, 2 write
   long linepos;   // the byte position at which `line` was last known to hold
+  long tailpos;   // end of a file opened for writing whose last line has no line end; else -1
 };
 
 extern StreamEntry *file;

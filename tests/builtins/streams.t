@@ -533,3 +533,30 @@ three
 ONE two 1
 one 2
 two 1
+
+=== LINEOUT to an existing file whose last line has no line end starts a new line
+call lineout 'a.txt', 'new'
+call lineout 'a.txt', 'new2'
+say linein('a.txt', 2) linein('a.txt', 3)
+call charout 'c.txt', 'more'
+call lineout 'c.txt', ' end'
+call lineout 'd.txt', 'x'
+--- file a.txt nonl
+one
+two
+--- file c.txt nonl
+c
+--- file d.txt
+d
+--- stdout
+two new
+--- expect a.txt
+one
+two
+new
+new2
+--- expect c.txt
+cmore end
+--- expect d.txt
+d
+x
