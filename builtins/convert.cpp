@@ -114,10 +114,8 @@ void R_format(int32_t code) {
   if (!RxArgOpt(2) || !RxArgOpt(3)) {
     // An omitted count keeps what the number has: FORMAT(3.7) is 3.7, never 4.
     const Decimal d = DecimalOf(v);
-    if (!RxArgOpt(2)) {
-      const int64_t whole = d.point > 0 ? d.point : 1;
-      before = static_cast<int32_t>(whole + (d.negative ? 1 : 0));
-    }
+    // An omitted before count pads nothing: the text is as wide as it needs to be.
+    if (!RxArgOpt(2)) before = 0;
     if (!RxArgOpt(3)) {
       const int64_t frac = static_cast<int64_t>(d.digits.size()) - d.point;
       after = static_cast<int32_t>(frac > 0 ? frac : 0);

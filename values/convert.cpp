@@ -106,6 +106,15 @@ void format_real(Lstr* r, const char* fmt, int64_t width, int64_t precision, dou
     char text[1600];  // 309 integer digits, the point, 1100 more digits, sign and exponent fit
     int n = std::snprintf(text, sizeof text, fmt, int(std::min(precision, exact)), x);
     if (n < 0 || size_t(n) >= sizeof text) Lraise(5, 0);
+    if (text[0] == '-' && std::isfinite(x)) {
+        // A negative number that rounds to zero is shown as zero, without a sign.
+        int i = 1;
+        while (i < n && (text[i] == '0' || text[i] == '.')) i++;
+        if (i == n || text[i] == 'e' || text[i] == 'E') {
+            std::memmove(text, text + 1, size_t(n));
+            n--;
+        }
+    }
     uint64_t zeros = precision > exact && std::isfinite(x) ? uint64_t(precision - exact) : 0;
     size_t at = size_t(n);  // the zeros go before an exponent, else at the end
     for (size_t i = 0; i < size_t(n); i++)

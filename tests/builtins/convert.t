@@ -207,3 +207,10 @@ say max(1.50, 1) abs(-0.50) trunc(3.0)
 --- stdout
 1.50| 7 | 1.2247448713916 1.5 7 1 1.5 1 1.50 7 1.5 2.25
 1.5 .5 3
+
+=== FORMAT of a negative number that rounds to zero shows no sign
+say '['format(-0.001,,2)']' '['format(-0.004,1,2)']' '['format('-0',3,1)']' '['format(-0.4,1,0)']'
+say '['format(-0.006,1,2)']' '['format(-0.0001,1,2,2)']' '['format(-3.75,4)']' '['format(-3.7,,0)']'
+--- stdout
+[0.00] [0.00] [  0.0] [0.]
+[-0.01] [-1.00E-04] [  -3.75] [-4.]
