@@ -261,6 +261,13 @@ int32_t open_file(const Lstr *name, const char *mode) {
   }
   FILE *f = std::fopen(path.c_str(), mode);
   if (!f) return -1;
+  // A directory opens for reading here but holds no bytes: it is no file to read or write.
+  struct stat st;
+  if (fstat(fileno(f), &st) == 0 && S_ISDIR(st.st_mode)) {
+    std::fclose(f);
+    errno = EISDIR;
+    return -1;
+  }
   if (i == file_size) {
     auto *grown = new StreamEntry[file_size + kGrowth];
     for (int32_t k = 0; k < file_size; k++) grown[k] = file[k];

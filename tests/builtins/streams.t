@@ -560,3 +560,16 @@ cmore end
 --- expect d.txt
 d
 x
+
+=== a directory is no stream: reading it is error 57, OPEN gives -1
+'mkdir -p sub'
+say open('sub', 'r')
+signal on syntax
+say linein('sub')
+say 'not reached'
+exit
+syntax:
+say 'error' rc 'line' sigl
+--- stdout
+-1
+error 57 line 4
