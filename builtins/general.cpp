@@ -231,6 +231,28 @@ Span Resolve(int32_t address) {
   return {s.p + offset, s.n - offset, s.writable};
 }
 
+// After VALUE stored a new value into a variable of a procedure level's pool: a stem takes
+// it as an assignment to the stem does, every element it has included.
+void StemStored(const Lstr *pool, const Lstr *name) {
+  int32_t level;
+  if (pool->type == LINTEGER) {
+    level = Lrdint(pool);
+  } else if (pool->type == LSTRING && _Lisnum(pool) == 1 && Lisint32(lLastScannedNumber)) {
+    level = static_cast<int32_t>(lLastScannedNumber);
+  } else {
+    return;  // a named pool
+  }
+  if (level < 0) level += _rx_proc;
+  if (level < 0 || level > _rx_proc) return;
+  Ltemp upper;
+  UpperName(upper, name);
+  const char *dot = upper->len ? static_cast<const char *>(memchr(upper->buf, '.', upper->len)) : nullptr;
+  if (!dot || dot != upper->buf + upper->len - 1 || Ldatatype(upper, 'S') != 1) return;
+  int found = 0;
+  BinLeaf *leaf = RxVarFindOld(_Proc[level].scope, upper, &found);
+  if (found) RxScopeAssign(leaf);
+}
+
 }  // namespace
 
 void R_SoSoS(int32_t code) {
@@ -271,12 +293,13 @@ void R_SoSoS(int32_t code) {
           const int sc = RxPoolSet(pool, name, held);
           if (sc == POOL_NOPOOL) Lraise(40, 37, {pool.get()});
           if (sc == POOL_NOTFOUND) Lraise(40, 36, {name});
+          StemStored(pool, name);
         }
       } else {
         Ltemp level;
         Licpy(level, _rx_proc);
         RxPoolGet(level, name, r);
-        if (nw) RxPoolSet(level, name, held);
+        if (nw && RxPoolSet(level, name, held) == 0) StemStored(level, name);
       }
       break;
     }

@@ -287,3 +287,22 @@ found: return 'found it'
 --- stdout
 0 1
 found it
+
+=== VALUE storing into a stem gives every element the new value, as an assignment does
+a.3 = 1; a.4 = 2
+call value 'a.', 9
+say a.3 a.4 a.y
+b.1 = 'x'
+call reset
+say b.1 b.2
+c.1 = 'kept'
+call value 'c.1', 'one'
+say c.1 c.2
+exit
+reset: procedure
+  call value 'b.', 0, -1
+  return
+--- stdout
+9 9 9
+0 0
+one C.2
