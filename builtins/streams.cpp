@@ -4,6 +4,7 @@
 #include "builtins/streams.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -81,6 +82,18 @@ void LineLost(StreamEntry &e) {
   e.linestart = false;
 }
 
+// Notes the end of the file as the place where LINEOUT must first end the last line, when the
+// file's last byte is not a line end. Read without moving the stream or clearing its state.
+void NoteTail(StreamEntry &e) {
+  e.tailpos = -1;
+  struct stat st;
+  unsigned char last = '\n';
+  std::fflush(e.stream);
+  if (fstat(fileno(e.stream), &st) == 0 && st.st_size > 0 &&
+      pread(fileno(e.stream), &last, 1, st.st_size - 1) == 1 && last != '\n')
+    e.tailpos = static_cast<long>(st.st_size);
+}
+
 // The standard streams are also read and written outside the table (PULL, PARSE LINEIN, SAY):
 // a position other than the one the entry last left means its line number no longer holds.
 void Sync(StreamEntry &e) {
@@ -152,10 +165,9 @@ int32_t OpenForWriting(Lstr *ref) {
   if (i >= 0) {
     StreamEntry &e = file[i];
     if (e.seekable) {
-      FILE *f = e.stream;
+      std::fseek(e.stream, 0, SEEK_END);
       // A last line without a line end is ended before LINEOUT adds one after it.
-      if (std::fseek(f, -1, SEEK_END) == 0 && std::getc(f) != '\n') e.tailpos = std::ftell(f);
-      std::fseek(f, 0, SEEK_END);
+      NoteTail(e);
       e.line = 0;
       e.linestart = false;
     }
@@ -305,6 +317,8 @@ void R_charlinein(int32_t code) {
   Llinein(e.stream, Rxarg.r, &e.line, line, count);
   e.linestart = true;
   Mark(e);
+  // Read to the end: a last line without a line end is ended before LINEOUT writes after it.
+  if (e.seekable && std::feof(e.stream)) NoteTail(e);
 }
 
 // CHAROUT (80) and LINEOUT (82).

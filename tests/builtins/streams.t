@@ -573,3 +573,26 @@ say 'error' rc 'line' sigl
 --- stdout
 -1
 error 57 line 4
+
+=== LINEOUT after LINEIN read an unterminated last line starts a new line
+f = 'a.txt'
+do while lines(f) > 0
+  say linein(f)
+end
+say stream(f)
+call lineout f, 'new'
+call charout 'b.txt', 'x'
+call lineout 'b.txt', 'y'
+--- file a.txt nonl
+one
+two
+--- stdout
+one
+two
+NOTREADY
+--- expect a.txt
+one
+two
+new
+--- expect b.txt
+xy
