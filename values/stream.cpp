@@ -131,11 +131,12 @@ void Llinein(FILE* f, Lstr* r, int64_t* curline, int64_t line, int64_t count) {
     for (int64_t k = 0; k < count; k++) {
         if (k > 0) put(r, '\n');
         bool any = readLine(f, r);
-        ++*curline;
         if (!any) {
+            // Nothing was there to read: the position, and so the line, stays where it is.
             if (k > 0) r->len--;  // no separator before a line that is not there
             break;                // at the end: no further (empty) lines to join
         }
+        ++*curline;
     }
 }
 

@@ -596,3 +596,22 @@ two
 new
 --- expect b.txt
 xy
+
+=== LINEIN at the end of a file does not move the line count: LINEOUT of line 6 lands on line 6
+f = 'a.txt'
+say linein(f) linein(f) '['linein(f)']' '['linein(f)']' lines(f)
+call lineout f, 'six', 6
+say linein(f, 4) '|' linein(f, 6) lines(f)
+--- file a.txt
+one
+two
+--- stdout
+one two [] [] 0
+ | six 0
+--- expect a.txt
+one
+two
+
+
+
+six
