@@ -342,11 +342,15 @@ void R_charlineout(int32_t code) {
     return;
   }
   EnsureLine(e);
-  const bool endtail = start < 0 && e.tailpos >= 0 && std::ftell(e.stream) == e.tailpos;
+  // At the end of a last line without a line end, a line written here or further on starts a
+  // line of its own: the last line is ended first, and the line number counted again.
+  const bool endtail = e.tailpos >= 0 && std::ftell(e.stream) == e.tailpos &&
+                       (start < 0 || start >= e.line);
   ToWrite(e);
   if (endtail) {
     std::putc('\n', e.stream);
-    e.line++;
+    e.line = 0;
+    EnsureLine(e);
   }
   int rc = Llineout(e.stream, text, &e.line, e.seekable ? start : -1);
   // A line that could not be written (a full disk, a stream not open for writing) is not

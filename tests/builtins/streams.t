@@ -615,3 +615,25 @@ two
 
 
 six
+
+=== LINEOUT of a line beyond an unterminated last line puts it on that line
+say linein('a.txt') linein('a.txt')
+call lineout 'a.txt', 'four', 4
+call lineout 'b.txt', 'three', 3
+--- file a.txt nonl
+one
+two
+--- file b.txt nonl
+one
+two
+--- stdout
+one two
+--- expect a.txt
+one
+two
+
+four
+--- expect b.txt
+one
+two
+three
