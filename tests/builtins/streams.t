@@ -164,14 +164,33 @@ call lineout 'a.txt', 'five', 5
 call lineout 'b.txt', 'four', 4
 call lineout 'b.txt', 'five'
 say linein('b.txt', 3) '|' linein('b.txt')
+say linein('c.txt') linein('c.txt')
+call lineout 'c.txt', 'four', 4
+call lineout 'd.txt', 'three', 3
 --- file a.txt
 one
 two
 --- file b.txt nonl
 one
 two
+--- file c.txt nonl
+one
+two
+--- file d.txt nonl
+one
+two
 --- stdout
  | four
+one two
+--- expect c.txt
+one
+two
+
+four
+--- expect d.txt
+one
+two
+three
 --- expect a.txt
 one
 two
@@ -615,25 +634,3 @@ two
 
 
 six
-
-=== LINEOUT of a line beyond an unterminated last line puts it on that line
-say linein('a.txt') linein('a.txt')
-call lineout 'a.txt', 'four', 4
-call lineout 'b.txt', 'three', 3
---- file a.txt nonl
-one
-two
---- file b.txt nonl
-one
-two
---- stdout
-one two
---- expect a.txt
-one
-two
-
-four
---- expect b.txt
-one
-two
-three
