@@ -107,6 +107,8 @@ void traceClause(long start) {
 void traceSkip() { sayLine(leading("+++", 5 + 2 * static_cast<size_t>(traceNesting()), "[skip]"), true); }
 
 void traceIntermediate(std::string_view prefix, std::string_view value) {
+  // Terms of a clause that is only walked (a branch not taken) were never evaluated.
+  if (!executing) return;
   std::string line = leading(prefix, prefix.size() + 4 + 2 * static_cast<size_t>(traceNesting()), "\"");
   line += value;
   line += '"';

@@ -1,0 +1,64 @@
+Program tests from the comparison review: cases where galliard was found wrong, each
+checked against what a REXX program may expect.
+
+=== TRACE I shows no values for the terms of a clause that does not run
+/* x */
+trace i
+x = 5
+if 0 then say -x 'lit'
+else nop
+select
+  when 1 then nop
+  when x = 'abc' then say 'w2'
+  otherwise say 'other'
+end
+do 0
+  say x
+end
+do i = 1 to 2
+  if i = 1 then nop
+  else say 'x'
+end
+trace o
+say 'end'
+--- args PROG
+--- stdout
+*-*     x = 5
+>L>       "5"
+>>>       [x = '5']
+*-*     if 0 then say - x 'lit'
+>L>       "0"
++++     [skip]
+*-*     else nop
+*-*     select
+>L>       "1"
+*-*     when 1 then nop
+*-*     end
+*-*     do 0
+>L>         "0"
+*-*     do i = 1 to 2
+>L>         "1"
+>L>         "2"
+>>>         [i = '1']
+*-*       if i = 1 then nop
+>V>         "1"
+>L>         "1"
+>O>         "1"
+*-*       if i = 1 then nop
+*-*       end
+>>>         [i = '2']
+*-*       do i = 1 to 2
+*-*       if i = 1 then nop
+>V>         "2"
+>L>         "1"
+>O>         "0"
++++       [skip]
+*-*       else say 'x'
+>L>         "x"
+x
+*-*       end
+>>>         [i = '3']
+*-*       do i = 1 to 2
+*-*     trace o
+end
+
