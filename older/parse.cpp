@@ -150,7 +150,10 @@ class Matcher {
         position = base + sign * n;
         mark_.reset();
       } else {
+        // An absolute position is the last pattern now: a relative one behind it counts
+        // from here, not from an earlier string match.
         position = n - 1;
+        mark_.reset();
       }
       if (position < 0) position = 0;
       if (position > static_cast<long>(src_.size())) position = static_cast<long>(src_.size());

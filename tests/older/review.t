@@ -62,3 +62,24 @@ x
 *-*     trace o
 end
 
+=== a relative position counts from an absolute position written after a string pattern
+/* x */
+parse value 'abcdef' with 'c' 1 v +2
+say v
+parse value 'abcdef' with 'c' v 1 w +1
+say v w
+parse value 'abcdef' with 'c' 5 v -2 w
+say v w
+p = 2
+parse value 'xyzabc' with 'abc' (p) v +1 w
+say v w
+parse value 'abcdef' with 'c' v +1 w
+say v w
+--- args PROG
+--- stdout
+ab
+def a
+ef cdef
+y zabc
+c def
+
