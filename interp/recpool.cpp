@@ -15,22 +15,14 @@
 
 namespace {
 
-// Blocks are mapped from the system directly (a request this large from the heap would make it
-// merge all its small free chunks first, each time), on a boundary of their own size, so that
-// the system may back each with one large page. The first block of a pool is left to small
-// pages: most programs never need a second, and a large page would cost them its clearing.
-constexpr size_t kBlockBytes = size_t{2} << 20;
+// Blocks are mapped from the system directly: a request this large from the heap would make it
+// merge all its small free chunks first, each time.
+constexpr size_t kBlockBytes = size_t{1} << 20;
 
-void *MapBlock(bool large) {
-  void *m = mmap(nullptr, 2 * kBlockBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+void *MapBlock() {
+  void *m = mmap(nullptr, kBlockBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (m == MAP_FAILED) throw std::bad_alloc();
-  auto start = reinterpret_cast<uintptr_t>(m);
-  uintptr_t aligned = (start + kBlockBytes - 1) & ~(kBlockBytes - 1);
-  uintptr_t end = start + 2 * kBlockBytes;
-  if (aligned > start) munmap(m, aligned - start);
-  if (end > aligned + kBlockBytes) munmap(reinterpret_cast<void *>(aligned + kBlockBytes), end - aligned - kBlockBytes);
-  if (large) madvise(reinterpret_cast<void *>(aligned), kBlockBytes, MADV_HUGEPAGE);
-  return reinterpret_cast<void *>(aligned);
+  return m;
 }
 
 }  // namespace
@@ -66,7 +58,7 @@ void *RecordPool::Take() {
     std::memcpy(&free_, record, sizeof free_);
   } else {
     if (static_cast<size_t>(end_ - next_) < size_) {
-      auto *b = static_cast<Block *>(MapBlock(blocks_ != nullptr));
+      auto *b = static_cast<Block *>(MapBlock());
       b->next = blocks_;
       blocks_ = b;
       size_t header = (sizeof(Block) + align_ - 1) & ~(align_ - 1);

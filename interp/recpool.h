@@ -1,8 +1,7 @@
 // Fixed-size records handed out of large blocks mapped from the system, for the interpreter's
 // most numerous small records (tree leaves, variables): taking one or giving it back is a few
-// instructions, records made one after another lie close together, and a large tree or stem
-// touches few pages. Sanitizer builds take every record from the heap instead, so that each
-// one is still checked on its own.
+// instructions, and records made one after another lie close together. Sanitizer builds take
+// every record from the heap instead, so that each one is still checked on its own.
 #pragma once
 
 #include <cstddef>
