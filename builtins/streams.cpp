@@ -30,6 +30,8 @@ void Clear(StreamEntry &e) {
   e.stream = nullptr;
   e.line = 1;
   e.lines = -1;
+  e.size = -1;
+  e.mtime = 0;
   e.linestart = true;
   e.seekable = false;
   e.dir = 0;
@@ -378,6 +380,16 @@ void R_charslines(int32_t code) {
   if (!e.seekable || !e.linestart || e.line <= 0) {
     SetNumber(Rxarg.r, Llines(e.stream));
     return;
+  }
+  // The count holds while the file is as it was; another program may have written to it.
+  struct stat st;
+  if (fstat(fileno(e.stream), &st) != 0) {
+    e.lines = -1;
+  } else {
+    const int64_t mtime = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    if (e.lines >= 0 && (e.size != st.st_size || e.mtime != mtime)) e.lines = -1;
+    e.size = st.st_size;
+    e.mtime = mtime;
   }
   if (e.lines < 0) {
     // The whole file's count once; the lines left follow from the current line number.

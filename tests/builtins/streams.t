@@ -634,3 +634,22 @@ two
 
 
 six
+
+=== LINES sees lines another program added to the file after it was read to the end
+f = 'log.txt'
+do round = 1 to 2
+  n = 0
+  do while lines(f) > 0
+    say round linein(f)
+    n = n + 1
+    if n > 3 then leave
+  end
+  'echo more >> log.txt'
+end
+say lines(f) linein(f) lines(f)
+--- file log.txt
+first
+--- stdout
+1 first
+2 more
+1 more 0
