@@ -71,6 +71,12 @@ void ToRead(StreamEntry &e) {
   e.dir = 1;
 }
 
+// Before a read: the end of a file found earlier is looked for again, since another program
+// may have added to the file since (the C library keeps the end once found).
+void ReadAgain(StreamEntry &e) {
+  if (e.seekable) std::clearerr(e.stream);
+}
+
 void ToWrite(StreamEntry &e) {
   if (e.seekable && e.dir == 1) std::fseek(e.stream, 0, SEEK_CUR);
   e.dir = 2;
@@ -308,6 +314,7 @@ void R_charlinein(int32_t code) {
   StreamEntry &e = Resolve(0, OpenForReading);
   if (code == 79) {
     ToRead(e);
+    ReadAgain(e);
     Lcharin(e.stream, Rxarg.r, start, count);
     if (start > 0 || count > 0) LineLost(e);
     return;
@@ -316,6 +323,7 @@ void R_charlinein(int32_t code) {
   // A stream that cannot be positioned is only read forward.
   const int64_t line = !e.seekable && start < e.line ? -1 : start;
   ToRead(e);
+  ReadAgain(e);
   Llinein(e.stream, Rxarg.r, &e.line, line, count);
   e.linestart = true;
   Mark(e);
@@ -425,6 +433,7 @@ void R_read(int32_t code) {
   }
   StreamEntry &e = Resolve(0, OpenForReading);
   ToRead(e);
+  ReadAgain(e);
   Lread(e.stream, Rxarg.r, count);
   LineLost(e);
 }

@@ -647,9 +647,12 @@ do round = 1 to 2
   'echo more >> log.txt'
 end
 say lines(f) linein(f) lines(f)
+'echo last >> log.txt'
+say '['linein(f)']' '['linein(f)']'
 --- file log.txt
 first
 --- stdout
 1 first
 2 more
 1 more 0
+[last] []
