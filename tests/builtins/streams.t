@@ -647,6 +647,7 @@ do round = 1 to 2
   'echo more >> log.txt'
 end
 say lines(f) linein(f) lines(f)
+say '['linein(f)']'
 'echo last >> log.txt'
 say '['linein(f)']' '['linein(f)']'
 --- file log.txt
@@ -655,4 +656,5 @@ first
 1 first
 2 more
 1 more 0
+[]
 [last] []
