@@ -81,15 +81,12 @@ int literalSign(std::size_t start) {
   return value < 0 ? -negate : negate;
 }
 
-// The TO comparison: the TO value (distance `to` below the top), the control variable, and
-// cmp, which leaves true while the loop is to run.
-void toCompare(RxWord to, const BinLeaf* var, RxOpcode cmp) {
-  emit(OP_DUP, to);
-  _CodeAddDWord(OP_LOAD);
+// The TO test: the TO value (distance `to` below the top) against the control variable; op
+// (OP_UPTO or OP_DOWNTO) jumps to exit once the variable has passed it.
+void toTest(RxWord to, const BinLeaf* var, RxOpcode op, std::size_t exit) {
+  emit(op, to);
   _CodeAddPtr(var);
-  TraceByte(0);
-  _CodeAddDWord(cmp);
-  TraceByte(0);
+  _CodeAddDWord(static_cast<RxWord>(exit));
 }
 
 // SIGNAL ON and OFF (and CALL ON and OFF): the current token is ON or OFF.
@@ -233,8 +230,7 @@ void C_do() {
       emit(OP_DUP, depth - signpos);
       down = jump(OP_JT);
     }
-    toCompare(depth - topos, var, bysign < 0 ? OP_LE_IP : OP_GE_IP);
-    jump(OP_JF, exit);
+    toTest(depth - topos, var, bysign < 0 ? OP_DOWNTO : OP_UPTO, exit);
     tested = CompileCodeLen;
   }
   if (flags & DO_FOR) {
@@ -268,24 +264,24 @@ void C_do() {
     // The step writes into the variable itself, created again when the body dropped it, so
     // that it never lands in a temporary or in the literal pool.
     patchHere(step);
-    _CodeAddDWord(OP_CREATE);
-    _CodeAddPtr(var);
     if (flags & DO_BY) {
+      _CodeAddDWord(OP_CREATE);
+      _CodeAddPtr(var);
       emit(OP_DUP, 0);
       emit(OP_DUP, depth - bypos + 2);
       _CodeAddDWord(OP_ADD);
       TraceByte(1);
       emit(OP_POP, 1);
     } else {
-      _CodeAddDWord(OP_INC);
+      _CodeAddDWord(OP_INCVAR);
+      _CodeAddPtr(var);
       TraceByte(1);
     }
   }
   jump(OP_JMP, top);
   if (down) {
     patchHere(down);
-    toCompare(depth - topos, var, OP_LE_IP);
-    jump(OP_JF, exit);
+    toTest(depth - topos, var, OP_DOWNTO, exit);
     jump(OP_JMP, tested);
   }
   patchHere(exit);

@@ -99,8 +99,7 @@ inline Lstr *ValueOf(BinLeaf *var) { return static_cast<Lstr *>(var->value); }
 // The value of a variable for reading (OP_LOAD): its own value, the symbol's name when a
 // simple variable is unset, the stem's default (or name and tail) in a temporary for an unset
 // compound variable. NOVALUE is raised when trapped and nothing at all was found.
-Lstr *LoadVar(BinLeaf *sym) {
-  if (BinLeaf *hit = RxCacheHit(sym, Rx_id)) return ValueOf(hit);
+__attribute__((noinline)) Lstr *LoadVarLookup(BinLeaf *sym) {
   LookupCache *cache = CacheOf(sym);
   int found = 0;
   BinLeaf *leaf = RxVarFind(VarScope, sym, &found);
@@ -115,8 +114,14 @@ Lstr *LoadVar(BinLeaf *sym) {
   return &_tmpstr[t];
 }
 
+// A cache hit stays inline in every instruction that reads a variable.
+inline Lstr *LoadVar(BinLeaf *sym) {
+  if (BinLeaf *hit = RxCacheHit(sym, Rx_id)) return ValueOf(hit);
+  return LoadVarLookup(sym);
+}
+
 // The value of a variable as a target (OP_CREATE), creating it empty when missing.
-Lstr *CreateVar(BinLeaf *sym) {
+inline Lstr *CreateVar(BinLeaf *sym) {
   if (BinLeaf *hit = RxCacheHit(sym, Rx_id)) return ValueOf(hit);
   return ValueOf(RxVarCreate(VarScope, sym));
 }
@@ -396,6 +401,38 @@ bool RunLoop() {
     else
       cip++;
     Ldec(counter);
+    RX_NEXT();
+  }
+  RX_CASE(UPTO):
+  RX_CASE(DOWNTO): {
+    // DUP, LOAD, GE_IP (LE_IP) and JF in one, with the stack checks of the two pushes.
+    Lstr *to = RxStck[RxStckTop - static_cast<int32_t>(*cip++)];
+    BinLeaf *sym = LeafOf(*cip++);
+    Rxcip = cip;
+    const int32_t t = PushIndex();
+    RxStck[t] = to;
+    RxStckTop = t;
+    Lstr *v = LoadVar(sym);
+    if (v == &sym->key) poolkey = v;
+    PushIndex();
+    RxStckTop = t - 1;
+    const int c = Lequal(to, v);
+    if (op == OP_UPTO ? c < 0 : c > 0)
+      cip = reinterpret_cast<RxWord *>(Rxcodestart + *cip);
+    else
+      cip++;
+    RX_NEXT();
+  }
+  RX_CASE(INCVAR): {
+    // CREATE and INC in one: the variable is on the stack while its new value is traced.
+    BinLeaf *sym = LeafOf(*cip++);
+    Rxcip = cip;
+    Lstr *v = CreateVar(sym);
+    Push(v);
+    Linc(v);
+    if (trace) TraceInstruction(static_cast<int>(*cip & 0xFF));
+    RxStckTop--;
+    cip++;
     RX_NEXT();
   }
   RX_CASE(TOINT):

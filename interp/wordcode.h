@@ -102,7 +102,10 @@ constexpr std::size_t RxWordSize = sizeof(RxWord);
   X(DIV,         "",       "target a b / target",    1, "target := a / b") \
   X(IDIV,        "",       "target a b / target",    1, "target := a % b") \
   X(MOD,         "",       "target a b / target",    1, "target := a // b") \
-  X(POW,         "",       "target a b / target",    1, "target := a ** b")
+  X(POW,         "",       "target a b / target",    1, "target := a ** b") \
+  X(UPTO,        "npj",    "unchanged",              0, "DO's TO test: jump when variable p is above the TO value n below the top") \
+  X(DOWNTO,      "npj",    "unchanged",              0, "DO's TO test, BY < 0: jump when variable p is below the TO value n below the top") \
+  X(INCVAR,      "p",      "unchanged",              1, "DO's step: add 1 to the variable in place, created empty when missing")
 
 enum RxOpcode : RxWord {
 #define RX_OPCODE_ENUM(name, operands, stack, tag, effect) OP_##name,

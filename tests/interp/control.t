@@ -411,3 +411,29 @@ result 3
 1 | 0 1 1 | 4   | 6
 1 | 0 1 1 | 5   | 7
 [2:,5] [0:,] [1:6,]
+
+=== an element as the control variable, and TO compared as a number with blanks
+do a.1 = 1 to 3
+  say a.1
+end
+k = 1
+do a.k = 8 to 10 by 2
+  say a.k
+end
+do i = '  1 ' to ' 2'
+  say i
+end
+do i = 2147483646 to 2147483648
+  say i
+end
+--- stdout
+1
+2
+3
+8
+10
+  1 
+2
+2147483646
+2147483647
+2.1474836E+09

@@ -84,15 +84,11 @@ TEST(DoLoop, Layouts) {
       // line behind the loop.
       {"do i = a to b by c for d while w\nnop\nend",
        "0 NEWCLAUSE\n1 CREATE I\n3 LOAD A tag3\n6 COPY\n7 LOAD B tag3\n10 COPY2TMP\n"
-       "11 LOAD C tag3\n14 BYSIGN @0\n16 LOAD D tag3\n19 FORCHK\n"
-       "20 DUP 1\n22 PUSHLIT 0 tag0\n25 LT_IP tag0\n"
-       "27 JMP @33\n29 JMP @81\n31 JMP @58\n"
-       "33 LOAD W tag3\n36 JF @29\n"
-       "38 DUP 0\n40 JT @70\n42 DUP 3\n44 LOAD I tag0\n47 GE_IP tag0\n49 JF @29\n"
-       "51 FORDEC 1 @29\n54 NEWCLAUSE\n55 NEWCLAUSE\n56 NOP\n57 NEWCLAUSE\n"
-       "58 CREATE I\n60 DUP 0\n62 DUP 4\n64 ADD tag1\n66 POP 1\n68 JMP @33\n"
-       "70 DUP 3\n72 LOAD I tag0\n75 LE_IP tag0\n77 JF @29\n79 JMP @51\n"
-       "81 POP 4\n83 PUSHLIT 0 tag0\n86 EXIT\n"},
+       "11 LOAD C tag3\n14 BYSIGN @0\n16 LOAD D tag3\n19 FORCHK\n20 DUP 1\n22 PUSHLIT 0 tag0\n"
+       "25 LT_IP tag0\n27 JMP @33\n29 JMP @71\n31 JMP @53\n33 LOAD W tag3\n36 JF @29\n"
+       "38 DUP 0\n40 JT @65\n42 UPTO 3 I @29\n46 FORDEC 1 @29\n49 NEWCLAUSE\n50 NEWCLAUSE\n"
+       "51 NOP\n52 NEWCLAUSE\n53 CREATE I\n55 DUP 0\n57 DUP 4\n59 ADD tag1\n61 POP 1\n"
+       "63 JMP @33\n65 DOWNTO 3 I @29\n69 JMP @46\n71 POP 4\n73 PUSHLIT 0 tag0\n76 EXIT\n"},
       // A repetition count is counted down like FOR.
       {"do 3\nnop\nend",
        "0 NEWCLAUSE\n1 PUSHLIT 3 tag2\n4 FORCHK\n5 JMP @9\n7 JMP @18\n9 FORDEC 0 @7\n"
@@ -104,26 +100,21 @@ TEST(DoLoop, Layouts) {
       // TO as a private copy; without BY the step increments the variable in place.
       {"do i = 1 to 3\nend",
        "0 NEWCLAUSE\n1 CREATE I\n3 PUSHLIT 1 tag2\n6 COPY\n7 PUSHLIT 3 tag2\n10 COPY2TMP\n"
-       "11 JMP @17\n13 JMP @34\n15 JMP @28\n"
-       "17 DUP 0\n19 LOAD I tag0\n22 GE_IP tag0\n24 JF @13\n26 NEWCLAUSE\n27 NEWCLAUSE\n"
-       "28 CREATE I\n30 INC tag1\n32 JMP @17\n34 POP 1\n36 PUSHLIT 0 tag0\n39 EXIT\n"},
+       "11 JMP @17\n13 JMP @28\n15 JMP @23\n17 UPTO 0 I @13\n21 NEWCLAUSE\n22 NEWCLAUSE\n"
+       "23 INCVAR I tag1\n26 JMP @17\n28 POP 1\n30 PUSHLIT 0 tag0\n33 EXIT\n"},
       // A literal BY decides the comparison when compiling.
       {"do i = 3 to 1 by -1\nend",
        "0 NEWCLAUSE\n1 CREATE I\n3 PUSHLIT 3 tag2\n6 COPY\n7 PUSHLIT 1 tag2\n10 COPY2TMP\n"
-       "11 PUSHTMP\n12 PUSHLIT 1 tag2\n15 NEG tag5\n17 BYSIGN @0\n"
-       "19 JMP @25\n21 JMP @48\n23 JMP @36\n"
-       "25 DUP 1\n27 LOAD I tag0\n30 LE_IP tag0\n32 JF @21\n34 NEWCLAUSE\n35 NEWCLAUSE\n"
-       "36 CREATE I\n38 DUP 0\n40 DUP 2\n42 ADD tag1\n44 POP 1\n46 JMP @25\n"
-       "48 POP 2\n50 PUSHLIT 0 tag0\n53 EXIT\n"},
+       "11 PUSHTMP\n12 PUSHLIT 1 tag2\n15 NEG tag5\n17 BYSIGN @0\n19 JMP @25\n21 JMP @43\n"
+       "23 JMP @31\n25 DOWNTO 1 I @21\n29 NEWCLAUSE\n30 NEWCLAUSE\n31 CREATE I\n33 DUP 0\n"
+       "35 DUP 2\n37 ADD tag1\n39 POP 1\n41 JMP @25\n43 POP 2\n45 PUSHLIT 0 tag0\n48 EXIT\n"},
       // The parts in another order: FOR at position 1, BY at 2, TO at 3.
       {"do i=1 for 3 by 2 to 9\nend",
        "0 NEWCLAUSE\n1 CREATE I\n3 PUSHLIT 1 tag2\n6 COPY\n7 PUSHLIT 3 tag2\n10 FORCHK\n"
-       "11 PUSHLIT 2 tag2\n14 BYSIGN @0\n16 PUSHLIT 9 tag2\n19 COPY2TMP\n"
-       "20 JMP @26\n22 JMP @52\n24 JMP @40\n"
-       "26 DUP 0\n28 LOAD I tag0\n31 GE_IP tag0\n33 JF @22\n35 FORDEC 2 @22\n"
-       "38 NEWCLAUSE\n39 NEWCLAUSE\n"
-       "40 CREATE I\n42 DUP 0\n44 DUP 3\n46 ADD tag1\n48 POP 1\n50 JMP @26\n"
-       "52 POP 3\n54 PUSHLIT 0 tag0\n57 EXIT\n"},
+       "11 PUSHLIT 2 tag2\n14 BYSIGN @0\n16 PUSHLIT 9 tag2\n19 COPY2TMP\n20 JMP @26\n"
+       "22 JMP @47\n24 JMP @35\n26 UPTO 0 I @22\n30 FORDEC 2 @22\n33 NEWCLAUSE\n34 NEWCLAUSE\n"
+       "35 CREATE I\n37 DUP 0\n39 DUP 3\n41 ADD tag1\n43 POP 1\n45 JMP @26\n47 POP 3\n"
+       "49 PUSHLIT 0 tag0\n52 EXIT\n"},
       // BY without TO: no comparison at all, whatever the sign; UNTIL is skipped on the first
       // pass and reached from the END before the step.
       {"do i=10 by -1 until i=5\nend",
@@ -147,9 +138,9 @@ TEST(DoLoop, Layouts) {
        "0 NEWCLAUSE\n1 LOAD TO tag3\n4 FORCHK\n5 JMP @9\n7 JMP @16\n9 FORDEC 0 @7\n"
        "12 NEWCLAUSE\n13 NEWCLAUSE\n14 JMP @9\n16 POP 1\n18 PUSHLIT 0 tag0\n21 EXIT\n"},
       {"do forever = 1\nend forever",
-       "0 NEWCLAUSE\n1 CREATE FOREVER\n3 PUSHLIT 1 tag2\n6 COPY\n7 JMP @13\n9 JMP @21\n"
-       "11 JMP @15\n13 NEWCLAUSE\n14 NEWCLAUSE\n15 CREATE FOREVER\n17 INC tag1\n19 JMP @13\n"
-       "21 PUSHLIT 0 tag0\n24 EXIT\n"},
+       "0 NEWCLAUSE\n1 CREATE FOREVER\n3 PUSHLIT 1 tag2\n6 COPY\n7 JMP @13\n9 JMP @20\n"
+       "11 JMP @15\n13 NEWCLAUSE\n14 NEWCLAUSE\n15 INCVAR FOREVER tag1\n18 JMP @13\n"
+       "20 PUSHLIT 0 tag0\n23 EXIT\n"},
   };
   ExpectListings(cases);
 }
@@ -159,30 +150,25 @@ TEST(DoLoop, Layouts) {
 TEST(DoLoop, NamedLeaveAndIterate) {
   EXPECT_EQ(Listing("do i=1 to 3\ndo j=1 by s\ndo 2\nleave i\niterate j\niterate\nend\nend\nend"),
             "0 NEWCLAUSE\n1 CREATE I\n3 PUSHLIT 1 tag2\n6 COPY\n7 PUSHLIT 3 tag2\n10 COPY2TMP\n"
-            "11 JMP @17\n13 JMP @99\n15 JMP @93\n"
-            "17 DUP 0\n19 LOAD I tag0\n22 GE_IP tag0\n24 JF @13\n26 NEWCLAUSE\n"
-            "27 NEWCLAUSE\n28 CREATE J\n30 PUSHLIT 1 tag2\n33 COPY\n34 LOAD S tag3\n"
-            "37 BYSIGN @0\n39 JMP @45\n41 JMP @90\n43 JMP @78\n45 NEWCLAUSE\n"
-            "46 NEWCLAUSE\n47 PUSHLIT 2 tag2\n50 FORCHK\n51 JMP @55\n53 JMP @75\n"
-            "55 FORDEC 0 @53\n58 NEWCLAUSE\n"
-            "59 NEWCLAUSE\n60 POP 2\n62 JMP @13\n"
-            "64 NEWCLAUSE\n65 POP 1\n67 JMP @43\n"
-            "69 NEWCLAUSE\n70 JMP @55\n"
-            "72 NEWCLAUSE\n73 JMP @55\n75 POP 1\n"
-            "77 NEWCLAUSE\n78 CREATE J\n80 DUP 0\n82 DUP 2\n84 ADD tag1\n86 POP 1\n88 JMP @45\n"
-            "90 POP 1\n"
-            "92 NEWCLAUSE\n93 CREATE I\n95 INC tag1\n97 JMP @17\n99 POP 1\n"
-            "101 PUSHLIT 0 tag0\n104 EXIT\n");
+            "11 JMP @17\n13 JMP @93\n15 JMP @88\n17 UPTO 0 I @13\n21 NEWCLAUSE\n22 NEWCLAUSE\n"
+            "23 CREATE J\n25 PUSHLIT 1 tag2\n28 COPY\n29 LOAD S tag3\n32 BYSIGN @0\n"
+            "34 JMP @40\n36 JMP @85\n38 JMP @73\n40 NEWCLAUSE\n41 NEWCLAUSE\n"
+            "42 PUSHLIT 2 tag2\n45 FORCHK\n46 JMP @50\n48 JMP @70\n50 FORDEC 0 @48\n"
+            "53 NEWCLAUSE\n54 NEWCLAUSE\n55 POP 2\n57 JMP @13\n59 NEWCLAUSE\n60 POP 1\n"
+            "62 JMP @38\n64 NEWCLAUSE\n65 JMP @50\n67 NEWCLAUSE\n68 JMP @50\n70 POP 1\n"
+            "72 NEWCLAUSE\n73 CREATE J\n75 DUP 0\n77 DUP 2\n79 ADD tag1\n81 POP 1\n83 JMP @40\n"
+            "85 POP 1\n87 NEWCLAUSE\n88 INCVAR I tag1\n91 JMP @17\n93 POP 1\n"
+            "95 PUSHLIT 0 tag0\n98 EXIT\n");
 }
 
 // ITERATE in a loop with UNTIL goes to the UNTIL test, which then falls into the step.
 TEST(DoLoop, IterateReachesUntil) {
   EXPECT_EQ(Listing("do k=1 until k>2\niterate\nend k"),
-            "0 NEWCLAUSE\n1 CREATE K\n3 PUSHLIT 1 tag2\n6 COPY\n7 JMP @13\n9 JMP @41\n"
+            "0 NEWCLAUSE\n1 CREATE K\n3 PUSHLIT 1 tag2\n6 COPY\n7 JMP @13\n9 JMP @40\n"
             "11 JMP @35\n13 JMP @28\n15 PUSHTMP\n16 LOAD K tag3\n19 PUSHLIT 2 tag2\n"
             "22 GT tag5\n24 JT @9\n26 JMP @35\n28 NEWCLAUSE\n29 NEWCLAUSE\n30 JMP @15\n"
-            "32 NEWCLAUSE\n33 JMP @15\n35 CREATE K\n37 INC tag1\n39 JMP @13\n"
-            "41 PUSHLIT 0 tag0\n44 EXIT\n");
+            "32 NEWCLAUSE\n33 JMP @15\n35 INCVAR K tag1\n38 JMP @13\n40 PUSHLIT 0 tag0\n"
+            "43 EXIT\n");
 }
 
 // The code is never rewritten when it runs: no BYSIGN names a word to change, and every TO
@@ -190,7 +176,7 @@ TEST(DoLoop, IterateReachesUntil) {
 TEST(DoLoop, ByNeverRewritesCode) {
   struct Sign {
     const char* source;
-    int ge, le;  // GE_IP and LE_IP words expected
+    int ge, le;  // UPTO and DOWNTO words expected
   };
   const Sign cases[] = {
       {"do i = 1 to 9 by 2\nend", 1, 0},      {"do i = 9 to 1 by -2\nend", 0, 1},
@@ -207,8 +193,8 @@ TEST(DoLoop, ByNeverRewritesCode) {
       for (std::size_t at = 0; at < n;) {
         const std::size_t len = RxOpLength(words + at, n - at);
         ASSERT_NE(len, 0u);
-        if (words[at] == OP_GE_IP) ge++;
-        if (words[at] == OP_LE_IP) le++;
+        if (words[at] == OP_UPTO) ge++;
+        if (words[at] == OP_DOWNTO) le++;
         if (words[at] == OP_BYSIGN) {
           bysign++;
           EXPECT_EQ(words[at + 1], 0u) << c.source;

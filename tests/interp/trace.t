@@ -315,3 +315,34 @@ quiet
      2 *-* say trace('O')
        +++ Interactive trace.  "Trace Off" to end debug.  ENTER to continue. +++
      5 *-* say trace()
+
+=== TRACE I shows each step of a control variable, counting up and down
+trace i
+do i = 1 to 2
+  nop
+end
+do j = 3 to 1 by -2
+end
+--- stderr
+     2 *-* do i = 1 to 2
+       >L>   "1"
+       >L>   "2"
+     2 *-* do i = 1 to 2
+     3 *-*  nop
+     4 *-*  end
+       >>>    "2"
+     2 *-* do i = 1 to 2
+     3 *-*  nop
+     4 *-*  end
+       >>>    "3"
+     5 *-* do j = 3 to 1 by -2
+       >L>   "3"
+       >L>   "1"
+       >L>   "2"
+       >O>   "-2"
+     5 *-* do j = 3 to 1 by -2
+     6 *-*  end
+       >>>    "1"
+     5 *-* do j = 3 to 1 by -2
+     6 *-*  end
+       >>>    "-1"

@@ -11,7 +11,7 @@
 namespace {
 
 TEST(WordCode, NumberingIsFixed) {
-  EXPECT_EQ(OP_COUNT, 86);
+  EXPECT_EQ(OP_COUNT, 89);
   const std::pair<RxOpcode, RxWord> pinned[] = {
       {OP_NEWCLAUSE, 0x00}, {OP_PATCH, 0x08},   {OP_LOAD, 0x0d},   {OP_BYSIGN, 0x12},
       {OP_SIGNAL, 0x18},    {OP_CALL, 0x1d},    {OP_PROCEDURE, 0x22}, {OP_EXIT, 0x25},
@@ -44,7 +44,7 @@ TEST(WordCode, InstructionLengths) {
   EXPECT_EQ(RxOpLength(call, 8), 8u);
   const RxWord fordec[] = {OP_FORDEC, 0, 64};
   EXPECT_EQ(RxOpLength(fordec, 3), 3u);
-  const RxWord bad[] = {0x56};
+  const RxWord bad[] = {OP_COUNT};
   EXPECT_EQ(RxOpLength(bad, 1), 0u);
   // An EXPOSE list longer than 255 names keeps its whole count.
   std::vector<RxWord> proc = {OP_PROCEDURE, 300};
