@@ -200,8 +200,11 @@ int Lint2text(int32_t i, char* out) {
         "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
         "8081828384858687888990919293949596979899";
     uint32_t m = i < 0 ? 0u - (uint32_t)i : (uint32_t)i;
-    int digits = 1;
-    for (uint32_t p = 10; digits < 10 && m >= p; p *= 10) digits++;
+    // a few comparisons instead of a multiplication per digit
+    const int digits = m < 100000u
+        ? (m < 100u ? (m < 10u ? 1 : 2) : m < 1000u ? 3 : m < 10000u ? 4 : 5)
+        : (m < 10000000u ? (m < 1000000u ? 6 : 7)
+                         : m < 100000000u ? 8 : m < 1000000000u ? 9 : 10);
     int k = 0;
     if (i < 0) out[k++] = '-';
     k += digits;

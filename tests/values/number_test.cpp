@@ -6,6 +6,7 @@
 #include "tests/values/lstr_test.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -237,6 +238,15 @@ TEST_F(NumberTest, IntegerText) {
     for (const auto& c : cases) {
         EXPECT_EQ(Lint2text(c.i, t), (int)std::strlen(c.want));
         EXPECT_STREQ(t, c.want);
+    }
+    // Each side of every change in the number of digits, with either sign.
+    for (int64_t p = 1; p <= 1000000000; p *= 10) {
+        for (int64_t n : {p - 1, p, p + 1, 1 - p, -p, -p - 1}) {
+            char want[16];
+            std::snprintf(want, sizeof want, "%lld", (long long)n);
+            EXPECT_EQ(Lint2text((int32_t)n, t), (int)std::strlen(want)) << n;
+            EXPECT_STREQ(t, want);
+        }
     }
 }
 
