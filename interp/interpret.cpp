@@ -199,7 +199,7 @@ void ParseWord() {
   if (ds < 0) ds = 0;
   while (ds < n && IsWhite(p[ds])) ds++;
   int32_t bs = ds;
-  while (bs < n && !IsWhite(p[bs])) bs++;
+  while (bs < n && (p[bs] > ' ' || !IsWhite(p[bs]))) bs++;  // most bytes of a word: one test
   int32_t be = bs;
   while (be < n && IsWhite(p[be])) be++;
   DataStart = ds + 1;
@@ -211,7 +211,17 @@ void ParseLiteral(const Lstr *pattern) {
   DataStart = BreakEnd;
   // A null pattern matches the end of the value, as a pattern that is not found does.
   Lview v(pattern);
-  int32_t p = v.n > 0 ? Lindex(ToParse, pattern, BreakEnd) : 0;
+  int32_t p = 0;
+  if (v.n == 1 && ToParse->type == LSTRING) {
+    // One byte, the usual separator: searched for in the value directly, as Lindex would.
+    const uint32_t from = BreakEnd < 1 ? 0 : static_cast<uint32_t>(BreakEnd) - 1;
+    if (from < ToParse->len) {
+      const void *hit = std::memchr(ToParse->buf + from, v.p[0], ToParse->len - from);
+      if (hit) p = static_cast<int32_t>(static_cast<const char *>(hit) - ToParse->buf) + 1;
+    }
+  } else if (v.n > 0) {
+    p = Lindex(ToParse, pattern, BreakEnd);
+  }
   if (p > 0) {
     BreakStart = p;
     BreakEnd = p + static_cast<int32_t>(v.n);

@@ -63,6 +63,34 @@ say '<'p1'|'p2'>'
 <a|b>
 <a|b>
 
+=== one-byte patterns: from a variable, at either end, after a position, never found
+n = 5
+parse value 'a5b5c' with p1 (n) p2
+say '<'p1'|'p2'>'
+parse value 'abc,' with p1 ',' p2
+say '<'p1'|'p2'>'
+parse value 'abc' with 5 p1 'c' p2
+say '<'p1'|'p2'>'
+parse value 'a,b,c' with p1 ',' =1 p2 ',' p3
+say '<'p1'|'p2'|'p3'>'
+parse value ',' with p1 ',' p2 ',' p3
+say '<'p1'|'p2'|'p3'>'
+parse value '' with p1 ',' p2
+say '<'p1'|'p2'>'
+parse value 'x'||'00'x||'y' with p1 '00'x p2
+say '<'p1'|'p2'>'
+parse value 'one  two   three' with w1 w2 . 'e' rest
+say '<'w1'|'w2'|'rest'>'
+--- stdout
+<a|b5c>
+<abc|>
+<|>
+<a|a|b,c>
+<||>
+<|>
+<x|y>
+<one|two|e>
+
 === a null literal pattern matches the end of the value
 parse value 'abc' with p1 '' p2
 say '<'p1'|'p2'>'
