@@ -302,17 +302,29 @@ int I_CallFunction() {
     Rxarg.r = result;
     // Positions beyond the count are never read (RxArgOpt stops at it): only those within it
     // are written, omitted ones as null.
-    int32_t e = RxStckTop;
-    for (int pos = argmax; pos >= 1; pos--) {
-      Rxarg.a[pos - 1] = nullptr;
-      if (mask & (1 << (pos - 1))) {
-        Lstr *a = RxStck[e];
+    if (pushed == argmax && mask == (1 << argmax) - 1) {
+      // Every argument given (the usual call): they lie in order above the slot.
+      for (int k = 0; k < argmax; k++) {
+        Lstr *a = RxStck[slot + 1 + k];
         if (a == result || a == target) {
-          RxMakePrivate(e);
-          a = RxStck[e];
+          RxMakePrivate(slot + 1 + k);
+          a = RxStck[slot + 1 + k];
         }
-        Rxarg.a[pos - 1] = a;
-        e--;
+        Rxarg.a[k] = a;
+      }
+    } else {
+      int32_t e = RxStckTop;
+      for (int pos = argmax; pos >= 1; pos--) {
+        Rxarg.a[pos - 1] = nullptr;
+        if (mask & (1 << (pos - 1))) {
+          Lstr *a = RxStck[e];
+          if (a == result || a == target) {
+            RxMakePrivate(e);
+            a = RxStck[e];
+          }
+          Rxarg.a[pos - 1] = a;
+          e--;
+        }
       }
     }
     result->len = 0;
