@@ -1,7 +1,9 @@
 // Conversion and arithmetic built-ins. Number arguments are read into locals (Lrdint,
 // Lrdreal), never converted in place, so a variable passed in keeps its text.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "builtins/handlers.h"
@@ -156,21 +158,25 @@ void R_trunc(int32_t code) {
   }
   // Decimal digits are cut, never rounded: TRUNC(0.999,2) is 0.99.
   const Decimal d = DecimalOf(v);
+  const int64_t have = static_cast<int64_t>(d.digits.size());
+  auto digit = [&](int64_t i) { return i >= 0 && i < have ? d.digits[static_cast<size_t>(i)] : '0'; };
   std::string text(d.point > 0 ? 0 : 1, '0');
-  for (int64_t i = 0; i < d.point; i++)
-    text += i < static_cast<int64_t>(d.digits.size()) ? d.digits[static_cast<size_t>(i)] : '0';
+  for (int64_t i = 0; i < d.point; i++) text += digit(i);
   text += '.';
   bool nonzero = text != "0.";
-  for (int64_t i = d.point; i < d.point + n; i++) {
-    const char c = i >= 0 && i < static_cast<int64_t>(d.digits.size())
-                       ? d.digits[static_cast<size_t>(i)]
-                       : '0';
-    if (c != '0') nonzero = true;
-    text += c;
+  // The decimals that come from the number's digits; every one after them is a zero.
+  const int64_t given = std::max<int64_t>(0, std::min<int64_t>(n, have - d.point));
+  for (int64_t i = d.point; i < d.point + given; i++) {
+    if (digit(i) != '0') nonzero = true;
+    text += digit(i);
   }
   const bool minus = d.negative && nonzero;
-  Lbcpy(Rxarg.r, "-", minus ? 1 : 0);
-  Lbcat(Rxarg.r, text.data(), text.size());
+  const uint64_t total = (minus ? 1 : 0) + text.size() + static_cast<uint64_t>(n - given);
+  unsigned char *out = Lreserve(Rxarg.r, total);
+  if (minus) *out++ = '-';
+  memcpy(out, text.data(), text.size());
+  memset(out + text.size(), '0', static_cast<size_t>(n - given));
+  Lsetlen(Rxarg.r, total);
 }
 
 void R_xrange(int32_t code) {
