@@ -110,10 +110,43 @@ void LastTextLine(int &line, const char *&text) {
   text = q;
 }
 
+// While the program runs: the clause that holds the instruction word being run, indented by
+// its nesting plus the call depth.
+int RunLine(RxFile **file, int print, int depth) {
+  if (!CompileClause || !CompileClause[0].ptr || !Rxcodestart || !Rxcip) {
+    if (file) *file = rxfile;
+    return -1;
+  }
+  const std::size_t offset = static_cast<std::size_t>(reinterpret_cast<char *>(Rxcip) - Rxcodestart);
+  int i = 0;
+  while (i < CompileCurClause && CompileClause[i].ptr && CompileClause[i].code < offset) i++;
+  if (i > 0) i--;
+  const ClauseRec &rec = CompileClause[i];
+  _nesting = rec.nesting + (depth > 0 ? depth : 0);
+  if (file) *file = rec.file ? rec.file : rxfile;
+  if (print) {
+    // The clause's text ends before the next clause's (when that follows in the same text);
+    // within that, at its own ";" or line end.
+    const char *next = i + 1 < CompileCurClause ? CompileClause[i + 1].ptr : nullptr;
+    const char *p = rec.ptr;
+    PrintClause(rec.line, p, ClauseEnd(p, next && next > p ? next : nullptr), false);
+  }
+  return rec.line;
+}
+
+bool InText(const char *p, const Lstr *text) {
+  return p && text && text->buf && p >= text->buf && p <= text->buf + text->len;
+}
+
 // While a text compiles: the clause being compiled.
 int CompileLine(RxFile **file, int print) {
   const ClauseRec *last =
       CompileClause && CompileCurClause > 0 ? &CompileClause[CompileCurClause - 1] : nullptr;
+  // An INTERPRET string that has no clause record yet (an error at its opening label): the
+  // latest record belongs to other text, so the report names the INTERPRET instruction, at
+  // the depth of the frame that runs it (the string's own frame is one above).
+  if (!_in_nextsymbol && last && !InText(last->ptr, ProgStr) && Rxcodestart && Rxcip)
+    return RunLine(file, print, _rx_proc - 1);
   _nesting = last ? last->nesting : (CompileClause ? CompileClause[0].nesting : 0);
   if (file) *file = CompileRxFile ? CompileRxFile : (last ? last->file : rxfile);
   int line;
@@ -142,25 +175,7 @@ bool RxCompiling() { return symbolptr && CompileCodePtr && CompileClause; }
 
 int TraceCurline(RxFile **file, int print) {
   if (RxCompiling()) return CompileLine(file, print);
-  if (!CompileClause || !CompileClause[0].ptr || !Rxcodestart || !Rxcip) {
-    if (file) *file = rxfile;
-    return -1;
-  }
-  const std::size_t offset = static_cast<std::size_t>(reinterpret_cast<char *>(Rxcip) - Rxcodestart);
-  int i = 0;
-  while (CompileClause[i].ptr && CompileClause[i].code < offset) i++;
-  if (i > 0) i--;
-  const ClauseRec &rec = CompileClause[i];
-  _nesting = rec.nesting + (_rx_proc > 0 ? _rx_proc : 0);
-  if (file) *file = rec.file ? rec.file : rxfile;
-  if (print) {
-    // The clause's text ends before the next clause's (when that follows in the same text);
-    // within that, at its own ";" or line end.
-    const char *next = CompileClause[i + 1].ptr;
-    const char *p = rec.ptr;
-    PrintClause(rec.line, p, ClauseEnd(p, next && next > p ? next : nullptr), false);
-  }
-  return rec.line;
+  return RunLine(file, print, _rx_proc);
 }
 
 void TraceSet(const Lstr *value) {
