@@ -118,6 +118,20 @@ void Mark(StreamEntry &e) {
   if (e.seekable) e.linepos = std::ftell(e.stream);
 }
 
+// After n bytes were read or written at the current position: the line number moves on by
+// the line ends among them, so that no count from the start of the file is needed later.
+void Passed(StreamEntry &e, const char *p, size_t n) {
+  if (n == 0) return;
+  if (e.line <= 0) {
+    LineLost(e);
+    return;
+  }
+  for (const char *q = p, *end = p + n; (q = static_cast<const char *>(memchr(q, '\n', end - q))); q++)
+    e.line++;
+  e.linestart = p[n - 1] == '\n';
+  Mark(e);
+}
+
 // The line that holds the current position, counted from the start when it was lost.
 void EnsureLine(StreamEntry &e) {
   if (e.line > 0) return;
@@ -316,7 +330,10 @@ void R_charlinein(int32_t code) {
     ToRead(e);
     ReadAgain(e);
     Lcharin(e.stream, Rxarg.r, start, count);
-    if (start > 0 || count > 0) LineLost(e);
+    if (start > 0)
+      LineLost(e);
+    else
+      Passed(e, Rxarg.r->buf, Rxarg.r->len);
     return;
   }
   EnsureLine(e);
@@ -347,7 +364,10 @@ void R_charlineout(int32_t code) {
     Lcharout(e.stream, text, e.seekable && start > 0 ? start - 1 : -1);
     std::fflush(e.stream);
     Lview t(text);
-    if (start > 0 || t.n > 0) LineLost(e);
+    if (start > 0)
+      LineLost(e);
+    else
+      Passed(e, t.p, t.n);
     SetNumber(Rxarg.r, t.n);
     return;
   }

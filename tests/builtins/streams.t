@@ -658,3 +658,29 @@ first
 1 more 0
 []
 [last] []
+
+=== line numbers follow CHARIN and CHAROUT across line ends
+call charout 'w.txt', 'a' || '0a'x || 'b'
+call lineout 'w.txt', 'c'
+call charout 'w.txt', 'd' || '0a'x
+call lineout 'w.txt', 'e'
+call lineout 'w.txt', 'six', 6
+say linein('w.txt', 2) linein('w.txt', 4) linein('w.txt', 6)
+say translate(charin('r.txt', , 5), '/', '0a'x) '|' linein('r.txt') '|' linein('r.txt', 3) '|' charin('r.txt', , 3)
+say linein('r.txt') '|' linein('r.txt', 2)
+--- file r.txt
+one
+two
+three
+four
+--- stdout
+bc e six
+one/t | wo | three | fou
+r | two
+--- expect w.txt
+a
+bc
+d
+e
+
+six
