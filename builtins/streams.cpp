@@ -470,15 +470,17 @@ void R_write(int32_t code) {
     Lwrite(e.stream, text, false);
     Lview t(text);
     n = t.n;
+    Passed(e, t.p, t.n);
   } else {
     std::fputc('\n', e.stream);
     n = 1;
+    Passed(e, "\n", 1);
   }
   if (Rxarg.n == 3) {
     std::fputc('\n', e.stream);
     n++;
+    Passed(e, "\n", 1);
   }
-  LineLost(e);
   SetNumber(Rxarg.r, n);
 }
 
