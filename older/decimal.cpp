@@ -399,6 +399,11 @@ NumRecord divRecords(const NumRecord& a, const NumRecord& b, int op, int digits)
 
   uint64_t divisor = 0;
   for (int k = 0; k < b.count; ++k) divisor = divisor * 10 + static_cast<uint64_t>(b.digit[k] - '0');
+  // The quotient ends when nothing is left of the dividend: its trailing zeros bring down
+  // nothing ("%" of 10 and of 1E1 give the same digits). The remainder keeps them.
+  int dividendDigits = a.count;
+  if (op != numRemainder)
+    while (dividendDigits > 1 && a.digit[dividendDigits - 1] == '0') --dividendDigits;
   uint64_t rem = 0;
   int taken = 0;
   int produced = 0;
@@ -422,7 +427,7 @@ NumRecord divRecords(const NumRecord& a, const NumRecord& b, int op, int digits)
       break;
     }
     if (produced == digits + 1) break;
-    if (rem == 0 && taken >= a.count) break;
+    if (rem == 0 && taken >= dividendDigits) break;
   }
 
   if (op != numRemainder) {

@@ -83,3 +83,20 @@ ef cdef
 y zabc
 c def
 
+=== an integer division that stops at DIGITS + 1 digits gives the same digits for 10 and 1E1
+/* x */
+say 10 % 1E-20
+say 1E1 % 1E-20
+say 6.000 % 5E-23
+say 120 % 1E-20 120 // 1E-20
+say 7.50 % 2.5E-30
+say 10.0 / 1E-20 7.50 // 2 100 % 7
+--- args PROG
+--- stdout
+1E+21
+1E+21
+1.2E+23
+1.2E+22 0
+3E+30
+1E+21 1.50 14
+
