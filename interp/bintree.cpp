@@ -255,17 +255,24 @@ int32_t Levels(const BinLeaf *leaf) {
 
 namespace {
 
-// Compares one search key with the keys of the leaves on its way down, in _Lstrcmp order.
-// Every leaf's key has a buffer of at least sixteen bytes (its slot, or a heap buffer of
-// capacity 16n - 1), so a key of at most eight bytes in a buffer of eight or more is compared
-// with any leaf's key as one word masked to the shorter length: a few instructions a level.
-class KeyOrder {
+// The order of one search key against the keys of the leaves on its way down: _Lstrcmp's.
+class TextOrder {
  public:
-  explicit KeyOrder(const Lstr *key) : key_(key), word_(key->len <= 8 && key->maxlen >= 7) {
-    if (word_) bytes_ = Word(key->buf);
-  }
+  explicit TextOrder(const Lstr *key) : key_(key) {}
+  int operator()(const BinLeaf *leaf) const { return _Lstrcmp(key_, &leaf->key); }
+
+ private:
+  const Lstr *key_;
+};
+
+// The same order for a key of at most eight bytes in a buffer of eight or more. Every leaf's
+// key has a buffer of at least sixteen bytes (its slot, or a heap buffer of capacity 16n - 1),
+// so the key is compared with any leaf's key as one word masked to the shorter length.
+class WordOrder {
+ public:
+  static bool Fits(const Lstr *key) { return key->len <= 8 && key->maxlen >= 7; }
+  explicit WordOrder(const Lstr *key) : key_(key), bytes_(Word(key->buf)) {}
   int operator()(const BinLeaf *leaf) const {
-    if (!word_) return _Lstrcmp(key_, &leaf->key);
     uint32_t len = leaf->key.len;
     uint32_t n = key_->len < len ? key_->len : len;
     uint64_t mask = kMasks[n];
@@ -293,9 +300,33 @@ class KeyOrder {
                                          0xffffffffffffff00,
                                          0xffffffffffffffff};
   const Lstr *key_;
-  bool word_;
-  uint64_t bytes_ = 0;
+  uint64_t bytes_;
 };
+
+// Runs walk with the order that suits key, so that each walk's loop is made for one order.
+template <class Walk>
+auto WithOrder(const Lstr *key, Walk walk) {
+  return WordOrder::Fits(key) ? walk(WordOrder(key)) : walk(TextOrder(key));
+}
+
+// Searches from the root: the leaf of an equal key, or null with *link where a leaf of the
+// key would hang. The leaves passed are noted in path (the first kPathMax of them) and
+// counted in *depth.
+template <class Order>
+BinLeaf *Descend(BinTree *tree, const Order &cmp, BinLeaf **path, int *depth, BinLeaf ***link) {
+  int d = 0;
+  BinLeaf **at = &tree->root;
+  while (BinLeaf *leaf = *at) {
+    int c = cmp(leaf);
+    if (c == 0) return leaf;
+    if (d < kPathMax) path[d] = leaf;
+    d++;
+    at = c < 0 ? &leaf->left : &leaf->right;
+  }
+  *depth = d;
+  *link = at;
+  return nullptr;
+}
 
 // A new leaf with depth ancestors in a tree of items leaves (itself included) has an ancestor
 // out of weight balance for certain only when depth exceeds log base 3/2 of items, that is when
@@ -344,19 +375,10 @@ BinLeaf *Hang(BinTree *tree, BinLeaf **link, BinLeaf **path, int depth, Lstr *ke
 BinLeaf *Insert(BinTree *tree, Lstr *key, void *value, bool take, bool *added) {
   BinLeaf *path[kPathMax + 1];
   int depth = 0;  // ancestors of the new leaf
-  BinLeaf **link = &tree->root;
-  KeyOrder cmp(key);
-  while (BinLeaf *leaf = *link) {
-    int c = cmp(leaf);
-    if (c == 0) {
-      *added = false;
-      return leaf;
-    }
-    if (depth < kPathMax) path[depth] = leaf;
-    depth++;
-    link = c < 0 ? &leaf->left : &leaf->right;
-  }
-  *added = true;
+  BinLeaf **link = nullptr;
+  BinLeaf *found = WithOrder(key, [&](const auto &cmp) { return Descend(tree, cmp, path, &depth, &link); });
+  *added = !found;
+  if (found) return found;
   return Hang(tree, link, path, depth, key, value, take);
 }
 
@@ -372,31 +394,23 @@ BinLeaf *BinFindAdd(BinTree *tree, const Lstr *key, bool *added) {
 }
 
 BinLeaf *BinFind(const BinTree *tree, const Lstr *key) {
-  BinLeaf *leaf = tree->root;
-  KeyOrder cmp(key);
-  while (leaf) {
-    int c = cmp(leaf);
-    if (c == 0) return leaf;
-    leaf = c < 0 ? leaf->left : leaf->right;
-  }
-  return nullptr;
+  return WithOrder(key, [tree](const auto &cmp) {
+    BinLeaf *leaf = tree->root;
+    while (leaf) {
+      int c = cmp(leaf);
+      if (c == 0) return leaf;
+      leaf = c < 0 ? leaf->left : leaf->right;
+    }
+    return leaf;
+  });
 }
 
 BinLeaf *BinFindSpot(BinTree *tree, const Lstr *key, BinSpot *spot) {
   int depth = 0;
-  BinLeaf **link = &tree->root;
-  KeyOrder cmp(key);
-  while (BinLeaf *leaf = *link) {
-    int c = cmp(leaf);
-    if (c == 0) {
-      spot->tree = nullptr;
-      return leaf;
-    }
-    if (depth < kPathMax) spot->path[depth] = leaf;
-    depth++;
-    link = c < 0 ? &leaf->left : &leaf->right;
-  }
+  BinLeaf **link = nullptr;
+  BinLeaf *found = WithOrder(key, [&](const auto &cmp) { return Descend(tree, cmp, spot->path, &depth, &link); });
   spot->tree = nullptr;
+  if (found) return found;
   if (depth > kPathMax) return nullptr;  // too deep to record: the add walks again
   Lstrcpy(&spot->key, key);
   spot->tree = tree;
@@ -423,7 +437,7 @@ void BinSpotFree(BinSpot *spot) {
 void BinDel(BinTree *tree, const Lstr *key, BinRelease release) {
   BinLeaf **link = &tree->root;
   BinLeaf *leaf;
-  KeyOrder cmp(key);
+  TextOrder cmp(key);
   while ((leaf = *link)) {
     int c = cmp(leaf);
     if (c == 0) break;
