@@ -132,6 +132,19 @@ void Passed(StreamEntry &e, const char *p, size_t n) {
   Mark(e);
 }
 
+// A read that stopped at the end of a last line without a line end has read that line: the
+// line number moves past it, as LINEIN's does, and LINEOUT will end the line before writing.
+void FinishAtEnd(StreamEntry &e) {
+  if (e.linestart || !e.seekable || e.line <= 0) return;
+  struct stat st;
+  const long pos = std::ftell(e.stream);
+  if (fstat(fileno(e.stream), &st) != 0 || pos < st.st_size) return;
+  e.line++;
+  e.linestart = true;
+  e.tailpos = pos;
+  Mark(e);
+}
+
 // The line that holds the current position, counted from the start when it was lost.
 void EnsureLine(StreamEntry &e) {
   if (e.line > 0) return;
@@ -142,6 +155,7 @@ void EnsureLine(StreamEntry &e) {
   FILE *f = e.stream;
   const long pos = std::ftell(f);
   int64_t line = 1;
+  char last = '\n';
   if (pos > 0 && std::fseek(f, 0, SEEK_SET) == 0) {
     char chunk[8192];
     long left = pos;
@@ -150,6 +164,7 @@ void EnsureLine(StreamEntry &e) {
       const size_t got = std::fread(chunk, 1, want, f);
       for (size_t i = 0; i < got; i++)
         if (chunk[i] == '\n') line++;
+      if (got > 0) last = chunk[got - 1];
       if (got < want) break;
       left -= static_cast<long>(got);
     }
@@ -158,6 +173,7 @@ void EnsureLine(StreamEntry &e) {
   std::fseek(f, pos < 0 ? 0 : pos, SEEK_SET);
   e.dir = 0;
   e.line = line;
+  e.linestart = last == '\n';
 }
 
 // The number a stream reference gives, or -1.
@@ -330,13 +346,16 @@ void R_charlinein(int32_t code) {
     ToRead(e);
     ReadAgain(e);
     Lcharin(e.stream, Rxarg.r, start, count);
-    if (start > 0)
+    if (start > 0) {
       LineLost(e);
-    else
+    } else {
       Passed(e, Rxarg.r->buf, Rxarg.r->len);
+      FinishAtEnd(e);
+    }
     return;
   }
   EnsureLine(e);
+  FinishAtEnd(e);
   // A stream that cannot be positioned is only read forward.
   const int64_t line = !e.seekable && start < e.line ? -1 : start;
   ToRead(e);
@@ -405,19 +424,21 @@ void R_charslines(int32_t code) {
     SetNumber(Rxarg.r, Lchars(e.stream));
     return;
   }
-  if (!e.seekable || !e.linestart || e.line <= 0) {
+  // The count holds while the file is as it was; another program may have written to it.
+  struct stat st;
+  if (!e.seekable || e.line <= 0 || fstat(fileno(e.stream), &st) != 0) {
     SetNumber(Rxarg.r, Llines(e.stream));
     return;
   }
-  // The count holds while the file is as it was; another program may have written to it.
-  struct stat st;
-  if (fstat(fileno(e.stream), &st) != 0) {
-    e.lines = -1;
-  } else {
-    const int64_t mtime = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    if (e.lines >= 0 && (e.size != st.st_size || e.mtime != mtime)) e.lines = -1;
-    e.size = st.st_size;
-    e.mtime = mtime;
+  const int64_t mtime = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  if (e.lines >= 0 && (e.size != st.st_size || e.mtime != mtime)) e.lines = -1;
+  e.size = st.st_size;
+  e.mtime = mtime;
+  // Inside a line the same count holds, unless at most a byte is left: then the rest of the
+  // last line (nothing, or only a closing Ctrl-Z) is counted as it stands.
+  if (!e.linestart && st.st_size - std::ftell(e.stream) <= 1) {
+    SetNumber(Rxarg.r, Llines(e.stream));
+    return;
   }
   if (e.lines < 0) {
     // The whole file's count once; the lines left follow from the current line number.

@@ -684,3 +684,23 @@ d
 e
 
 six
+
+=== CHARIN to the end of an unterminated last line: LINES is 0 and LINEOUT starts a new line
+f = 't.txt'
+say length(charin(f, , 7)) lines(f)
+say '['linein(f, 3)']' lines(f) chars(f)
+say '['linein(f)']' lines(f)
+call lineout f, 'three'
+say linein(f, 3) lines(f)
+--- file t.txt nonl
+one
+two
+--- stdout
+7 0
+[] 0 0
+[] 0
+three 0
+--- expect t.txt
+one
+two
+three
