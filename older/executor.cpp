@@ -289,6 +289,16 @@ long readCondition() {
   return pos;
 }
 
+// Ctrl-C seen: HALT when it is trapped, else the run ends as canceled, naming the clause at
+// clausePos when one is given (the DO of a loop between two passes).
+void actOnBreak(long clausePos = -1) {
+  if (!executing || !breakPending) return;
+  if (conditionTraps & TRAP_HALT) raiseCondition(KW_HALT);
+  breakPending = 0;
+  if (clausePos >= 0) curPos = clausePos;
+  raiseMessage(803);
+}
+
 void doInstruction(long doPos) {
   markToken(doPos, TK_DO_MARK);
   ++doDepth;
@@ -371,6 +381,8 @@ void doInstruction(long doPos) {
   pushjmp(loop.record, name, by, to);
   int savedTrace = traceDepth, savedDo = doDepth;
   for (;;) {
+    // A body without clauses never reaches the check before a clause.
+    actOnBreak(doPos);
     if (form == CONTROLLED) {
       const std::string* v = getVar(name);
       if (!v || !isNumber(*v)) raiseMessage(822);
@@ -804,11 +816,7 @@ void expectClauseEnd(const char* instruction) {
 void execute() {
   NestingGuard nesting;
   parseArgFlag = false;
-  if (executing && breakPending) {
-    if (conditionTraps & TRAP_HALT) raiseCondition(KW_HALT);
-    breakPending = 0;
-    raiseMessage(803);
-  }
+  actOnBreak();
   if (executing && (traceBits & TRACE_ALL)) traceClause(curPos + 1);
   uint16_t f = nextToken();
   if (f == TOK_EOF) {

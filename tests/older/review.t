@@ -100,3 +100,30 @@ say 10.0 / 1E-20 7.50 // 2 100 % 7
 3E+30
 1E+21 1.50 14
 
+=== Ctrl-C stops a loop whose body holds no clause
+/* x */
+signal on halt
+'sh -c "(sleep 1; kill -INT $PPID) &"'
+do forever
+end
+say 'not reached'
+halt: say 'halted'
+--- args PROG
+--- timeout 20
+--- stdout
+halted
+
+=== Ctrl-C stops a counted loop without a body when HALT is not trapped
+/* x */
+'sh -c "(sleep 1; kill -INT $PPID) &"'
+do i = 1 to 999999999
+end
+--- args PROG
+--- timeout 20
+--- rc 1
+--- stdout
+
+JEV803 User Canceled in top level of PROG.BAT
+Instruction was: do i = 1 to 999999999
+(Press any key)
+
