@@ -21,6 +21,7 @@ constexpr size_t WORK_AREA = 133;
 constexpr long NOT_PAUSED = -2;
 long chosenSetting = NOT_PAUSED;
 uint16_t pauseSaved = 0;  // the setting in force when the typed line started
+long pausedClause = -1;   // a token of the clause whose trace line the pause follows
 
 std::string leading(std::string_view prefix, size_t blanks, std::string_view tail = {}) {
   std::string out(prefix);
@@ -101,7 +102,9 @@ void listClause(long pos, std::string_view prefix, int width, bool newline) {
 void traceClause(long start) {
   if (nullClause(start)) return;
   listClause(start, "*-*", 2 * traceNesting(), true);
+  pausedClause = start;
   tracePause();
+  pausedClause = -1;
 }
 
 void traceSkip() { sayLine(leading("+++", 5 + 2 * static_cast<size_t>(traceNesting()), "[skip]"), true); }
@@ -181,7 +184,11 @@ void tracePause() {
       dumpVars();
       continue;
     }
-    if (answer == 'q') raiseMessage(803);
+    if (answer == 'q') {
+      // The clause just listed is the one canceled, not the one before it.
+      if (pausedClause >= 0) curPos = pausedClause;
+      raiseMessage(803);
+    }
     if (answer == 'o') traceBits = 0;
     return;
   }

@@ -127,3 +127,23 @@ JEV803 User Canceled in top level of PROG.BAT
 Instruction was: do i = 1 to 999999999
 (Press any key)
 
+=== q at the interactive pause names the clause it stopped at
+/* x */
+trace ?r
+y = 2
+z = 3
+say y z
+--- args PROG
+--- stdin
+ 
+q
+--- rc 1
+--- stdout
+*-*     y = 2
+>>>       [y = '2']
+*-*     z = 3
+
+JEV803 User Canceled in top level of PROG.BAT
+Instruction was: z = 3
+(Press any key)
+

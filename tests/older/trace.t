@@ -247,6 +247,6 @@ q
 -------------------------
 
 JEV803 User Canceled in top level of PROG.BAT
-Instruction was: trace '?a'
+Instruction was: x = 1
 (Press any key)
 --- rc 1
