@@ -19,8 +19,10 @@ const char TraceChar[9] = " >LVCOF.";
 
 namespace {
 
-void Blanks(int n) {
-  for (int i = 0; i < n; i++) std::fputc(' ', stderr);
+// Standard error is unbuffered: each trace line is assembled first and written at once, so a
+// deeply nested clause costs one write, not one per blank of its indentation.
+void Indent(std::string &line, int n) {
+  if (n > 0) line.append(static_cast<std::size_t>(n), ' ');
 }
 
 // Writes the clause line: number, marker, indentation and the text from p up to end (or to
@@ -28,9 +30,10 @@ void Blanks(int n) {
 // at a zero byte.
 void PrintClause(int line, const char *p, const char *end, bool semicolon) {
   std::fflush(stdout);
-  std::fprintf(stderr, "%6d *-* ", line);
-  Blanks(_nesting - 1);
-  std::string text;
+  char number[32];
+  std::snprintf(number, sizeof number, "%6d *-* ", line);
+  std::string text(number);
+  Indent(text, _nesting - 1);
   for (; p && *p && (!end || p < end); p++) {
     if (*p == '\n') {
       if (!end) break;
@@ -40,7 +43,7 @@ void PrintClause(int line, const char *p, const char *end, bool semicolon) {
     if (*p != '\r') text += *p;
   }
   text += '\n';
-  std::fputs(text.c_str(), stderr);
+  std::fwrite(text.data(), 1, text.size(), stderr);
 }
 
 // The end of the clause whose text starts at p: its ";" or the line end that is not inside a
@@ -242,9 +245,12 @@ void TraceClause() {
 void TraceInstruction(int tag) {
   if ((tag & 7) == 0 || _rx_proc < 0 || _Proc[_rx_proc].trace != TRACE_I || RxStckTop < 0) return;
   std::fflush(stdout);
-  std::fprintf(stderr, "       >%c>  ", TraceChar[tag & 7]);
-  Blanks(_nesting);
-  std::fputc('"', stderr);
+  std::string prefix = "       >";
+  prefix += TraceChar[tag & 7];
+  prefix += ">  ";
+  Indent(prefix, _nesting);
+  prefix += '"';
+  std::fwrite(prefix.data(), 1, prefix.size(), stderr);
   Lprint(stderr, RxStck[RxStckTop]);
   std::fputs("\"\n", stderr);
 }
