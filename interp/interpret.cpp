@@ -92,6 +92,15 @@ inline int32_t IntOf(const Lstr *v) {
   return Lrdint(v);
 }
 
+// Normal comparison (Lequal), with two values in integer form compared inline.
+inline int Compare(const Lstr *a, const Lstr *b) {
+  if (a->type == LINTEGER && b->type == LINTEGER) {
+    const int32_t x = IntOf(a), y = IntOf(b);
+    return x == y ? 0 : x > y ? 1 : -1;
+  }
+  return Lequal(a, b);
+}
+
 inline BinLeaf *LeafOf(RxWord w) { return reinterpret_cast<BinLeaf *>(w); }
 inline LookupCache *CacheOf(BinLeaf *leaf) { return static_cast<LookupCache *>(leaf->value); }
 inline Lstr *ValueOf(BinLeaf *var) { return static_cast<Lstr *>(var->value); }
@@ -426,7 +435,7 @@ bool RunLoop() {
     if (v == &sym->key) poolkey = v;
     PushIndex();
     RxStckTop = t - 1;
-    const int c = Lequal(to, v);
+    const int c = Compare(to, v);
     if (op == OP_UPTO ? c < 0 : c > 0)
       cip = reinterpret_cast<RxWord *>(Rxcodestart + *cip);
     else
@@ -661,26 +670,26 @@ bool RunLoop() {
     RxStckTop = i;                                              \
     goto tail;                                                  \
   }
-  RX_SET01(EQ, Lequal(s[1], s[2]) == 0)
-  RX_SET01(NE, Lequal(s[1], s[2]) != 0)
-  RX_SET01(GT, Lequal(s[1], s[2]) > 0)
-  RX_SET01(GE, Lequal(s[1], s[2]) >= 0)
-  RX_SET01(LT, Lequal(s[1], s[2]) < 0)
-  RX_SET01(LE, Lequal(s[1], s[2]) <= 0)
+  RX_SET01(EQ, Compare(s[1], s[2]) == 0)
+  RX_SET01(NE, Compare(s[1], s[2]) != 0)
+  RX_SET01(GT, Compare(s[1], s[2]) > 0)
+  RX_SET01(GE, Compare(s[1], s[2]) >= 0)
+  RX_SET01(LT, Compare(s[1], s[2]) < 0)
+  RX_SET01(LE, Compare(s[1], s[2]) <= 0)
   RX_SET01(SEQ, Lstrcmp(s[1], s[2]) == 0)
   RX_SET01(SNE, Lstrcmp(s[1], s[2]) != 0)
   RX_SET01(SGT, Lstrcmp(s[1], s[2]) > 0)
   RX_SET01(SGE, Lstrcmp(s[1], s[2]) >= 0)
   RX_SET01(SLT, Lstrcmp(s[1], s[2]) < 0)
   RX_SET01(SLE, Lstrcmp(s[1], s[2]) <= 0)
-  RX_SET01_IP(EQ_IP, Lequal(s[1], s[2]) == 0)
-  RX_SET01_IP(NE_IP, Lequal(s[1], s[2]) != 0)
+  RX_SET01_IP(EQ_IP, Compare(s[1], s[2]) == 0)
+  RX_SET01_IP(NE_IP, Compare(s[1], s[2]) != 0)
   RX_SET01_IP(SEQ_IP, Lstrcmp(s[1], s[2]) == 0)
   RX_SET01_IP(SNE_IP, Lstrcmp(s[1], s[2]) != 0)
-  RX_SET01_IP(GT_IP, Lequal(s[1], s[2]) > 0)
-  RX_SET01_IP(GE_IP, Lequal(s[1], s[2]) >= 0)
-  RX_SET01_IP(LT_IP, Lequal(s[1], s[2]) < 0)
-  RX_SET01_IP(LE_IP, Lequal(s[1], s[2]) <= 0)
+  RX_SET01_IP(GT_IP, Compare(s[1], s[2]) > 0)
+  RX_SET01_IP(GE_IP, Compare(s[1], s[2]) >= 0)
+  RX_SET01_IP(LT_IP, Compare(s[1], s[2]) < 0)
+  RX_SET01_IP(LE_IP, Compare(s[1], s[2]) <= 0)
   // Both operands of a logical operator are always converted (and checked).
   RX_SET01(AND, Lbool(s[1]) & Lbool(s[2]))
   RX_SET01(OR, Lbool(s[1]) | Lbool(s[2]))
@@ -725,8 +734,20 @@ bool RunLoop() {
     RxStckTop -= 2;                                             \
     goto tail;                                                  \
   }
-  RX_ARITH(ADD, Ladd)
-  RX_ARITH(SUB, Lsub)
+// + and - of two values in integer form (counters, sums) stay inline; the rest is the call.
+#define RX_ARITH_INT(opname, fn, oper)                          \
+  RX_CASE(opname): {                                            \
+    Lstr **s = &RxStck[RxStckTop - 2];                          \
+    if (s[1]->type == LINTEGER && s[2]->type == LINTEGER)       \
+      Lstorewide(s[0], int64_t{IntOf(s[1])} oper IntOf(s[2]));  \
+    else                                                        \
+      fn(s[0], s[1], s[2]);                                     \
+    RxStckTop -= 2;                                             \
+    goto tail;                                                  \
+  }
+  RX_ARITH_INT(ADD, Ladd, +)
+  RX_ARITH_INT(SUB, Lsub, -)
+#undef RX_ARITH_INT
   RX_ARITH(MUL, Lmult)
   RX_ARITH(DIV, Ldiv)
   RX_ARITH(IDIV, Lintdiv)

@@ -32,12 +32,7 @@ void storeReal(Lstr* r, long double x) {
 }
 
 // An integer result computed in 64 bits: kept as an integer when it fits, else a real.
-void storeWide(Lstr* r, int64_t w) {
-    if (w >= INT32_MIN && w <= INT32_MAX)
-        Licpy(r, (int32_t)w);
-    else
-        Lrcpy(r, (double)w);
-}
+inline void storeWide(Lstr* r, int64_t w) { Lstorewide(r, w); }
 
 // A whole real (a truncated quotient): an integer when it fits in 32 bits.
 void storeWhole(Lstr* r, long double q) {

@@ -16,6 +16,15 @@ void Lmod(Lstr* r, const Lstr* a, const Lstr* b);     // a // b, sign of a; inte
 void Lexpose(Lstr* r, const Lstr* a, const Lstr* b);  // a ** b, b whole; always real
 void Lneg(Lstr* r, const Lstr* a);                    // prefix -
 
+// A 64-bit integer result as every integer operation stores it: an integer when it fits in 32
+// bits, else a real. Inline, so that callers can add or subtract two integers in place.
+inline void Lstorewide(Lstr* r, int64_t w) {
+    if (w >= INT32_MIN && w <= INT32_MAX)
+        Licpy(r, (int32_t)w);
+    else
+        Lrcpy(r, (double)w);
+}
+
 // In place on a value that is being updated (a loop counter): + 1 and - 1.
 void Linc(Lstr* v);
 void Ldec(Lstr* v);
