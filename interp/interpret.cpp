@@ -734,24 +734,26 @@ bool RunLoop() {
     RxStckTop -= 2;                                             \
     goto tail;                                                  \
   }
-// + and - of two values in integer form (counters, sums) stay inline; the rest is the call.
-#define RX_ARITH_INT(opname, fn, oper)                          \
-  RX_CASE(opname): {                                            \
-    Lstr **s = &RxStck[RxStckTop - 2];                          \
-    if (s[1]->type == LINTEGER && s[2]->type == LINTEGER)       \
-      Lstorewide(s[0], int64_t{IntOf(s[1])} oper IntOf(s[2]));  \
-    else                                                        \
-      fn(s[0], s[1], s[2]);                                     \
-    RxStckTop -= 2;                                             \
-    goto tail;                                                  \
+// + - * and // of two values in integer form (counters, sums) stay inline, in 64 bits as the
+// value library computes them; the rest, and a zero divisor (error 42), is the call.
+#define RX_ARITH_INT(opname, fn, oper, divides)                              \
+  RX_CASE(opname): {                                                         \
+    Lstr **s = &RxStck[RxStckTop - 2];                                       \
+    if (s[1]->type == LINTEGER && s[2]->type == LINTEGER &&                  \
+        (!(divides) || IntOf(s[2]) != 0))                                    \
+      Lstorewide(s[0], int64_t{IntOf(s[1])} oper int64_t{IntOf(s[2])});      \
+    else                                                                     \
+      fn(s[0], s[1], s[2]);                                                  \
+    RxStckTop -= 2;                                                          \
+    goto tail;                                                               \
   }
-  RX_ARITH_INT(ADD, Ladd, +)
-  RX_ARITH_INT(SUB, Lsub, -)
+  RX_ARITH_INT(ADD, Ladd, +, false)
+  RX_ARITH_INT(SUB, Lsub, -, false)
+  RX_ARITH_INT(MUL, Lmult, *, false)
+  RX_ARITH_INT(MOD, Lmod, %, true)
 #undef RX_ARITH_INT
-  RX_ARITH(MUL, Lmult)
   RX_ARITH(DIV, Ldiv)
   RX_ARITH(IDIV, Lintdiv)
-  RX_ARITH(MOD, Lmod)
   RX_ARITH(POW, Lexpose)
 #undef RX_ARITH
 

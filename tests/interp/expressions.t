@@ -115,6 +115,22 @@ say 2 ** 0
 1024
 1
 
+=== integer operands at the edges of 32 bits, and comparisons of integers
+x = 2147483647; y = -2147483648; z = 46341; m = -1
+say x + 1 y - 1 z * z y * m y // m x // 7 -x // 7 7 // 0.5
+say x - y  z * -z  (y + 0) * 1  x * 0  y // 2147483647
+say (3 = 3.0) (-5 < 4) (x > y) (x = 2147483647.0) (y <= -2147483648)
+signal on syntax
+n = 5; zero = 0
+say n // zero
+exit
+syntax: say 'error' rc sigl
+--- stdout
+2147483648 -2147483649 2147488281 2147483648 .0 0 .0
+4294967295 -2147488281 -2147483648 0 -1
+1 1 1 1 1
+error 42 7
+
 === real operands
 say 1.5 + 2.25
 say 0.1 * 3
