@@ -36,6 +36,27 @@ std::size_t jump(RxOpcode op, std::size_t target = 0) {
   return at;
 }
 
+// The jump of a condition (IF, WHEN, WHILE) that is taken when it is false. A condition that
+// ends in a comparison takes the jump in that comparison's word ("a > b" with JF is JFGT):
+// the word becomes the fused opcode, the jump target takes the tag's place, the tag follows.
+std::size_t jumpUnless(std::size_t target = 0) {
+  static_assert(OP_SLE - OP_EQ == OP_JFSLE - OP_JFEQ && OP_GT - OP_EQ == OP_JFGT - OP_JFEQ &&
+                OP_SEQ - OP_EQ == OP_JFSEQ - OP_JFEQ, "comparisons and their jumps in one order");
+  const std::size_t at = exp_lastop;
+  if (at != EXP_NO_OPERATION && at + 2 * RxWordSize == CompileCodeLen) {
+    const RxWord op = _CodeWord(at);
+    if (op >= OP_EQ && op <= OP_SLE) {
+      const RxWord tag = _CodeWord(at + RxWordSize);
+      _CodePatch(at, OP_JFEQ + (op - OP_EQ));
+      _CodePatch(at + RxWordSize, static_cast<RxWord>(target));
+      _CodeAddDWord(tag);
+      exp_lastop = EXP_NO_OPERATION;
+      return at;
+    }
+  }
+  return jump(OP_JF, target);
+}
+
 // Points the jump whose op word is at `at` to the current end of the code.
 void patchHere(std::size_t at) { _CodePatch(at + RxWordSize, static_cast<RxWord>(CompileCodeLen)); }
 
@@ -210,7 +231,7 @@ void C_do() {
   if (symbol == SYM_WHILE) {
     nextsymbol();
     C_expr(2);
-    jump(OP_JF, exit);
+    jumpUnless(exit);
   } else if (symbol == SYM_UNTIL) {
     // The first pass skips the test; later passes reach it from the END (and from ITERATE).
     nextsymbol();
@@ -294,7 +315,7 @@ void C_if() {
   symbolstat = STAT_CONDITION;
   C_expr(2);
   skipClauseEnds();
-  const std::size_t otherwise = jump(OP_JF);
+  const std::size_t otherwise = jumpUnless();
   _NewClause();
   if (symbol != SYM_THEN) RxCompileError(18, 1, &symbolstr);
   symbolstat = STAT_INSTRUCTION;
@@ -342,7 +363,7 @@ void C_select() {
       nextsymbol();
       C_expr(2);
       skipClauseEnds();
-      pending = jump(OP_JF);
+      pending = jumpUnless();
       _NewClause();
       if (symbol != SYM_THEN) RxCompileError(18, 0, &symbolstr);
       symbolstat = STAT_INSTRUCTION;

@@ -10,6 +10,7 @@
 
 std::size_t exp_pos;
 int exp_ct;
+std::size_t exp_lastop = EXP_NO_OPERATION;
 
 namespace {
 
@@ -76,7 +77,7 @@ void needWords(std::size_t start) {
 // Emits operation op behind its operands, the left one starting at offset left.
 void emitOperation(std::size_t left, RxOpcode op) {
   InsTmp(left, 1);
-  _CodeAddDWord(op);
+  exp_lastop = _CodeAddDWord(op);
   TraceByte(TAG_OPERATION);
 }
 
@@ -240,6 +241,7 @@ int C_expr(int mode) {
   nesting = 0;  // an expression that ended in an error may have left it raised
   exp_pos = CompileCodeLen;
   exp_ct = mode;
+  exp_lastop = EXP_NO_OPERATION;
   orLevel();
   if (CompileCodeLen == exp_pos) {
     _CodeAddDWord(OP_PUSHLIT);

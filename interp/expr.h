@@ -16,6 +16,12 @@ extern std::size_t exp_pos;
 // 2 every operation needs its own slot (also once the caller's slot has been taken).
 extern int exp_ct;
 
+// Code offset of the word of the last operation the current expression emitted (its trace-tag
+// word follows it), or EXP_NO_OPERATION. A condition ending in a comparison fuses it with its
+// jump.
+constexpr std::size_t EXP_NO_OPERATION = ~std::size_t{0};
+extern std::size_t exp_lastop;
+
 // Compiles one expression from the current token. mode 0: the caller pushed a target with
 // OP_CREATE; 1: the value must end as a private copy; 2: the value is left as it is. Returns 0
 // when the expression ended with OP_COPY (the target is gone from the stack), else 1.

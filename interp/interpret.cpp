@@ -690,6 +690,37 @@ bool RunLoop() {
   RX_SET01_IP(GE_IP, Compare(s[1], s[2]) >= 0)
   RX_SET01_IP(LT_IP, Compare(s[1], s[2]) < 0)
   RX_SET01_IP(LE_IP, Compare(s[1], s[2]) <= 0)
+// A condition's comparison and its JF in one: the 0 or 1 goes into the target for the trace,
+// then all three entries are popped and the jump is taken when it is 0.
+#define RX_JFCMP(opname, result)                                \
+  RX_CASE(opname): {                                            \
+    Lstr **s = &RxStck[RxStckTop - 2];                          \
+    const int32_t r = (result) ? 1 : 0;                         \
+    Licpy(s[0], r);                                             \
+    RxStckTop -= 2;                                             \
+    const RxWord to = *cip++;                                   \
+    if (trace) {                                                \
+      Rxcip = cip;                                              \
+      TraceInstruction(static_cast<int>(*cip & 0xFF));          \
+    }                                                           \
+    cip++;                                                      \
+    RxStckTop--;                                                \
+    if (!r) cip = reinterpret_cast<RxWord *>(Rxcodestart + to); \
+    RX_NEXT();                                                  \
+  }
+  RX_JFCMP(JFEQ, Compare(s[1], s[2]) == 0)
+  RX_JFCMP(JFNE, Compare(s[1], s[2]) != 0)
+  RX_JFCMP(JFGT, Compare(s[1], s[2]) > 0)
+  RX_JFCMP(JFGE, Compare(s[1], s[2]) >= 0)
+  RX_JFCMP(JFLT, Compare(s[1], s[2]) < 0)
+  RX_JFCMP(JFLE, Compare(s[1], s[2]) <= 0)
+  RX_JFCMP(JFSEQ, Lstrcmp(s[1], s[2]) == 0)
+  RX_JFCMP(JFSNE, Lstrcmp(s[1], s[2]) != 0)
+  RX_JFCMP(JFSGT, Lstrcmp(s[1], s[2]) > 0)
+  RX_JFCMP(JFSGE, Lstrcmp(s[1], s[2]) >= 0)
+  RX_JFCMP(JFSLT, Lstrcmp(s[1], s[2]) < 0)
+  RX_JFCMP(JFSLE, Lstrcmp(s[1], s[2]) <= 0)
+#undef RX_JFCMP
   // Both operands of a logical operator are always converted (and checked).
   RX_SET01(AND, Lbool(s[1]) & Lbool(s[2]))
   RX_SET01(OR, Lbool(s[1]) | Lbool(s[2]))

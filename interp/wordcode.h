@@ -105,7 +105,19 @@ constexpr std::size_t RxWordSize = sizeof(RxWord);
   X(POW,         "",       "target a b / target",    1, "target := a ** b") \
   X(UPTO,        "npj",    "unchanged",              0, "DO's TO test: jump when variable p is above the TO value n below the top") \
   X(DOWNTO,      "npj",    "unchanged",              0, "DO's TO test, BY < 0: jump when variable p is below the TO value n below the top") \
-  X(INCVAR,      "p",      "unchanged",              1, "DO's step: add 1 to the variable in place, created empty when missing")
+  X(INCVAR,      "p",      "unchanged",              1, "DO's step: add 1 to the variable in place, created empty when missing") \
+  X(JFEQ,        "j",      "target a b / ...",       1, "condition: target := a = b; pop all three; jump when false") \
+  X(JFNE,        "j",      "target a b / ...",       1, "condition: target := a \\= b; pop all three; jump when false") \
+  X(JFGT,        "j",      "target a b / ...",       1, "condition: target := a > b; pop all three; jump when false") \
+  X(JFGE,        "j",      "target a b / ...",       1, "condition: target := a >= b; pop all three; jump when false") \
+  X(JFLT,        "j",      "target a b / ...",       1, "condition: target := a < b; pop all three; jump when false") \
+  X(JFLE,        "j",      "target a b / ...",       1, "condition: target := a <= b; pop all three; jump when false") \
+  X(JFSEQ,       "j",      "target a b / ...",       1, "condition: target := a == b; pop all three; jump when false") \
+  X(JFSNE,       "j",      "target a b / ...",       1, "condition: target := a \\== b; pop all three; jump when false") \
+  X(JFSGT,       "j",      "target a b / ...",       1, "condition: target := a >> b; pop all three; jump when false") \
+  X(JFSGE,       "j",      "target a b / ...",       1, "condition: target := a >>= b; pop all three; jump when false") \
+  X(JFSLT,       "j",      "target a b / ...",       1, "condition: target := a << b; pop all three; jump when false") \
+  X(JFSLE,       "j",      "target a b / ...",       1, "condition: target := a <<= b; pop all three; jump when false")
 
 enum RxOpcode : RxWord {
 #define RX_OPCODE_ENUM(name, operands, stack, tag, effect) OP_##name,

@@ -276,6 +276,50 @@ if x then say 'yes'; else say 'no'
 --- stdout
 yes
 
+=== conditions that end in each comparison, normal and strict, and their trace
+o = ''
+do k = 1 to 3
+  if k = 2 then o = o 'eq'; else o = o 'ne'
+  if k \= 2 then o = o '1'
+  if k > 1 then o = o 'gt'
+  if k >= 3 then o = o 'ge'
+  if k < 2 then o = o 'lt'
+  if k <= 1 then o = o 'le'
+  if k == '2' then o = o 'seq'
+  if k \== ' 2' then o = o 'sne'
+  if 'b'k >> 'b2' then o = o 'sgt'
+  if 'b'k >>= 'b2' then o = o 'sge'
+  if 'b'k << 'b2' then o = o 'slt'
+  if 'b'k <<= 'b2' then o = o 'sle'
+end
+say o
+i = 0
+do while i < 3; i = i + 1; end
+say i
+select; when i = ' 3.0 ' then say 'three'; otherwise say 'no'; end
+if ' a ' = 'a' then say 'blanks'
+trace i
+if i > 2 then nop
+if i == 3.0 then nop; else say 'strict'
+--- stdout
+ ne 1 lt le sne slt sle eq gt seq sne sge sle ne 1 gt ge sne sgt sge
+3
+three
+blanks
+strict
+--- stderr
+    23 *-* if i > 2
+       >V>   "3"
+       >L>   "2"
+       >O>   "1"
+    23 *-* then nop
+    24 *-* if i == 3.0
+       >V>   "3"
+       >L>   "3.0"
+       >O>   "0"
+    24 *-* else say 'strict'
+       >L>   "strict"
+
 === a condition that is not 0 or 1
 if 2 then say 'no'
 --- stderr

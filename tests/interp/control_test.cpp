@@ -272,6 +272,29 @@ TEST(If, Layouts) {
       {"if a then nop\nelse nop\nsay 1",
        "0 NEWCLAUSE\n1 LOAD A tag3\n4 JF @10\n6 NEWCLAUSE\n7 NOP\n8 JMP @12\n10 NEWCLAUSE\n"
        "11 NOP\n12 NEWCLAUSE\n13 PUSHLIT 1 tag2\n16 SAY\n17 PUSHLIT 0 tag0\n20 EXIT\n"},
+      // A condition that ends in a comparison takes its jump in the comparison's word; one
+      // that ends in another operation keeps the JF.
+      {"if a > 1 then nop",
+       "0 NEWCLAUSE\n1 PUSHTMP\n2 LOAD A tag3\n5 PUSHLIT 1 tag2\n8 JFGT @13 tag5\n"
+       "11 NEWCLAUSE\n12 NOP\n13 PUSHLIT 0 tag0\n16 EXIT\n"},
+      {"if (a \\== b) then nop",
+       "0 NEWCLAUSE\n1 PUSHTMP\n2 LOAD A tag3\n5 LOAD B tag3\n8 JFSNE @13 tag5\n11 NEWCLAUSE\n"
+       "12 NOP\n13 PUSHLIT 0 tag0\n16 EXIT\n"},
+      {"if a == b | c then nop",
+       "0 NEWCLAUSE\n1 PUSHTMP\n2 PUSHTMP\n3 LOAD A tag3\n6 LOAD B tag3\n9 SEQ tag5\n"
+       "11 LOAD C tag3\n14 OR tag5\n16 JF @20\n18 NEWCLAUSE\n19 NOP\n20 PUSHLIT 0 tag0\n"
+       "23 EXIT\n"},
+      {"if f(a) <<= 2 then nop; else nop",
+       "0 NEWCLAUSE\n1 PUSHTMP\n2 PUSHTMP\n3 LOAD A tag3\n6 CALL F 1 1 1 1 2 tag6\n"
+       "14 PUSHLIT 2 tag2\n17 JFSLE @24 tag5\n20 NEWCLAUSE\n21 NOP\n22 JMP @26\n24 NEWCLAUSE\n"
+       "25 NOP\n26 PUSHLIT 0 tag0\n29 EXIT\n"},
+      {"do while i < 3\nend",
+       "0 NEWCLAUSE\n1 JMP @5\n3 JMP @19\n5 PUSHTMP\n6 LOAD I tag3\n9 PUSHLIT 3 tag2\n"
+       "12 JFLT @3 tag5\n15 NEWCLAUSE\n16 NEWCLAUSE\n17 JMP @5\n19 PUSHLIT 0 tag0\n22 EXIT\n"},
+      {"select\nwhen a = 1 then nop\nend",
+       "0 NEWCLAUSE\n1 JMP @5\n3 JMP @21\n5 NEWCLAUSE\n6 PUSHTMP\n7 LOAD A tag3\n"
+       "10 PUSHLIT 1 tag2\n13 JFEQ @21 tag5\n16 NEWCLAUSE\n17 NOP\n18 JMP @3\n20 NEWCLAUSE\n"
+       "21 PUSHLIT 0 tag0\n24 EXIT\n"},
       // A DO group as the THEN instruction, and an IF inside a loop body.
       {"if a then do\nnop\nend\nelse nop",
        "0 NEWCLAUSE\n1 LOAD A tag3\n4 JF @12\n6 NEWCLAUSE\n7 NEWCLAUSE\n8 NOP\n"
