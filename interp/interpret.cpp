@@ -670,18 +670,17 @@ bool RunLoop() {
     RxStckTop = i;                                              \
     goto tail;                                                  \
   }
-  RX_SET01(EQ, Compare(s[1], s[2]) == 0)
-  RX_SET01(NE, Compare(s[1], s[2]) != 0)
-  RX_SET01(GT, Compare(s[1], s[2]) > 0)
-  RX_SET01(GE, Compare(s[1], s[2]) >= 0)
-  RX_SET01(LT, Compare(s[1], s[2]) < 0)
-  RX_SET01(LE, Compare(s[1], s[2]) <= 0)
-  RX_SET01(SEQ, Lstrcmp(s[1], s[2]) == 0)
-  RX_SET01(SNE, Lstrcmp(s[1], s[2]) != 0)
-  RX_SET01(SGT, Lstrcmp(s[1], s[2]) > 0)
-  RX_SET01(SGE, Lstrcmp(s[1], s[2]) >= 0)
-  RX_SET01(SLT, Lstrcmp(s[1], s[2]) < 0)
-  RX_SET01(SLE, Lstrcmp(s[1], s[2]) <= 0)
+// The twelve comparisons: opcode name, the comparing function and the test of its result.
+#define RX_COMPARISONS(X)                                       \
+  X(EQ, Compare, == 0) X(NE, Compare, != 0)                     \
+  X(GT, Compare, > 0) X(GE, Compare, >= 0)                      \
+  X(LT, Compare, < 0) X(LE, Compare, <= 0)                      \
+  X(SEQ, Lstrcmp, == 0) X(SNE, Lstrcmp, != 0)                   \
+  X(SGT, Lstrcmp, > 0) X(SGE, Lstrcmp, >= 0)                    \
+  X(SLT, Lstrcmp, < 0) X(SLE, Lstrcmp, <= 0)
+#define RX_SET01_ROW(name, fn, test) RX_SET01(name, fn(s[1], s[2]) test)
+  RX_COMPARISONS(RX_SET01_ROW)
+#undef RX_SET01_ROW
   RX_SET01_IP(EQ_IP, Compare(s[1], s[2]) == 0)
   RX_SET01_IP(NE_IP, Compare(s[1], s[2]) != 0)
   RX_SET01_IP(SEQ_IP, Lstrcmp(s[1], s[2]) == 0)
@@ -708,19 +707,11 @@ bool RunLoop() {
     if (!r) cip = reinterpret_cast<RxWord *>(Rxcodestart + to); \
     RX_NEXT();                                                  \
   }
-  RX_JFCMP(JFEQ, Compare(s[1], s[2]) == 0)
-  RX_JFCMP(JFNE, Compare(s[1], s[2]) != 0)
-  RX_JFCMP(JFGT, Compare(s[1], s[2]) > 0)
-  RX_JFCMP(JFGE, Compare(s[1], s[2]) >= 0)
-  RX_JFCMP(JFLT, Compare(s[1], s[2]) < 0)
-  RX_JFCMP(JFLE, Compare(s[1], s[2]) <= 0)
-  RX_JFCMP(JFSEQ, Lstrcmp(s[1], s[2]) == 0)
-  RX_JFCMP(JFSNE, Lstrcmp(s[1], s[2]) != 0)
-  RX_JFCMP(JFSGT, Lstrcmp(s[1], s[2]) > 0)
-  RX_JFCMP(JFSGE, Lstrcmp(s[1], s[2]) >= 0)
-  RX_JFCMP(JFSLT, Lstrcmp(s[1], s[2]) < 0)
-  RX_JFCMP(JFSLE, Lstrcmp(s[1], s[2]) <= 0)
+#define RX_JFCMP_ROW(name, fn, test) RX_JFCMP(JF##name, fn(s[1], s[2]) test)
+  RX_COMPARISONS(RX_JFCMP_ROW)
+#undef RX_JFCMP_ROW
 #undef RX_JFCMP
+#undef RX_COMPARISONS
   // Both operands of a logical operator are always converted (and checked).
   RX_SET01(AND, Lbool(s[1]) & Lbool(s[2]))
   RX_SET01(OR, Lbool(s[1]) | Lbool(s[2]))
