@@ -448,7 +448,12 @@ bool RunLoop() {
     Rxcip = cip;
     Lstr *v = CreateVar(sym);
     Push(v);
-    Linc(v);
+    if (v->type == LINTEGER && IntOf(v) < INT32_MAX) {
+      const int32_t i = IntOf(v) + 1;  // as Linc stores it: the integer in place
+      std::memcpy(v->buf, &i, sizeof i);
+    } else {
+      Linc(v);
+    }
     if (trace) TraceInstruction(static_cast<int>(*cip & 0xFF));
     RxStckTop--;
     cip++;
