@@ -137,7 +137,7 @@ inline Lstr *CreateVar(BinLeaf *sym) {
 
 // target := a || b (with a blank between them for OP_BCONCAT). When the target is also the
 // right operand, the right operand is first copied into the top slot's temporary.
-void Concat(bool blank) {
+__attribute__((always_inline)) inline void Concat(bool blank) {
   int32_t top = RxStckTop;
   Lstr *target = RxStck[top - 2], *a = RxStck[top - 1], *b = RxStck[top];
   if (a != target && b != target && (blank || (a->len > 0 && b->len > 0))) {
@@ -177,7 +177,7 @@ inline int32_t Clamp(int64_t p) {
 }
 
 // The piece of the next assignment: DataStart up to DataEnd.
-void Piece(Lstr *target) {
+__attribute__((always_inline)) inline void Piece(Lstr *target) {
   DataEnd = BreakEnd > DataStart ? BreakStart : SourceEnd;
   if (DataEnd > DataStart && target != ToParse && ToParse->type == LSTRING &&
       static_cast<uint32_t>(DataEnd - 1) <= ToParse->len) {
