@@ -1,7 +1,7 @@
 // galliard's built-in functions of numbers, settings and variables, date and time, RANDOM,
 // the console, the queues, the directory and the streams; and the run state they read.
 #include <dirent.h>
-#include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -64,10 +64,18 @@ std::string keyboardLine(bool echo) {
   return std::string(buffer);
 }
 
+// Input is waiting only when a read would deliver a byte: a file redirected to standard input
+// at its end, or /dev/null, is readable for poll() but has nothing left.
 bool keyWaiting() {
   std::fflush(stdout);
-  pollfd p{STDIN_FILENO, POLLIN, 0};
-  return ::poll(&p, 1, 0) > 0 && (p.revents & POLLIN);
+  struct stat st {};
+  if (::fstat(STDIN_FILENO, &st) == 0 && S_ISREG(st.st_mode)) {
+    off_t at = ::lseek(STDIN_FILENO, 0, SEEK_CUR);
+    return at >= 0 && at < st.st_size;
+  }
+  int available = 0;
+  if (::ioctl(STDIN_FILENO, FIONREAD, &available) == 0) return available > 0;
+  return false;  // a device that cannot tell has nothing waiting
 }
 
 void sayText(std::string_view text, bool newLine) { sayLine(text, newLine); }

@@ -147,3 +147,31 @@ JEV803 User Canceled in top level of PROG.BAT
 Instruction was: z = 3
 (Press any key)
 
+=== LINES() turns 0 at the end of input redirected from a file
+/* x */
+n = 0
+do while lines() > 0
+  n = n + 1
+  say n linein()
+end
+say 'read' n lines()
+--- args PROG
+--- timeout 10
+--- stdin
+a
+b
+c
+--- stdout
+1 a
+2 b
+3 c
+read 3 0
+
+=== LINES() is 0 when standard input is empty
+/* x */
+say lines() lines('keyboard')
+--- args PROG
+--- timeout 10
+--- stdout
+0 0
+
