@@ -1,9 +1,12 @@
 // quill: runs a REXX program from a file, from the command-line words or from standard input.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "interp/driver.h"
 #include "interp/error.h"
 #include "interp/pending.h"
+#include "values/errors.h"
 
 namespace {
 
@@ -30,6 +33,8 @@ constexpr bool kCheckedMemory = false;
 #else
 constexpr bool kCheckedMemory = false;
 #endif
+
+const char *programname = "<STDIN>";  // for a report after the run
 
 int Main(int argc, char **argv) {
   RxInitialize(argv[0]);
@@ -73,6 +78,7 @@ int Main(int argc, char **argv) {
       if (i > first + 1) Lcat(args, " ");
       Lcat(args, argv[i]);
     }
+    programname = argv[first];
     rc = RxRun(argv[first], nullptr, args, traceopt, nullptr);
   }
   RxFinalize();
@@ -92,6 +98,17 @@ int main(int argc, char **argv) {
   } catch (const RxJump &) {
     rc = RxReturnCode;  // an error outside any run (start-up ran out of memory)
   }
-  std::fflush(stdout);
+  // Output that could not be written is a failure even when the program ended well.
+  errno = 0;
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    int failure = errno ? errno : EIO;
+    Ltemp message, what;
+    Lscpy(what, "standard output: ");
+    Lcat(what, std::strerror(failure));
+    Lerrortext(message, 48, 1, {what.get()});
+    std::fprintf(stderr, "Error %d running \"%s\": %.*s\n", 48, programname,
+                 static_cast<int>(message->len), message->buf);
+    if ((rc & 0xFF) == 0) rc = 48;
+  }
   return rc & 0xFF;
 }
