@@ -317,8 +317,10 @@ struct CallState {
     routineArgs = std::move(args);
     ::traceDepth = traceDepth;
     ::doDepth = doDepth;
+    // A setting made by the TRACE function stays in force; that it was made is passed on to
+    // the caller (the function's own call ends here too), so the caller keeps it as well.
     if (!traceBuiltinUsed) ::traceBits = traceBits;
-    traceBuiltinUsed = traceFunction;
+    traceBuiltinUsed = traceFunction || traceBuiltinUsed;
     numericSettings = numeric;
     ::interpretFlag = interpretFlag;
   }

@@ -175,3 +175,26 @@ say lines() lines('keyboard')
 --- stdout
 0 0
 
+=== a setting made by the TRACE function inside a routine stays in force after its return
+/* x */
+call f
+say trace()
+call g
+say trace()
+trace o
+call h
+say trace()
+trace o
+call f
+say trace()
+exit
+f: trace c; return
+g: x = trace('e'); return
+h: call g; return
+--- args PROG
+--- stdout
+o
+E
+E
+o
+
