@@ -8,7 +8,21 @@
 #include "older/driver.h"
 #include "older/evaluator.h"
 #include "older/image.h"
+#include "older/messages.h"
 #include "older/tokenizer.h"
+
+namespace {
+
+// Output that did not reach standard output (a full disk, a closed handle) makes the run a
+// failure, not a success; the message goes to standard error, which may still be read.
+void finishOutput() {
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return;
+  std::string text = plainReport(JevRaise{830, "standard output"});
+  std::fwrite(text.data(), 1, text.size(), stderr);
+  std::exit(1);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   std::string commandLine;
@@ -31,7 +45,7 @@ int main(int argc, char** argv) {
     }
     int rc = runMain(commandLine);
     if (rc == -2 && !programRan) raiseMessage(826, word);
-    std::fflush(stdout);
+    finishOutput();
     std::exit(rc & 255);
   } catch (const JevRaise& raised) {
     reportFatal(raised);
