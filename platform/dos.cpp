@@ -340,7 +340,10 @@ int console_read_byte(Machine& m) {
   }
   Regs r;
   r.ax = 0x0000;
+  unsigned long dead = m.dead_calls;
   int_call(m, 0x16, r);
+  // A keyboard vector that leads to no code never delivers a key: waiting would never end.
+  if (m.dead_calls != dead) throw MachineHalt("a program waits for a key and INT 16h leads to no code");
   if (r.al() == 0 || r.al() == 0xE0) {
     m.dos->pending_scan = r.ah();
     return 0;

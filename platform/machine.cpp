@@ -144,6 +144,7 @@ static bool run_routine(Machine& m, FarPtr target, Regs& r, const char* how) {
     char buf[80];
     snprintf(buf, sizeof buf, "%s to %04X:%04X, where no code is", how, target.seg, target.off);
     if (m.faults.size() < 1000) m.faults.push_back(buf);
+    ++m.dead_calls;
     r.set_carry(true);
     return false;
   }

@@ -118,6 +118,7 @@ struct Machine {
   // Messages about misbehaviour the machine survived (a jump to no code, and so on).
   std::vector<std::string> faults;
   int call_depth = 0;  // nested interrupts and far calls now running
+  unsigned long dead_calls = 0;  // calls that found no code at their target, ever
   bool interrupts = true;  // the processor's interrupt flag (CLI clears it, STI sets it)
   // Stack used when a caller's registers name none (SS:SP = 0:0).
   FarPtr sys_stack{0x0080, 0x0800};

@@ -61,6 +61,17 @@ long parse_number(const std::string& s, int base) {
   return v;
 }
 
+long parse_number(const std::string& s, long lo, long hi, const std::string& what, int base) {
+  long v = parse_number(s, base);
+  if (v < lo || v > hi) {
+    char range[64];
+    if (base == 16) snprintf(range, sizeof range, "%lX to %lX", lo, hi);
+    else snprintf(range, sizeof range, "%ld to %ld", lo, hi);
+    throw CommandError(what + ": " + range);
+  }
+  return v;
+}
+
 FarPtr parse_farptr(const std::string& s) {
   auto colon = s.find(':');
   if (colon == std::string::npos) throw CommandError("expected segment:offset, got " + s);
@@ -240,7 +251,8 @@ static void cmd_source(Session& s, const std::string& rest) { s.caller().source 
 static void cmd_rexx(Session& s, const std::string& rest) {
   auto w = split_words(rest);
   if (w.size() == 3 && w[0] == "fail")
-    s.caller().failing[uint8_t(parse_number(w[1]))] = uint8_t(parse_number(w[2], 16));
+    s.caller().failing[uint8_t(parse_number(w[1], 0, 255, "rexx fail: request codes"))] =
+        uint8_t(parse_number(w[2], 0, 0xFF, "rexx fail: return codes", 16));
   else if (w.size() == 1 && w[0] == "mute")
     s.caller().mute = true;
   else if (w.size() == 1 && w[0] == "ok") {
@@ -272,7 +284,7 @@ static void cmd_ems(Session& s, const std::string& rest) {
   const std::string& op = w[0];
   if (op == "install") { need(1); ems_install(*s.m); }
   else if (op == "remove") { need(1); ems_remove(*s.m); }
-  else if (op == "version") { need(2); e.config.version = uint8_t(parse_number(w[1], 16)); }
+  else if (op == "version") { need(2); e.config.version = uint8_t(parse_number(w[1], 0, 0xFF, "ems version", 16)); }
   else if (op == "pages") {
     need(2);
     long n = parse_number(w[1]);
@@ -294,16 +306,16 @@ static void cmd_ems(Session& s, const std::string& rest) {
   } else if (op == "fail") {
     if (w.size() != 3 && w.size() != 4) throw CommandError("ems fail <function> <status> [nth]");
     EmsFault f;
-    f.function = uint8_t(parse_number(w[1], 16));
-    f.status = uint8_t(parse_number(w[2], 16));
-    f.nth = w.size() == 4 ? unsigned(parse_number(w[3])) : 0;
+    f.function = uint8_t(parse_number(w[1], 0, 0xFF, "ems fail: functions", 16));
+    f.status = uint8_t(parse_number(w[2], 0, 0xFF, "ems fail: status bytes", 16));
+    f.nth = w.size() == 4 ? unsigned(parse_number(w[3], 0, 1000000000, "ems fail: the nth call")) : 0;
     e.faults.push_back(f);
   } else if (op == "stuck") {
     need(4);
-    e.stuck_page = int(parse_number(w[1]));
-    e.stuck_offset = uint16_t(parse_number(w[2], 16) & 0x3FFF);
-    e.stuck_value = uint8_t(parse_number(w[3], 16));
-  } else if (op == "rom") { need(2); e.rom_window = int(parse_number(w[1])); }
+    e.stuck_page = int(parse_number(w[1], 0, 2047, "ems stuck: pages"));
+    e.stuck_offset = uint16_t(parse_number(w[2], 0, 0x3FFF, "ems stuck: offsets", 16));
+    e.stuck_value = uint8_t(parse_number(w[3], 0, 0xFF, "ems stuck: bytes", 16));
+  } else if (op == "rom") { need(2); e.rom_window = int(parse_number(w[1], 0, 3, "ems rom: windows")); }
   else if (op == "copying") { need(1); e.copying = true; reinstall(); }
   else if (op == "healthy") {
     need(1);
@@ -327,8 +339,9 @@ static void cmd_ems(Session& s, const std::string& rest) {
 
 static void cmd_screen(Session& s, const std::string& rest) {
   std::string r = trim(rest);
-  int page = r.empty() ? rd8(*s.m, FarPtr(bda::seg, bda::active_page)) : int(parse_number(r));
-  if (page < 0 || page >= video_pages(*s.m)) throw CommandError("screen: no such page");
+  int page = r.empty() ? rd8(*s.m, FarPtr(bda::seg, bda::active_page))
+                      : int(parse_number(r, 0, video_pages(*s.m) - 1, "screen: pages"));
+  if (page >= video_pages(*s.m)) throw CommandError("screen: no such page");
   auto rows = screen_text(*s.m, page);
   size_t last = rows.size();
   while (last > 0 && rows[last - 1].empty()) --last;
@@ -342,16 +355,20 @@ static void cmd_screen(Session& s, const std::string& rest) {
 static void cmd_attrs(Session& s, const std::string& rest) {
   auto w = split_words(rest);
   if (w.size() != 3) throw CommandError("attrs <row> <column> <count>");
-  int row = int(parse_number(w[0])), col = int(parse_number(w[1])), n = int(parse_number(w[2]));
+  int rows = video_rows(*s.m), cols = video_columns(*s.m);
+  if (cols < 1) throw CommandError("attrs: the screen has no columns");
+  int row = int(parse_number(w[0], 0, rows - 1, "attrs: rows"));
+  int col = int(parse_number(w[1], 0, cols - 1, "attrs: columns"));
+  long n = parse_number(w[2], 0, long(rows) * cols, "attrs: counts");
   int page = rd8(*s.m, FarPtr(bda::seg, bda::active_page));
   std::string line;
-  for (int i = 0; i < n; ++i) {
-    int c = col + i;
-    int rr = row + c / video_columns(*s.m);
-    c %= video_columns(*s.m);
-    if (rr >= video_rows(*s.m)) break;
+  for (long i = 0; i < n; ++i) {
+    long c = col + i;
+    long rr = row + c / cols;
+    c %= cols;
+    if (rr >= rows) break;
     char b[4];
-    snprintf(b, sizeof b, "%02X", rd8(*s.m, cell_address(*s.m, page, rr, c) + 1));
+    snprintf(b, sizeof b, "%02X", rd8(*s.m, cell_address(*s.m, page, int(rr), int(c)) + 1));
     line += (i ? " " : "") + std::string(b);
   }
   say(line + "\n");
@@ -379,21 +396,21 @@ static void cmd_setcursor(Session& s, const std::string& rest) {
 static void cmd_put(Session& s, const std::string& rest) {
   auto w = split_words(rest);
   if (w.size() < 3) throw CommandError("put <row> <column> <value> [attribute]");
-  int row = int(parse_number(w[0])), col = int(parse_number(w[1]));
+  long row = parse_number(w[0]), col = parse_number(w[1]);
   size_t at = rest.find(w[1], rest.find(w[0]) + w[0].size()) + w[1].size();
   std::string text = parse_value(rest.substr(at));
   int page = rd8(*s.m, FarPtr(bda::seg, bda::active_page));
   int rows = video_rows(*s.m), cols = video_columns(*s.m);
   if (row < 0 || row >= rows || col < 0 || col >= cols) throw CommandError("put: off the screen");
-  for (size_t i = 0; i < text.size() && col + int(i) < cols; ++i)
-    wr8(*s.m, cell_address(*s.m, page, row, col + int(i)), uint8_t(text[i]));
+  for (size_t i = 0; i < text.size() && col + long(i) < cols; ++i)
+    wr8(*s.m, cell_address(*s.m, page, int(row), int(col + long(i))), uint8_t(text[i]));
 }
 
 static void cmd_fill(Session& s, const std::string& rest) {
   auto w = split_words(rest);
   if (w.size() != 2) throw CommandError("fill <character> <hex attribute>");
   uint8_t ch = uint8_t(parse_value(w[0]).empty() ? ' ' : parse_value(w[0])[0]);
-  uint8_t attr = uint8_t(parse_number(w[1], 16));
+  uint8_t attr = uint8_t(parse_number(w[1], 0, 0xFF, "fill: attributes", 16));
   int page = rd8(*s.m, FarPtr(bda::seg, bda::active_page));
   for (int r = 0; r < video_rows(*s.m); ++r)
     for (int c = 0; c < video_columns(*s.m); ++c)
@@ -416,7 +433,7 @@ static void cmd_video(Session& s, const std::string& rest) {
     set_adapter(*s.m, it->second);
   } else if (w[0] == "mode") {
     Regs r;
-    r.ax = uint16_t(parse_number(w[1], 16) & 0xFF);
+    r.ax = uint16_t(parse_number(w[1], 0, 0xFF, "video mode", 16));
     int_call(*s.m, 0x10, r);
   } else {
     throw CommandError("video: unknown setting " + w[0]);

@@ -47,6 +47,8 @@ std::string parse_value(const std::string& s);
 // Comma-separated values; an empty item is an omitted argument.
 std::vector<std::optional<std::string>> parse_args(const std::string& s);
 long parse_number(const std::string& s, int base = 10);
+// A number that must lie within lo..hi; outside, "<what>: lo to hi" is the error.
+long parse_number(const std::string& s, long lo, long hi, const std::string& what, int base = 10);
 FarPtr parse_farptr(const std::string& s);
 
 int run_script_line(Session& s, const std::string& line);  // 0 done, 1 failed, 2 quit

@@ -1,0 +1,62 @@
+Hostile scripts: counts, rows and page numbers far outside their ranges, bytes of the BIOS
+data area changed under the commands, and a keyboard vector that leads nowhere.  Each gets
+pcsim's own message and the session goes on.
+
+=== a cell count, row or column beyond the screen is refused, not looped over
+attrs 1 2147483648 2147483647
+attrs -204 0 1
+attrs 0 0 2147483647
+attrs 24 79 1
+--- rc 1
+--- stdout
+07
+--- stderr
+pcsim: line 1: attrs: columns: 0 to 79
+pcsim: line 2: attrs: rows: 0 to 24
+pcsim: line 3: attrs: counts: 0 to 2000
+
+=== a screen with no columns in the data area gives no division by zero
+poke 0040:004A 00 00
+attrs 0 0 1
+--- rc 1
+--- stderr
+pcsim: line 2: attrs: the screen has no columns
+
+=== numbers that do not fit are refused, not cut to a smaller one
+screen 4294967296
+put 4294967296 0 'x'
+ems stuck 4294967296 0 0
+ems stuck 0 4000 0
+ems rom 4294967296
+ems fail 143 80
+ems fail 43 80 -1
+video mode 103
+fill x 107
+rexx fail 262 80
+echo done
+--- rc 1
+--- stdout
+done
+--- stderr
+pcsim: line 1: screen: pages: 0 to 7
+pcsim: line 2: put: off the screen
+pcsim: line 3: ems stuck: pages: 0 to 2047
+pcsim: line 4: ems stuck: offsets: 0 to 3FFF
+pcsim: line 5: ems rom: windows: 0 to 3
+pcsim: line 6: ems fail: functions: 0 to FF
+pcsim: line 7: ems fail: the nth call: 0 to 1000000000
+pcsim: line 8: video mode: 0 to FF
+pcsim: line 9: fill: attributes: 0 to FF
+pcsim: line 10: rexx fail: request codes: 0 to 255
+
+=== reading a key through a keyboard vector that leads nowhere halts instead of waiting forever
+poke 0000:0058 00 00 00 00
+int 21 ax=0800
+int 21 ax=3F00 bx=0000 cx=0010 ds=3000 dx=0000
+echo still here
+--- rc 1
+--- stdout
+still here
+--- stderr
+pcsim: line 2: machine halted: a program waits for a key and INT 16h leads to no code
+pcsim: line 3: machine halted: a program waits for a key and INT 16h leads to no code
