@@ -1,6 +1,8 @@
 // OBJSTAT: finds the trailer of REXX object code appended to a program file and prints the
 // format, version and sizes recorded in the object-code header, in its old or new layout.
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -94,9 +96,12 @@ int main(int argc, char** argv) {
   if (fileid.empty()) fail("OBJSTAT Error 175: Fileid not specified\n");
   if (fileid.find('.') == std::string::npos) fileid += ".rex";
 
-  // A directory opens for reading here but is no input file.
+  // Opened without waiting, so that a named pipe with no writer cannot stop the program (it
+  // cannot be positioned, so it has no trailer); a directory opens here but is no input file.
+  int fd = open(fileid.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   struct stat st {};
-  FILE* f = stat(fileid.c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? nullptr : std::fopen(fileid.c_str(), "rb");
+  FILE* f = nullptr;
+  if (fd >= 0 && (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode) || !(f = fdopen(fd, "rb")))) close(fd);
   if (!f) fail("OBJSTAT Error 136: Error opening input file '%s'\n", fileid);
 
   unsigned char raw[kTrailerSize];
