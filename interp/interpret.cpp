@@ -276,6 +276,17 @@ bool RunLoop() {
   const Lstr *poolkey = nullptr;  // the last literal-pool key that OP_LOAD pushed
   RxWord op;
 #define RX_CASE(name) op_##name
+// The end of an instruction with a trace-tag word: the intermediate result under TRACE I, then
+// the next instruction. Each instruction has its own copy, and so its own dispatch jump.
+#define RX_TAIL()                                         \
+  do {                                                    \
+    if (trace) {                                          \
+      Rxcip = cip;                                        \
+      TraceInstruction(static_cast<int>(*cip & 0xFF));    \
+    }                                                     \
+    cip++;                                                \
+    RX_NEXT();                                            \
+  } while (0)
 #define RX_NEXT()                   \
   do {                              \
     op = *cip++;                    \
@@ -296,7 +307,7 @@ bool RunLoop() {
     RX_NEXT();
   RX_CASE(PUSHLIT):
     Push(&LeafOf(*cip++)->key);
-    goto tail;
+    RX_TAIL();
   RX_CASE(PUSHTMP):
     PushTmp();
     RX_NEXT();
@@ -362,7 +373,7 @@ bool RunLoop() {
     Lstr *v = LoadVar(sym);
     if (v == &sym->key) poolkey = v;  // an unset variable reads as its own name
     Push(v);
-    goto tail;
+    RX_TAIL();
   }
   RX_CASE(CREATE): {
     BinLeaf *sym = LeafOf(*cip++);
@@ -378,7 +389,7 @@ bool RunLoop() {
     BinLeaf *leaf = RxVarFind(VarScope, sym, &found);
     if (found) RxVarDel(VarScope, sym, leaf);
     CacheOf(sym)->id = -1;
-    goto tail;
+    RX_TAIL();
   }
   RX_CASE(DROPIND):
     RxVarDelInd(VarScope, RxStck[RxStckTop]);
@@ -517,7 +528,7 @@ bool RunLoop() {
     int done = I_CallFunction();
     cip = Rxcip;
     trace = _trace;
-    if (done) goto tail;
+    if (done) RX_TAIL();
     RX_NEXT();
   }
   RX_CASE(RETURN):
@@ -663,7 +674,7 @@ bool RunLoop() {
     const int32_t r = (result) ? 1 : 0;                         \
     Licpy(s[0], r);                                             \
     RxStckTop -= 2;                                             \
-    goto tail;                                                  \
+    RX_TAIL();                                                  \
   }
 #define RX_SET01_IP(opname, result)                             \
   RX_CASE(opname): {                                            \
@@ -673,7 +684,7 @@ bool RunLoop() {
     Licpy(&_tmpstr[i], r);                                      \
     RxStck[i] = &_tmpstr[i];                                    \
     RxStckTop = i;                                              \
-    goto tail;                                                  \
+    RX_TAIL();                                                  \
   }
 // The twelve comparisons: opcode name, the comparing function and the test of its result.
 #define RX_COMPARISONS(X)                                       \
@@ -729,19 +740,19 @@ bool RunLoop() {
     int b = Lbool(s[1]);
     Licpy(s[0], 1 - b);
     RxStckTop--;
-    goto tail;
+    RX_TAIL();
   }
   RX_CASE(CONCAT):
     Concat(false);
-    goto tail;
+    RX_TAIL();
   RX_CASE(BCONCAT):
     Concat(true);
-    goto tail;
+    RX_TAIL();
   RX_CASE(NEG): {
     Lstr **s = &RxStck[RxStckTop - 1];
     Lneg(s[0], s[1]);
     RxStckTop--;
-    goto tail;
+    RX_TAIL();
   }
   RX_CASE(INC):
   RX_CASE(DEC):
@@ -759,7 +770,7 @@ bool RunLoop() {
     Lstr **s = &RxStck[RxStckTop - 2];                          \
     fn(s[0], s[1], s[2]);                                       \
     RxStckTop -= 2;                                             \
-    goto tail;                                                  \
+    RX_TAIL();                                                  \
   }
 // + - * and // of two values in integer form (counters, sums) stay inline, in 64 bits as the
 // value library computes them; the rest, and a zero divisor (error 42), is the call.
@@ -772,7 +783,7 @@ bool RunLoop() {
     else                                                                     \
       fn(s[0], s[1], s[2]);                                                  \
     RxStckTop -= 2;                                                          \
-    goto tail;                                                               \
+    RX_TAIL();                                                               \
   }
   RX_ARITH_INT(ADD, Ladd, +, false)
   RX_ARITH_INT(SUB, Lsub, -, false)
@@ -790,14 +801,7 @@ badop:
   std::fprintf(stderr, "Opcode found=%ld (0x%02lX)\n", static_cast<long>(op),
                static_cast<unsigned long>(op));
   Lraise(49, 0);
-tail:
-  // The trace-tag word behind the instruction: an intermediate result under TRACE I.
-  if (trace) {
-    Rxcip = cip;
-    TraceInstruction(static_cast<int>(*cip & 0xFF));
-  }
-  cip++;
-  RX_NEXT();
+#undef RX_TAIL
 #undef RX_NEXT
 #undef RX_CASE
 }
