@@ -621,7 +621,11 @@ int compNum(const NumSettings& settings, std::string_view a, std::string_view b)
   NumRecord rb;
   if (!parseNum(b, precision, rb) || !parseNum(a, precision, ra)) return 99;
   if (ra.sign != rb.sign) return ra.sign < rb.sign ? -1 : 1;
-  return addRecords(ra, rb, true, precision, true).sign;
+  // Under FUZZ the difference is rounded at the width of the aligned operands, so that what
+  // lies beyond DIGITS - FUZZ digits of the larger one does not count. Without FUZZ it is
+  // rounded as the arithmetic rounds it: a = b exactly when a - b is 0, so that 0.999999999
+  // is below 1 and a loop counting past 999999999 ends.
+  return addRecords(ra, rb, true, precision, s.fuzz > 0).sign;
 }
 
 bool numFormat(const NumSettings& settings, std::string_view number, const NumFormatSpec& spec,

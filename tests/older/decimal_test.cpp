@@ -310,15 +310,20 @@ const CompareCase kCompareCases[] = {
     {9, 0, "1.00000001", "1", 1},
     {9, 1, "1.00000001", "1", 0},
     {9, 1, "1.0000001", "1", 1},
-    {9, 0, "1000000001", "1000000000", 0},
+    {9, 0, "1000000001", "1000000000", 1},
     {9, 0, "1000000010", "1000000000", 1},
     {9, 0, "1E10", "1E10", 0},
     {9, 0, "1E10", "9", 1},
     {9, 0, "1E-5", "1E-6", 1},
-    // The difference is rounded at the width of the larger operand: what lies beyond
-    // DIGITS - FUZZ of its digits does not count.
-    {2, 0, "100", "99", 0},
+    // Without FUZZ the difference is rounded as arithmetic rounds it: only equal numbers
+    // compare equal (the operands keep DIGITS + 1 digits).
+    {2, 0, "100", "99", 1},
     {2, 0, "100", "90", 1},
+    {9, 0, "1", "0.999999999", 1},
+    {9, 0, "999999999", "1E9", -1},
+    {9, 0, "12345678901", "12345678902", 0},
+    // Under FUZZ the difference is rounded at the width of the larger operand: what lies
+    // beyond DIGITS - FUZZ of its digits does not count.
     {2, 1, "15", "12", 0},
     {2, 1, "12", "18", -1},
     {9, 0, "abc", "1", 99},
@@ -496,7 +501,7 @@ TEST(DecimalSettings, OutOfRangeSettingsAreHeldToTheLimits) {
   narrow.digits = 0;
   narrow.fuzz = 5;
   EXPECT_EQ(addNum(narrow, "12", "0.5", numAdd).str(), "1E+1");
-  EXPECT_EQ(compNum(narrow, "12", "14"), 0);
+  EXPECT_EQ(compNum(narrow, "12", "14"), -1);  // DIGITS 1, FUZZ 0: only equal numbers are equal
 }
 
 struct WholeCase {

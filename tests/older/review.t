@@ -198,3 +198,34 @@ E
 E
 o
 
+=== without FUZZ numbers that differ within DIGITS + 1 digits do not compare equal
+/* x */
+a = 1 = 0.999999999; b = 0.999999999 < 1; c = 999999999 < 1E9; d = 1E9 > 999999999
+say a b c d
+numeric digits 2
+a = 100 > 99; b = 100 = 99; c = 99 < 100
+say a b c
+numeric digits 9
+say min(1, 0.999999999) max(999999999, 1E9)
+numeric fuzz 1
+a = 1.00000001 = 1; b = 1.0000001 = 1; c = 1 = 0.999999999
+say a b c
+--- args PROG
+--- stdout
+0 1 1 1
+1 0 1
+0.999999999 1E+9
+1 0 1
+
+=== a loop without TO ends after its variable passes 999999999
+/* x */
+do i = 999999997; end
+say i
+do i = -999999997 by -1; end
+say i
+--- args PROG
+--- timeout 20
+--- stdout
+1.00000000E+9
+-1.00000000E+9
+
