@@ -479,7 +479,8 @@ void R_Trace(std::string_view, int count, const std::string* args, std::string& 
     default: letter = "o"; break;
   }
   result = (bits & 0x8000) ? std::string("?") + letter : std::string(letter);
-  if (given(count, args, 0)) builtinServices.traceOption(args[0]);
+  // TRACE('') is a setting too: it keeps only the interactive bit.
+  if (count == 1) builtinServices.traceOption(args[0]);
 }
 
 void R_Address(std::string_view, int count, const std::string*, std::string& result) {

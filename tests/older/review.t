@@ -229,3 +229,15 @@ say i
 1.00000000E+9
 -1.00000000E+9
 
+=== TRACE('') keeps only the interactive bit
+/* x */
+x = trace('?E')
+x = trace('')
+say x trace()
+x = trace('?')
+say x trace()
+--- args PROG
+--- stdout
+?E ?o
+?o o
+
