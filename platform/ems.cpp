@@ -27,7 +27,9 @@ static int physical_of(EmsState& e, int w) {
   return h.pages[map.logical];
 }
 
-static uint32_t frame_base(EmsState& e) { return uint32_t(e.config.frame) * 16; }
+// The frame the windows and the memory hooks were set up at; a changed configuration takes
+// effect only when the manager is installed again.
+static uint32_t frame_base(EmsState& e) { return uint32_t(e.frame_seg) * 16; }
 
 // A software manager keeps the window bytes in ordinary memory: before a window shows
 // another page, bytes written into it go back to the page they came from.
@@ -108,7 +110,7 @@ static uint8_t ems_service(Machine& m, Regs& r) {
   }
   switch (fn) {
     case 0x40: return 0;
-    case 0x41: r.bx = e.config.frame; return 0;
+    case 0x41: r.bx = e.frame_seg; return 0;
     case 0x42: r.bx = free_pages(e); r.dx = e.config.total_pages; return 0;
     case 0x43: {
       uint16_t n = r.bx;
@@ -220,6 +222,7 @@ void ems_install(Machine& m) {
   e.page_used.assign(e.config.total_pages, false);
   e.handle_table.assign(std::max<uint16_t>(e.config.handles, 1), {});
   e.handle_table[0].used = true;
+  e.frame_seg = e.config.frame;
   e.windows = {};
   e.dirty = {};
   for (auto& f : e.faults) f.calls = 0;

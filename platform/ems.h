@@ -27,6 +27,7 @@ struct EmsState {
   EmsConfig config;
   bool installed = false;
   uint16_t driver_seg = 0;
+  uint16_t frame_seg = 0;      // the page frame in use: config.frame when last installed
   FarPtr previous_vector;
   // Faults.
   std::vector<EmsFault> faults;

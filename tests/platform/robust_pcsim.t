@@ -60,3 +60,24 @@ still here
 --- stderr
 pcsim: line 2: machine halted: a program waits for a key and INT 16h leads to no code
 pcsim: line 3: machine halted: a program waits for a key and INT 16h leads to no code
+
+=== moving the page frame of an installed manager moves its windows with it
+ems install
+ems frame E000
+int 67 ax=4100
+int 67 ax=4300 bx=0001
+int 67 ax=4400 bx=0000 dx=0001
+poke E000:0000 41
+peek E000:0000 1
+poke D000:0000 42
+peek D000:0000 1
+int 67 ax=4500 dx=0001
+peek E000:0000 1
+--- stdout
+AX=0000 BX=E000 CX=0000 DX=0000 SI=0000 DI=0000 DS=0000 ES=0000 CF=0 ZF=0
+AX=0000 BX=0001 CX=0000 DX=0001 SI=0000 DI=0000 DS=0000 ES=0000 CF=0 ZF=0
+AX=0000 BX=0000 CX=0000 DX=0001 SI=0000 DI=0000 DS=0000 ES=0000 CF=0 ZF=0
+41
+42
+AX=0000 BX=0000 CX=0000 DX=0001 SI=0000 DI=0000 DS=0000 ES=0000 CF=0 ZF=0
+FF
