@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -610,8 +611,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (argc == 2 && strcmp(argv[1], "-") != 0) {
-    file.open(argv[1]);
-    if (!file) {
+    // A directory opens as a stream but reads as empty: it is no script.
+    std::error_code ec;
+    if (!std::filesystem::is_directory(argv[1], ec)) file.open(argv[1]);
+    if (!file.is_open()) {
       fprintf(stderr, "pcsim: cannot open %s\n", argv[1]);
       return 2;
     }

@@ -81,3 +81,10 @@ AX=0000 BX=0000 CX=0000 DX=0001 SI=0000 DI=0000 DS=0000 ES=0000 CF=0 ZF=0
 42
 AX=0000 BX=0000 CX=0000 DX=0001 SI=0000 DI=0000 DS=0000 ES=0000 CF=0 ZF=0
 FF
+
+=== a directory named as the script is refused, not run as an empty one
+echo never
+--- args .
+--- rc 2
+--- stderr
+pcsim: cannot open .
