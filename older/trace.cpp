@@ -102,9 +102,11 @@ void listClause(long pos, std::string_view prefix, int width, bool newline) {
 void traceClause(long start) {
   if (nullClause(start)) return;
   listClause(start, "*-*", 2 * traceNesting(), true);
-  pausedClause = start;
+  struct Paused {
+    explicit Paused(long at) { pausedClause = at; }
+    ~Paused() { pausedClause = -1; }
+  } paused(start);
   tracePause();
-  pausedClause = -1;
 }
 
 void traceSkip() { sayLine(leading("+++", 5 + 2 * static_cast<size_t>(traceNesting()), "[skip]"), true); }
