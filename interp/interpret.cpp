@@ -389,7 +389,11 @@ bool RunLoop() {
     BinLeaf *leaf = RxVarFind(VarScope, sym, &found);
     if (found) RxVarDel(VarScope, sym, leaf);
     CacheOf(sym)->id = -1;
-    RX_TAIL();
+    // DROP pushes nothing, so its trace tag has no value to show: the top of the stack is
+    // some other instruction's (a loop's limit, a caller's result slot that may be the very
+    // value just freed). The tag is passed over.
+    cip++;
+    RX_NEXT();
   }
   RX_CASE(DROPIND):
     RxVarDelInd(VarScope, RxStck[RxStckTop]);

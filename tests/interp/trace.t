@@ -346,3 +346,29 @@ end
      5 *-* do j = 3 to 1 by -2
      6 *-*  end
        >>>    "-1"
+
+=== DROP shows no value under TRACE I: it leaves nothing of its own on the stack
+x = 'before'
+x = f()
+say x
+trace i
+do i = 1 to 1
+  drop y
+end
+exit
+f: trace i; drop x
+return 'after'
+--- stdout
+after
+--- stderr
+     9 *-*  drop x
+    10 *-*  return 'after'
+       >L>    "after"
+     5 *-* do i = 1 to 1
+       >L>   "1"
+       >L>   "1"
+     5 *-* do i = 1 to 1
+     6 *-*  drop y
+     7 *-*  end
+       >>>    "2"
+     8 *-* exit
