@@ -412,6 +412,7 @@ bool RunLoop() {
   RX_CASE(BYSIGN): {
     RxWord offset = *cip++;
     RxMakePrivate(RxStckTop);
+    if (RxStck[RxStckTop]->type == LSTRING && !_Lisnum(RxStck[RxStckTop])) Lraise(41, 5, {RxStck[RxStckTop]});
     if (offset != 0) {
       RxWord cmp = Lequal(RxStck[RxStckTop], &ZeroStr->key) < 0 ? OP_LE_IP : OP_GE_IP;
       std::memcpy(Rxcodestart + offset, &cmp, RxWordSize);
@@ -450,6 +451,9 @@ bool RunLoop() {
     if (v == &sym->key) poolkey = v;
     PushIndex();
     RxStckTop = t - 1;
+    // Both sides must be numbers: compared as text, a TO of 'x' would never be passed.
+    if (to->type == LSTRING && !_Lisnum(to)) Lraise(41, 4, {to});
+    if (v->type == LSTRING && !_Lisnum(v)) Lraise(41, 6, {v});
     const int c = Compare(to, v);
     if (op == OP_UPTO ? c < 0 : c > 0)
       cip = reinterpret_cast<RxWord *>(Rxcodestart + *cip);

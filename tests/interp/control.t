@@ -241,6 +241,39 @@ end
 Error 26.3 running prog.rex, line 1: Value of FOR expression in DO instruction must be zero or a positive whole number; found "-2"
 --- rc 26
 
+=== a TO, BY or initial value that is not a number is error 41, not an endless loop
+do i = 1 to 'x'
+  say i
+end
+--- stderr
+     1 *-* do i = 1 to 'x'
+Error 41.4 running prog.rex, line 1: Value of TO expression in DO instruction must be numeric; found "x"
+--- rc 41
+
+=== a BY that is not a number
+do i = 1 to 3 by 'q'
+end
+--- stderr
+     1 *-* do i = 1 to 3 by 'q'
+Error 41.5 running prog.rex, line 1: Value of BY expression in DO instruction must be numeric; found "q"
+--- rc 41
+
+=== an initial value that is not a number
+do i = 'a' to 3
+end
+--- stderr
+     1 *-* do i = 'a' to 3
+Error 41.6 running prog.rex, line 1: Value of control variable expression of DO instruction must be numeric; found "a"
+--- rc 41
+
+=== numbers written as text with blanks still count
+do i = ' 1 ' to ' 2 ' by ' 1 '
+  say '['i']'
+end
+--- stdout
+[ 1 ]
+[2]
+
 === IF and ELSE over line ends and semicolons, and the dangling ELSE
 do v = 0 to 1
   if v then say 'then' v; else say 'else' v
