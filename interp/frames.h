@@ -2,16 +2,20 @@
 // kept in the growable array _Proc and indexed by the current level _rx_proc.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "interp/bintree.h"
 #include "values/lstr.h"
 
 // The variables of one procedure level (or of one stem): seven trees chosen by a hash of
-// the name. Made with new, released with RxScopeFree and then delete.
+// the name. Made with new, released with RxScopeFree and then delete; the records come from
+// a pool, since every call of a procedure makes one.
 constexpr int SCOPE_TREES = 7;
 struct Scope {
   BinTree tree[SCOPE_TREES];
+  static void *operator new(std::size_t size);  // throws std::bad_alloc
+  static void operator delete(void *scope);
 };
 
 constexpr int ARG_MAX = 15;  // argument positions of a call

@@ -358,10 +358,19 @@ void RxDoneVariables() {
     BinDisposeLeaf(&PoolTree, PoolTree.root, FreePool);
 }
 
+namespace {
+constinit RecordPool scopes(sizeof(Scope), alignof(Scope));
+}  // namespace
+
+void* Scope::operator new(std::size_t) { return scopes.Take(); }
+void Scope::operator delete(void* scope) { scopes.Give(scope); }
+
 Scope* RxScopeMalloc() {
-    Scope* s = new (std::nothrow) Scope();
-    if (!s) Lraise(5, 0);
-    return s;
+    try {
+        return new Scope();
+    } catch (const std::bad_alloc&) {
+        Lraise(5, 0);
+    }
 }
 
 void RxScopeFree(Scope* scope) {
