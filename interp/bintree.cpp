@@ -13,7 +13,7 @@
 #include <new>
 #include <vector>
 
-#include "interp/recpool.h"
+#include "values/recpool.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "interp/checkalloc.h"
 #include "interp/interpret.h"
 #include "interp/literals.h"
-#include "interp/recpool.h"
+#include "values/recpool.h"
 #include "interp/trace.h"
 #include "values/arith.h"
 #include "values/convert.h"

@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "values/datetime.h"
 #include "values/errors.h"
 #include "values/number.h"
+#include "values/recpool.h"
 
 LerrorFn Lerror = Lstderr;
 
@@ -49,14 +51,50 @@ Lstr* Lalloc() {
     return s;
 }
 
+// Buffers of the smallest capacity (15) hold most values, the elements of large stems among
+// them: they come from a pool of 16-byte records, without the heap's own header. A buffer's
+// capacity tells where it came from.
+namespace {
+constexpr uint32_t kSmall = 15;
+constinit RecordPool smallbufs(kSmall + 1, 16);
+
+void freeBuffer(char* buf, uint32_t maxlen) {
+    if (!buf) return;
+    if (maxlen == kSmall)
+        smallbufs.Give(buf);
+    else
+        std::free(buf);
+}
+
+// A buffer of capacity cap holding the old buffer's bytes (old is given back), or null.
+char* regrow(char* old, uint32_t oldmax, uint64_t cap) {
+    if (!old && cap == kSmall) {
+        try {
+            return static_cast<char*>(smallbufs.Take());
+        } catch (const std::bad_alloc&) {
+            return nullptr;
+        }
+    }
+    if (old && oldmax == kSmall) {
+        char* nb = (char*)std::malloc((size_t)cap + 1);
+        if (nb) {
+            std::memcpy(nb, old, kSmall + 1);
+            smallbufs.Give(old);
+        }
+        return nb;
+    }
+    return (char*)std::realloc(old, (size_t)cap + 1);
+}
+}  // namespace
+
 void Lfreebuf(Lstr* s) {
-    std::free(s->buf);
+    freeBuffer(s->buf, s->maxlen);
     *s = Lstr{};
 }
 
 void _Lfree(Lstr* s) {
     if (!s) return;
-    std::free(s->buf);
+    freeBuffer(s->buf, s->maxlen);
     std::free(s);
 }
 
@@ -64,7 +102,7 @@ void LfxGrow(Lstr* s, uint64_t n) {
     if (s->buf && s->maxlen >= n) return;
     uint64_t cap = n | 15;
     if (cap > LMAXLEN) Lraise(5, 0);
-    char* nb = (char*)std::realloc(s->buf, (size_t)cap + 1);
+    char* nb = regrow(s->buf, s->maxlen, cap);
     if (!nb) Lraise(5, 0);  // the old buffer, if any, is still owned by the record
     if (!s->buf) {
         s->len = 0;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "tests/values/lstr_test.h"
 
 #include <cstring>
@@ -41,6 +43,30 @@ TEST_F(LstrTest, GrowthKeepsContentsAndType) {
     EXPECT_EQ(s->type, LINTEGER);
     EXPECT_EQ(s->len, 4u);
     EXPECT_EQ(text(s), "77");
+}
+
+// Many short values made, grown past the smallest capacity and freed in mixed order keep
+// their own bytes: no two values share a buffer, and a grown one carries every byte over.
+TEST_F(LstrTest, ShortBuffersAreNeverShared) {
+    std::vector<Lstr> v(3000);
+    auto fill = [](Lstr* s, size_t i, uint32_t n) {
+        Lfx(s, n);
+        for (uint32_t k = 0; k < n; k++) s->buf[k] = static_cast<char>('a' + (i + k) % 26);
+        s->len = n;
+    };
+    auto check = [](const Lstr* s, size_t i, uint32_t n) {
+        ASSERT_EQ(s->len, n);
+        for (uint32_t k = 0; k < n; k++) ASSERT_EQ(s->buf[k], static_cast<char>('a' + (i + k) % 26)) << i;
+    };
+    for (size_t i = 0; i < v.size(); i++) fill(&v[i], i, 15);
+    for (size_t i = 0; i < v.size(); i += 3) Lfreebuf(&v[i]);
+    for (size_t i = 1; i < v.size(); i += 3) {
+        Lfx(&v[i], 100);  // moves out of the smallest capacity
+        check(&v[i], i, 15);
+    }
+    for (size_t i = 0; i < v.size(); i += 3) fill(&v[i], i, 7);
+    for (size_t i = 0; i < v.size(); i++) check(&v[i], i, i % 3 == 0 ? 7 : 15);
+    for (Lstr& s : v) Lfreebuf(&s);
 }
 
 TEST_F(LstrTest, ImpossibleSizeIsError5) {

@@ -1,7 +1,7 @@
-// Fixed-size records handed out of large blocks mapped from the system, for the interpreter's
-// most numerous small records (tree leaves, variables): taking one or giving it back is a few
-// instructions, and records made one after another lie close together. Sanitizer builds take
-// every record from the heap instead, so that each one is still checked on its own.
+// Fixed-size records handed out of large blocks mapped from the system, for the most numerous
+// small records (short value buffers, tree leaves, variables): taking one or giving it back is
+// a few instructions, and records made one after another lie close together. Sanitizer builds
+// take every record from the heap instead, so that each one is still checked on its own.
 #pragma once
 
 #include <cstddef>

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "interp/recpool.h"
+#include "values/recpool.h"
 
 namespace {
 

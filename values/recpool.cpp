@@ -1,4 +1,4 @@
-#include "interp/recpool.h"
+#include "values/recpool.h"
 
 #include <cstdint>
 #include <cstring>
@@ -45,11 +45,13 @@ void RecordPool::Give(void *record) {
 #else
 
 RecordPool::~RecordPool() {
-  if (live_) return;  // still reachable from some tree or scope: left to the process's end
+  if (live_) return;  // still in use somewhere: left to the process's end
   while (Block *b = blocks_) {
     blocks_ = b->next;
     munmap(b, kBlockBytes);
   }
+  next_ = end_ = nullptr;  // a record taken during the rest of the exit gets a new block
+  free_ = nullptr;
 }
 
 void *RecordPool::Take() {
