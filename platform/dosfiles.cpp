@@ -481,7 +481,11 @@ bool dos_file_service(Machine& m, Regs& r) {
       int target = -1;
       if (r.ah() == 0x46) {
         if (r.cx >= size) { fail(r, 6); return true; }
-        if (uint8_t old = rd8(m, t + r.cx); old != 0xFF) release(m, old);
+        if (uint8_t old = rd8(m, t + r.cx); old != 0xFF) {
+          // Closing the handle first would close the very file it is to name.
+          if (old == e) return true;
+          release(m, old);
+        }
         target = r.cx;
       } else {
         for (uint16_t i = 0; i < size; ++i)

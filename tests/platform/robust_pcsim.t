@@ -88,3 +88,17 @@ echo never
 --- rc 2
 --- stderr
 pcsim: cannot open .
+
+=== forcing a handle onto itself keeps its file open
+poke 3000:0 45 58 49 53 54 2E 54 58 54 00
+int 21 ax=3D00 ds=3000 dx=0
+int 21 ax=4600 bx=5 cx=5
+int 21 ax=3F00 bx=5 cx=5 ds=5000 dx=0
+peek 5000:0 5
+--- file EXIST.TXT
+hello
+--- stdout
+AX=0005 BX=0000 CX=0000 DX=0000 SI=0000 DI=0000 DS=3000 ES=0000 CF=0 ZF=0
+AX=4600 BX=0005 CX=0005 DX=0000 SI=0000 DI=0000 DS=0000 ES=0000 CF=0 ZF=0
+AX=0005 BX=0005 CX=0005 DX=0000 SI=0000 DI=0000 DS=5000 ES=0000 CF=0 ZF=0
+68 65 6C 6C 6F
