@@ -178,6 +178,11 @@ int Probe::run() {
        "fully test this configuration.\n");
   frame = ems.bx;
   say("Page frame segment: %X\n", frame);
+  // The windows are written in full: a frame below the adapter area would overwrite DOS and
+  // the vector table, one above F000h would run past 1 MB.
+  if (frame < 0xA000 || frame > 0xF000)
+    fail_test("Page frame is not in the adapter area\nProbable cause: the Expanded Memory Manager "
+              "returned an invalid page frame segment");
   // 5. Page counts.
   call(0x42, "Could not get unallocated page count");
   say("Unallocated pages: %d Total pages: %d\n", ems.bx, ems.dx);
