@@ -36,11 +36,14 @@ void SetKey(BinLeaf *leaf, Lstr *key, bool take) {
     if (key->len) std::memcpy(leaf->key.buf, key->buf, key->len);
     leaf->key.buf[key->len] = '\0';
     if (take) Lfreebuf(key);
-  } else if (take) {
-    leaf->key = *key;
-    *key = Lstr{};
   } else {
-    Lstrcpy(&leaf->key, key);
+    std::memset(SlotKey(leaf), 0, sizeof(LeafSlot::key));  // read, though unused, by searches
+    if (take) {
+      leaf->key = *key;
+      *key = Lstr{};
+    } else {
+      Lstrcpy(&leaf->key, key);
+    }
   }
 }
 
@@ -276,7 +279,11 @@ class WordOrder {
     uint32_t len = leaf->key.len;
     uint32_t n = key_->len < len ? key_->len : len;
     uint64_t mask = kMasks[n];
-    uint64_t x = bytes_ & mask, y = Word(leaf->key.buf) & mask;
+    // A short key lies in the leaf's own slot: its bytes are read from there at once, in
+    // parallel with the key's buffer pointer rather than after it.
+    const char *slot = SlotKey(const_cast<BinLeaf *>(leaf));
+    uint64_t inslot = Word(slot);
+    uint64_t x = bytes_ & mask, y = (leaf->key.buf == slot ? inslot : Word(leaf->key.buf)) & mask;
     if (x != y) return x < y ? -1 : 1;
     if (key_->len != len) return key_->len < len ? -1 : 1;
     if (key_->type != leaf->key.type) return key_->type < leaf->key.type ? -1 : 1;
