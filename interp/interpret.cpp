@@ -611,6 +611,41 @@ bool RunLoop() {
     SourceEnd = static_cast<int32_t>(ToParse->len) + 1;
     RX_NEXT();
   }
+  RX_CASE(PARSEVAR): {
+    // The value of a simple variable that no target of the template names: a string is read
+    // where it lies; any other form gets its private string copy as OP_PARSE makes it.
+    Lstr *v = RxStck[RxStckTop];
+    if (v->type != LSTRING || !v->buf) goto op_PARSE;
+    ToParse = v;
+    DataStart = BreakStart = BreakEnd = 1;
+    SourceEnd = static_cast<int32_t>(v->len) + 1;
+    RX_NEXT();
+  }
+  RX_CASE(PVARTO): {
+    // CREATE and PVAR in one word; the target is on the stack only while it is traced, but a
+    // full stack is error 5.0 here as CREATE's push makes it.
+    BinLeaf *sym = LeafOf(*cip++);
+    Rxcip = cip;
+    PushIndex();
+    Lstr *target = CreateVar(sym);
+    Piece(target);
+    if (trace) {
+      Push(target);
+      TraceInstruction(static_cast<int>(*cip & 0xFF));
+      RxStckTop--;
+    }
+    cip++;
+    RX_NEXT();
+  }
+  RX_CASE(PABSN):
+    DataStart = BreakEnd;
+    BreakStart = BreakEnd = Clamp(static_cast<int32_t>(static_cast<uint32_t>(*cip++)));
+    RX_NEXT();
+  RX_CASE(PRELN):
+    DataStart = BreakStart;
+    BreakStart = BreakEnd =
+        Clamp(static_cast<int64_t>(BreakStart) + static_cast<int32_t>(static_cast<uint32_t>(*cip++)));
+    RX_NEXT();
   RX_CASE(PVAR):
     Piece(RxStck[RxStckTop]);
     if (trace) TraceInstruction(static_cast<int>(*cip & 0xFF));

@@ -59,8 +59,12 @@ void joinOptions(const int (&kinds)[N]) {
 // element it names followed by a "(" of its own.
 class Template {
  public:
+  // source: the simple variable of PARSE VAR, whose string value the template may then read in
+  // place when no target names it; none for every other source.
+  explicit Template(const BinLeaf* source = nullptr) : source_(source) {}
+
   void compile() {
-    emit(OP_PARSE);
+    const std::size_t start = _CodeAddDWord(OP_PARSE);
     if (symbol == SYM_FUNCTION) split();
     while (symbol != SYM_COMMA && symbol != SYM_EOC) element();
     if (pending_) {
@@ -69,6 +73,7 @@ class Template {
     }
     _CodeAddDWord(OP_POP);
     _CodeAddDWord(1);
+    if (source_) _CodePatch(start, OP_PARSEVAR);
   }
 
  private:
@@ -76,6 +81,7 @@ class Template {
   BinLeaf* target_ = nullptr;  // its pool leaf; none for "."
   bool stem_ = false;          // the target is a stem
   bool lparen_ = false;     // the current token was followed by a consumed "("
+  const BinLeaf* source_;   // cleared when a target names the variable being parsed
 
   // Reads on: to the "(" that the function-name token swallowed, or to the next token.
   void advance() {
@@ -102,10 +108,8 @@ class Template {
   void flush() {
     if (!pending_) return;
     if (target_) {
-      emit(OP_CREATE);
-      _CodeAddPtr(target_);
-      emit(OP_PVAR);
-      TraceByte(TAG_RESULT);
+      if (target_ == source_) source_ = nullptr;
+      emitLeaf(OP_PVARTO, target_, TAG_RESULT);
       // A stem takes its piece as an assignment to it does: every element it has gets it too.
       if (stem_) {
         emit(OP_STEMASSIGN);
@@ -129,6 +133,30 @@ class Template {
     return _Add2Lits(&symbolstr, 0);
   }
 
+  // A whole-number position: one word carrying the number when it is a 32-bit integer, else
+  // the literal converted at run time, whose error is then raised there as before.
+  void literalPosition(int sub, RxOpcode fused, RxOpcode op) {
+    BinLeaf* leaf = wholeNumber(sub);
+    const Lstr* key = &leaf->key;
+    int32_t n = 0;
+    bool known = false;
+    if (key->type == LINTEGER) {
+      n = Lrdint(key);
+      known = true;
+    } else if (key->type == LSTRING && _Lisnum(key) != 0 && Lisint32(lLastScannedNumber)) {
+      n = static_cast<int32_t>(lLastScannedNumber);
+      known = true;
+    }
+    if (known) {
+      emit(fused);
+      _CodeAddDWord(static_cast<RxWord>(static_cast<uint32_t>(n)));
+    } else {
+      emitLeaf(OP_PUSHLIT, leaf, TAG_NONE);
+      emit(OP_TOINT);
+      emit(op);
+    }
+  }
+
   // "(" name ")": pushes the variable's value; the current token is the "(".
   void variablePattern() {
     advance();
@@ -142,8 +170,13 @@ class Template {
   // A position after "+", "-" or "=": a whole number or a variable pattern, as an integer.
   // A minus pushes a slot of its own first, so that the negation has a target and the parse
   // source below it stays untouched.
-  void position(bool negate, RxOpcode op) {
+  void position(bool negate, RxOpcode op, RxOpcode fused) {
     advance();
+    if (!negate && symbol != SYM_LPAREN) {
+      literalPosition(2, fused, op);
+      advance();
+      return;
+    }
     if (negate) emit(OP_PUSHTMP);
     if (symbol == SYM_LPAREN) {
       variablePattern();
@@ -180,9 +213,7 @@ class Template {
           emitLeaf(OP_PUSHLIT, _Add2Lits(&symbolstr, 0), TAG_NONE);
           emit(OP_PLIT);
         } else {
-          emitLeaf(OP_PUSHLIT, wholeNumber(1), TAG_NONE);
-          emit(OP_TOINT);
-          emit(OP_PABS);
+          literalPosition(1, OP_PABSN, OP_PABS);
         }
         advance();
         break;
@@ -192,10 +223,10 @@ class Template {
         break;
       case SYM_PLUS:
       case SYM_MINUS:
-        position(symbol == SYM_MINUS, OP_PREL);
+        position(symbol == SYM_MINUS, OP_PREL, OP_PRELN);
         break;
       case SYM_EQ:
-        position(false, OP_PABS);
+        position(false, OP_PABS, OP_PABSN);
         break;
       default:
         RxCompileError(38, 0);
@@ -247,9 +278,20 @@ void C_parse() {
   } else if (isKeyword("VAR")) {
     nextsymbol();
     if (symbol != SYM_NAME) RxCompileError(38, 0);
-    emitLeaf(OP_LOAD, _Add2Lits(&symbolstr, symbolhasdot), TAG_VARIABLE);
-    emit(OP_COPY2TMP);
+    BinLeaf* var = _Add2Lits(&symbolstr, symbolhasdot);
+    const bool simple = symbolhasdot == 0 && symbolstr.len > 0 &&
+                        symbolstr.buf[symbolstr.len - 1] != '.';
+    emitLeaf(OP_LOAD, var, TAG_VARIABLE);
     nextsymbol();
+    // PARSE makes its own private copy; only UPPER, which changes the value first, needs one
+    // before it. A compound variable or a stem may be changed through a target of another name.
+    if (upper) {
+      emit(OP_COPY2TMP);
+      emit(OP_UPPERTOP);
+    }
+    if (!upper && isKeyword("WITH")) nextsymbol();
+    Template(simple && !upper ? var : nullptr).compile();
+    return;
   } else if (isKeyword("SOURCE")) {
     nextsymbol();
     joinOptions(SourceKinds);

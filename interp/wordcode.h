@@ -117,7 +117,11 @@ constexpr std::size_t RxWordSize = sizeof(RxWord);
   X(JFSGT,       "j",      "target a b / ...",       1, "condition: target := a >> b; pop all three; jump when false") \
   X(JFSGE,       "j",      "target a b / ...",       1, "condition: target := a >>= b; pop all three; jump when false") \
   X(JFSLT,       "j",      "target a b / ...",       1, "condition: target := a << b; pop all three; jump when false") \
-  X(JFSLE,       "j",      "target a b / ...",       1, "condition: target := a <<= b; pop all three; jump when false")
+  X(JFSLE,       "j",      "target a b / ...",       1, "condition: target := a <<= b; pop all three; jump when false") \
+  X(PVARTO,      "p",      "unchanged",              1, "assign the current piece to the variable, created empty when missing (CREATE PVAR)") \
+  X(PABSN,       "n",      "unchanged",              0, "absolute position n, a whole number of the template (PUSHLIT TOINT PABS)") \
+  X(PRELN,       "n",      "unchanged",              0, "relative position n, a whole number of the template (PUSHLIT TOINT PREL)") \
+  X(PARSEVAR,    "",       "unchanged",              0, "PARSE on a simple variable that no target names: a string value is read in place")
 
 enum RxOpcode : RxWord {
 #define RX_OPCODE_ENUM(name, operands, stack, tag, effect) OP_##name,

@@ -329,3 +329,85 @@ parse var s p1 . p3
        >>>   "a"
        >.>   "b"
        >>>   "c"
+
+=== the variable parsed keeps its value while the targets are assigned
+s = 'one two three'
+parse var s a s bb
+say '<'a'|'s'|'bb'>'
+s = 'one two three'
+parse var s a x.s bb
+say '<'a'|'x.s'|'bb'>' x.two
+i = 1; s.1 = 'k=v w'; s.2 = 'other'
+parse var s.i i '=' s.i
+say '<'i'|'s.1'|'s.2'>'
+t.1 = 'p q'; t. = 'stem value'
+parse var t. a t.
+say '<'a'|'t.1'|'t.5'>'
+u = 'c d'; u.c = 'elem'
+parse var u u. rest
+say '<'u.c'|'rest'|'u'>'
+n = 12 * 3
+parse var n a +1 b
+say a b n
+drop q
+parse var q a
+say a
+e = ''
+parse var e a z
+say '<'a'|'z'>'
+call sub
+say w
+s = 'abcdefghij'
+parse var s 2147483647 a 1 bb +2147483647 c
+say '<'a'|'bb'|'c'>'
+parse var s 1e1 a 0003 bb +000 c
+say '<'a'|'bb'|'c'>'
+exit
+sub: procedure expose w
+w = 'in place'
+parse var w x w
+say x
+return
+--- stdout
+<one|two|three>
+<one|two|three> X.TWO
+<k|k=v w|other>
+<stem|value|value>
+<c|d|c d>
+3 6 36
+Q
+<|>
+in
+place
+<|abcdefghij|>
+<j|cdefghij|cdefghij>
+
+=== positions stored as numbers and fused assignments trace as before
+s = 'ab cd=ef'
+trace i
+parse var s 1 a 3 . +1 b '=' x.b =2 c
+trace r
+parse var s 1 a +2 q.a
+say a q.a
+--- stdout
+ab  cd=ef
+--- stderr
+     3 *-* parse var s 1 a 3 . +1 b '=' x.b =2 c
+       >V>   "ab cd=ef"
+       >>>   "ab"
+       >.>   " "
+       >>>   "cd"
+       >C>   "X.cd"
+       >>>   "ef"
+       >>>   "b cd=ef"
+     4 *-* trace r
+     5 *-* parse var s 1 a +2 q.a
+     6 *-* say a q.a
+
+=== a position beyond 32 bits
+s = 'abcdefghij'
+parse var s 3000000000 a
+--- stderr
+     2 *-* parse var s 3000000000 a
+Error 26.4 running prog.rex, line 2: Positional pattern of parsing template must be a whole number; found "3000000000"
+--- rc 26

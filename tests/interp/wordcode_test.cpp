@@ -11,7 +11,7 @@
 namespace {
 
 TEST(WordCode, NumberingIsFixed) {
-  EXPECT_EQ(OP_COUNT, 101);
+  EXPECT_EQ(OP_COUNT, 105);
   const std::pair<RxOpcode, RxWord> pinned[] = {
       {OP_NEWCLAUSE, 0x00}, {OP_PATCH, 0x08},   {OP_LOAD, 0x0d},   {OP_BYSIGN, 0x12},
       {OP_SIGNAL, 0x18},    {OP_CALL, 0x1d},    {OP_PROCEDURE, 0x22}, {OP_EXIT, 0x25},
