@@ -35,6 +35,13 @@ constexpr bool kCheckedMemory = false;
 #endif
 
 const char *programname = "<STDIN>";  // for a report after the run
+int outputerror = 0;                   // why standard output could not be written, once known
+
+// Writes what the program left in standard output's buffer, noting why when that fails.
+void FlushOutput() {
+  errno = 0;
+  if (std::fflush(stdout) != 0 && outputerror == 0) outputerror = errno ? errno : EIO;
+}
 
 int Main(int argc, char **argv) {
   RxInitialize(argv[0]);
@@ -81,6 +88,7 @@ int Main(int argc, char **argv) {
     programname = argv[first];
     rc = RxRun(argv[first], nullptr, args, traceopt, nullptr);
   }
+  FlushOutput();  // before the streams are closed, so that a failure's reason is still known
   RxFinalize();
   return rc;
 }
@@ -99,9 +107,9 @@ int main(int argc, char **argv) {
     rc = RxReturnCode;  // an error outside any run (start-up ran out of memory)
   }
   // Output that could not be written is a failure even when the program ended well.
-  errno = 0;
-  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-    int failure = errno ? errno : EIO;
+  FlushOutput();
+  if (outputerror != 0 || std::ferror(stdout)) {
+    int failure = outputerror ? outputerror : EIO;
     Ltemp message, what;
     Lscpy(what, "standard output: ");
     Lcat(what, std::strerror(failure));
