@@ -12,7 +12,7 @@
 
 namespace {
 
-const std::string lineFile = ::testing::TempDir() + "console_test_lines.txt";
+const std::string lineFile = ::testing::TempDir() + "console_test_lines_" + std::to_string(getpid()) + ".txt";
 
 // Every line readLine gives for the file, with "<end>" for the end of the data.
 std::vector<std::string> linesOf(const std::string& data, int maximum) {

@@ -1,6 +1,7 @@
 // The message reporter, the conditions and the run of a program file in-process: which
 // messages SIGNAL ON SYNTAX catches, HALT from the break flag, and the listing of a clause.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
@@ -20,7 +21,10 @@
 
 namespace {
 
-std::string tempFile(const std::string& name) { return ::testing::TempDir() + "report_test_" + name; }
+// Names carry the process id, so that runs of the tests side by side never share a file.
+std::string tempFile(const std::string& name) {
+  return ::testing::TempDir() + "report_test_" + std::to_string(getpid()) + "_" + name;
+}
 
 std::string readAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
