@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -21,9 +22,16 @@
 
 namespace {
 
-// Names carry the process id, so that runs of the tests side by side never share a file.
+// Names carry a mark of this test program's own path, so that builds whose tests run side by
+// side never share a file, while a death test's child (the same program started again) still
+// finds its parent's files.
 std::string tempFile(const std::string& name) {
-  return ::testing::TempDir() + "report_test_" + std::to_string(getpid()) + "_" + name;
+  static const std::string mark = [] {
+    char path[4096];
+    ssize_t n = readlink("/proc/self/exe", path, sizeof path);
+    return std::to_string(std::hash<std::string>{}(std::string(path, n > 0 ? static_cast<size_t>(n) : 0)));
+  }();
+  return ::testing::TempDir() + "report_test_" + mark + "_" + name;
 }
 
 std::string readAll(const std::string& path) {
