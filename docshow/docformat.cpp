@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <memory>
+#include <set>
+#include <utility>
 
 namespace {
 
@@ -247,6 +249,13 @@ void DocOpen(DocFile& doc, const std::string& path) {
       damaged("page " + std::to_string(k) + " has a bad line count");
   }
   // Each page is read once now, so that a damaged record ends the viewer before it starts.
+  // Pages that share a record and line count read alike: that record is read only once, so
+  // that a document of many pages over one large record opens at once.
   PageLines probe;
-  for (int k = 0; k <= n; ++k) LoadPage(doc, k, probe);
+  std::set<std::pair<int64_t, int>> read;
+  for (int k = 0; k <= n; ++k) {
+    const PageIndexEntry& e = doc.index[static_cast<size_t>(k)];
+    if (k > 0 && !read.insert({e.record_pos, e.lines}).second) continue;
+    LoadPage(doc, k, probe);
+  }
 }
