@@ -140,9 +140,7 @@ void RxRegFunctionDone() {
 void RxBadCall() { Lraise(40, 0); }
 void RxBadCode() { Lraise(49, 0); }
 
-int32_t RxArgInt(int i, int32_t minimum, int32_t deflt) {
-  const Lstr *a = RxArgOpt(i);
-  if (!a) return deflt;
+int32_t RxArgIntOf(const Lstr *a, int32_t minimum) {
   const int32_t n = Lrdint(a);
   if (n < minimum) RxBadCall();
   return n;
@@ -155,9 +153,7 @@ int RxArgOption(int i, int deflt) {
   return v.n > 0 ? l2u[static_cast<unsigned char>(v.p[0])] : 0;
 }
 
-char RxArgChar(int i, char deflt) {
-  const Lstr *a = RxArgOpt(i);
-  if (!a) return deflt;
+char RxArgCharOf(const Lstr *a) {
   Lview v(a);
   if (v.n != 1) RxBadCall();
   return v.p[0];

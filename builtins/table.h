@@ -61,12 +61,29 @@ inline Lstr *RxArgNeed(int i) {
   if (!a) RxBadCall();
   return a;
 }
-// Whole-number argument i (26.0 when not whole), at least minimum; deflt when omitted.
-int32_t RxArgInt(int i, int32_t minimum, int32_t deflt);
+// Whole-number argument i (26.0 when not whole), at least minimum; deflt when omitted. An
+// argument already in integer form is read inline.
+int32_t RxArgIntOf(const Lstr *a, int32_t minimum);
+inline int32_t RxArgInt(int i, int32_t minimum, int32_t deflt) {
+  const Lstr *a = RxArgOpt(i);
+  if (!a) return deflt;
+  if (a->type != LINTEGER) return RxArgIntOf(a, minimum);
+  int32_t n;
+  __builtin_memcpy(&n, a->buf, sizeof n);
+  if (n < minimum) RxBadCall();
+  return n;
+}
 // Option argument i: its first character upper-cased; deflt when omitted, 0 when empty.
 int RxArgOption(int i, int deflt);
-// Single-character argument i (a pad): exactly one character; deflt when omitted.
-char RxArgChar(int i, char deflt);
+// Single-character argument i (a pad): exactly one character; deflt when omitted. A string of
+// one byte is read inline.
+char RxArgCharOf(const Lstr *a);
+inline char RxArgChar(int i, char deflt) {
+  const Lstr *a = RxArgOpt(i);
+  if (!a) return deflt;
+  if (a->type == LSTRING && a->len == 1) return a->buf[0];
+  return RxArgCharOf(a);
+}
 // Sets the result to the empty string.
 void RxResultEmpty();
 

@@ -146,10 +146,10 @@ __attribute__((always_inline)) inline void Concat(bool blank) {
     const uint64_t n = static_cast<uint64_t>(va.n) + (blank ? 1 : 0) + vb.n;
     Lfx(target, n);
     char *out = target->buf;
-    if (va.n) std::memcpy(out, va.p, va.n);
+    Lcopybytes(out, va.p, va.n);
     out += va.n;
     if (blank) *out++ = ' ';
-    if (vb.n) std::memcpy(out, vb.p, vb.n);
+    Lcopybytes(out, vb.p, vb.n);
     target->len = static_cast<uint32_t>(n);
     target->type = LSTRING;
     target->buf[n] = '\0';
@@ -184,7 +184,7 @@ __attribute__((always_inline)) inline void Piece(Lstr *target) {
     // The common piece: within the value and in another buffer, copied at once.
     const uint32_t n = static_cast<uint32_t>(DataEnd - DataStart);
     Lfx(target, n);
-    std::memcpy(target->buf, ToParse->buf + (DataStart - 1), n);
+    Lcopybytes(target->buf, ToParse->buf + (DataStart - 1), n);
     target->len = n;
     target->type = LSTRING;
   } else if (DataEnd > DataStart) {

@@ -240,8 +240,11 @@ void argTemplates(bool upper) {
   for (RxWord k = 0;; k++) {
     _CodeAddDWord(OP_LOADARG);
     _CodeAddDWord(k);
-    emit(OP_COPY2TMP);
-    if (upper) emit(OP_UPPERTOP);
+    // PARSE makes its own private copy; UPPER changes the value first and needs one before it.
+    if (upper) {
+      emit(OP_COPY2TMP);
+      emit(OP_UPPERTOP);
+    }
     C_template();
     if (symbol != SYM_COMMA) return;
     nextsymbol();

@@ -237,7 +237,13 @@ void Lview::number(const Lstr* v) {
     if (v->type == LINTEGER) {
         int32_t i;
         std::memcpy(&i, v->buf, sizeof i);
-        n = (uint32_t)Lint2text(i, tmp);
+        if ((uint32_t)i < 10u) {  // one digit, the usual pad, count or flag: no conversion
+            tmp[0] = (char)('0' + i);
+            tmp[1] = '\0';
+            n = 1;
+        } else {
+            n = (uint32_t)Lint2text(i, tmp);
+        }
     } else {
         double d;
         std::memcpy(&d, v->buf, sizeof d);

@@ -80,6 +80,34 @@ inline void Lfx(Lstr* s, uint64_t n) {
     LfxGrow(s, n);
 }
 
+// The first and the last sizeof(W) bytes of n (sizeof(W) <= n <= 2 * sizeof(W)): two loads
+// that may overlap each other cover all n, never past either end.
+template <typename W>
+inline void LcopyEnds(char* to, const char* from, size_t n) {
+    W a, b;
+    __builtin_memcpy(&a, from, sizeof(W));
+    __builtin_memcpy(&b, from + n - sizeof(W), sizeof(W));
+    __builtin_memcpy(to, &a, sizeof(W));
+    __builtin_memcpy(to + n - sizeof(W), &b, sizeof(W));
+}
+
+// Copies n bytes between buffers that do not overlap. Values are mostly short: up to 16 bytes
+// are moved inline.
+inline void Lcopybytes(char* to, const char* from, size_t n) {
+    if (n > 16) {
+        __builtin_memcpy(to, from, n);
+    } else if (n >= 8) {
+        LcopyEnds<uint64_t>(to, from, n);
+    } else if (n >= 4) {
+        LcopyEnds<uint32_t>(to, from, n);
+    } else if (n > 0) {
+        const char a = from[0], b = from[n / 2], c = from[n - 1];
+        to[0] = a;
+        to[n / 2] = b;
+        to[n - 1] = c;
+    }
+}
+
 // Every operation below writes only into the record passed first. A number operand is never
 // converted in place: its string form is taken into a local buffer and the operand is untouched.
 // Inline: every comparison and loop step stores its integer result through it.

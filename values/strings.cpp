@@ -83,7 +83,7 @@ void Lsetbytes(Lstr* r, const unsigned char* p, uint64_t n) {
         return Lsetlen(r, n);
     }
     unsigned char* out = Lreserve(r, n);
-    if (n) std::memcpy(out, p, n);
+    Lcopybytes(reinterpret_cast<char*>(out), reinterpret_cast<const char*>(p), n);
     Lsetlen(r, n);
 }
 

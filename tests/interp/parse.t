@@ -411,3 +411,19 @@ parse var s 3000000000 a
      2 *-* parse var s 3000000000 a
 Error 26.4 running prog.rex, line 2: Positional pattern of parsing template must be a whole number; found "3000000000"
 --- rc 26
+
+=== arguments that are the caller's variables keep their values while the targets are assigned
+x = 'p q r'
+call sub x, x
+say x '|' y '|' z
+v.1 = 'one two'; k = 1
+call sub2 v.k
+say '<'v.1'|'k'>'
+exit
+sub: parse arg x y, z
+return
+sub2: parse arg k v.k
+return
+--- stdout
+p | q r | p q r
+<one two|one>

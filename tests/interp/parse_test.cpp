@@ -53,7 +53,7 @@ TEST(Parse, Sources) {
 TEST(Parse, ArgTemplates) {
   const Case cases[] = {
       {"parse arg a , b",
-       "LOADARG 0\nCOPY2TMP\nPARSE\nPEND\nPVARTO A tag1\nPOP 1\nLOADARG 1\nCOPY2TMP\n"
+       "LOADARG 0\nPARSE\nPEND\nPVARTO A tag1\nPOP 1\nLOADARG 1\n"
        "PARSE\nPEND\nPVARTO B tag1\nPOP 1\n"},
       // A leading comma leaves the first template empty ...
       {"parse upper arg , b",
@@ -64,10 +64,10 @@ TEST(Parse, ArgTemplates) {
       {"arg a b",
        "LOADARG 0\nCOPY2TMP\nUPPERTOP\nPARSE\nPWORD\nPVARTO A tag1\nPEND\n"
        "PVARTO B tag1\nPOP 1\n"},
-      {"parse arg", "LOADARG 0\nCOPY2TMP\nPARSE\nPOP 1\n"},
+      {"parse arg", "LOADARG 0\nPARSE\nPOP 1\n"},
       // (A comma at the end of the line would continue the clause.)
       {"parse arg a,;",
-       "LOADARG 0\nCOPY2TMP\nPARSE\nPEND\nPVARTO A tag1\nPOP 1\nLOADARG 1\nCOPY2TMP\n"
+       "LOADARG 0\nPARSE\nPEND\nPVARTO A tag1\nPOP 1\nLOADARG 1\n"
        "PARSE\nPOP 1\n"},
       {"pull a", "PULL\nUPPERTOP\nPARSE\nPEND\nPVARTO A tag1\nPOP 1\n"},
       {"pull", "PULL\nUPPERTOP\nPARSE\nPOP 1\n"},

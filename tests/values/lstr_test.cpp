@@ -239,3 +239,32 @@ TEST_F(LstrTest, HeapRecords) {
 }
 
 }  // namespace
+
+namespace {
+
+// Short copies go inline in pieces that may overlap each other: every length around the
+// piece sizes copies exactly its bytes and touches nothing on either side.
+TEST(LstrCopyBytes, EveryShortLengthExactly) {
+    char from[64], to[64];
+    for (int k = 0; k < 64; k++) from[k] = (char)('a' + k % 26);
+    for (size_t n = 0; n <= 40; n++) {
+        std::memset(to, '#', sizeof to);
+        Lcopybytes(to + 8, from + 3, n);
+        EXPECT_EQ(std::string(to, 8), std::string(8, '#')) << n;
+        EXPECT_EQ(std::string(to + 8, n), std::string(from + 3, n)) << n;
+        EXPECT_EQ(std::string(to + 8 + n, 64 - 8 - n), std::string(64 - 8 - n, '#')) << n;
+    }
+}
+
+// A small integer's text is read without conversion and is the same as any other's.
+TEST(LstrView, IntegersOfEverySize) {
+    for (int32_t i : {0, 1, 9, 10, -1, -9, 99, 12345, INT32_MAX, INT32_MIN}) {
+        Lstr v{};
+        Licpy(&v, i);
+        Lview view(&v);
+        EXPECT_EQ(std::string(view.p, view.n), std::to_string(i)) << i;
+        Lfreebuf(&v);
+    }
+}
+
+}  // namespace
