@@ -197,6 +197,22 @@ __attribute__((always_inline)) inline void Piece(Lstr *target) {
   }
 }
 
+// Starts a template on stack entry i. The template works on a private string copy: assignments
+// made by the template may change the variable being parsed, and a number's own form must stay
+// as it is. Without copy, a string value is read where it lies.
+void BeginTemplate(int32_t i, bool copy) {
+  Lstr *v = RxStck[i];
+  if (copy || v->type != LSTRING || !v->buf) {
+    RxMakePrivate(i);
+    v = RxStck[i];
+    if (v->type != LSTRING) L2str(v);
+    if (!v->buf) Lfx(v, 0);
+  }
+  ToParse = v;
+  DataStart = BreakStart = BreakEnd = 1;
+  SourceEnd = static_cast<int32_t>(v->len) + 1;
+}
+
 // White space of a template word: blank, tab, newline, vertical tab, form feed, return.
 inline bool IsWhite(unsigned char c) { return c == ' ' || (c >= 9 && c <= 13); }
 
@@ -600,27 +616,13 @@ bool RunLoop() {
     RxReturnCode = Lrdint(RxStck[RxStckTop]);
     RxStckTop = -1;
     return true;
-  RX_CASE(PARSE): {
-    // The template works on a private string copy: assignments made by the template may
-    // change the variable being parsed, and a number's own form must stay as it is.
-    RxMakePrivate(RxStckTop);
-    ToParse = RxStck[RxStckTop];
-    if (ToParse->type != LSTRING) L2str(ToParse);
-    if (!ToParse->buf) Lfx(ToParse, 0);
-    DataStart = BreakStart = BreakEnd = 1;
-    SourceEnd = static_cast<int32_t>(ToParse->len) + 1;
+  RX_CASE(PARSE):
+    BeginTemplate(RxStckTop, true);
     RX_NEXT();
-  }
-  RX_CASE(PARSEVAR): {
-    // The value of a simple variable that no target of the template names: a string is read
-    // where it lies; any other form gets its private string copy as OP_PARSE makes it.
-    Lstr *v = RxStck[RxStckTop];
-    if (v->type != LSTRING || !v->buf) goto op_PARSE;
-    ToParse = v;
-    DataStart = BreakStart = BreakEnd = 1;
-    SourceEnd = static_cast<int32_t>(v->len) + 1;
+  RX_CASE(PARSEVAR):
+    // A simple variable that no target of the template names: its string is read in place.
+    BeginTemplate(RxStckTop, false);
     RX_NEXT();
-  }
   RX_CASE(PVARTO): {
     // CREATE and PVAR in one word; the target is on the stack only while it is traced, but a
     // full stack is error 5.0 here as CREATE's push makes it.
