@@ -274,7 +274,7 @@ class TextOrder {
 class WordOrder {
  public:
   static bool Fits(const Lstr *key) { return key->len <= 8 && key->maxlen >= 7; }
-  explicit WordOrder(const Lstr *key) : key_(key), bytes_(Word(key->buf)) {}
+  explicit WordOrder(const Lstr *key) : key_(key), bytes_(Lword(key->buf)) {}
   int operator()(const BinLeaf *leaf) const {
     uint32_t len = leaf->key.len;
     uint32_t n = key_->len < len ? key_->len : len;
@@ -282,8 +282,8 @@ class WordOrder {
     // A short key lies in the leaf's own slot: its bytes are read from there at once, in
     // parallel with the key's buffer pointer rather than after it.
     const char *slot = SlotKey(const_cast<BinLeaf *>(leaf));
-    uint64_t inslot = Word(slot);
-    uint64_t x = bytes_ & mask, y = (leaf->key.buf == slot ? inslot : Word(leaf->key.buf)) & mask;
+    uint64_t inslot = Lword(slot);
+    uint64_t x = bytes_ & mask, y = (leaf->key.buf == slot ? inslot : Lword(leaf->key.buf)) & mask;
     if (x != y) return x < y ? -1 : 1;
     if (key_->len != len) return key_->len < len ? -1 : 1;
     if (key_->type != leaf->key.type) return key_->type < leaf->key.type ? -1 : 1;
@@ -291,11 +291,6 @@ class WordOrder {
   }
 
  private:
-  static uint64_t Word(const char *p) {
-    uint64_t w;
-    std::memcpy(&w, p, sizeof w);
-    return __builtin_bswap64(w);  // most significant byte first: unsigned byte order
-  }
   // The first n bytes of a word read most significant byte first.
   static constexpr uint64_t kMasks[9] = {0,
                                          0xff00000000000000,

@@ -181,11 +181,11 @@ RxSource RxReadSource(std::FILE *stream, Lstr *text, uint64_t limit) {
   return RxSource::Read;
 }
 
-void RxSourceTooLarge(const char *name) {
+void RxRunError(const char *name, int errn, int subno, std::initializer_list<const Lstr *> inserts) {
   Ltemp message;
-  Lerrortext(message, 5, 0);
+  Lerrortext(message, errn, subno, inserts);
   std::fflush(stdout);
-  std::fprintf(stderr, "Error %d running \"%s\": %.*s\n", 5, name, static_cast<int>(message->len), message->buf);
+  std::fprintf(stderr, "Error %d running \"%s\": %.*s\n", errn, name, static_cast<int>(message->len), message->buf);
 }
 
 void RxSetFileName(RxFile *file, const char *name) {
@@ -241,7 +241,7 @@ int RxRun(const char *filename, const Lstr *program, const Lstr *args, const Lst
       if (!RxLoadFile(file)) {
         bool toolarge = errno == EFBIG;
         if (toolarge) {
-          RxSourceTooLarge(filename);
+          RxRunError(filename, 5, 0);
         } else {
           std::fflush(stdout);
           std::fprintf(stderr, "Error %d running \"%s\": File not found\n", 58, filename);

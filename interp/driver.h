@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <initializer_list>
 
 #include "values/lstr.h"
 
@@ -48,8 +49,9 @@ int RxLoadFile(RxFile *file);
 // that an endless stream cannot exhaust the memory.
 enum class RxSource { Read, Failed, TooLarge };
 RxSource RxReadSource(std::FILE *stream, Lstr *text, uint64_t limit = LMAXLEN);
-// Reports a program text too long to run: error 5, for the program named name.
-void RxSourceTooLarge(const char *name);
+// Reports an error found outside the program's clauses (its text too long to run, its output
+// lost), as "Error N running "name": text" on standard error.
+void RxRunError(const char *name, int errn, int subno, std::initializer_list<const Lstr *> inserts = {});
 
 // Builds the program of the command-line words words[0..count-1], joined by blanks; with
 // wrapper set, inside a loop that reads each standard-input line into LINEIN.

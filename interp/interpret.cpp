@@ -269,6 +269,15 @@ const LabelRec *LabelNamed(const Lstr *v) {
   return rec;
 }
 
+// Where SIGNAL to a defined label goes: labels are never inside INTERPRET code, so SIGNAL ends
+// the strings it leaves, empties the frame's stack and ends any trap handler.
+RxWord *SignalTarget(const LabelRec *rec) {
+  RxEndInterpretFrames();
+  RxStckTop = _Proc[_rx_proc].stackbase;
+  RxCondActive = 0;
+  return reinterpret_cast<RxWord *>(Rxcodestart + rec->offset);
+}
+
 // The interrupt flag, polled at each new clause and on every backward jump.
 inline void PollHalt() {
   if (RxHaltPending) {
@@ -515,20 +524,12 @@ bool RunLoop() {
     BinLeaf *label = LeafOf(*cip++);
     const auto *rec = static_cast<const LabelRec *>(label->value);
     if (!rec || rec->offset == LABEL_UNDEFINED) Lraise(16, 1, {&label->key});
-    // Labels are never inside INTERPRET code: SIGNAL ends the strings it leaves.
-    RxEndInterpretFrames();
-    RxStckTop = _Proc[_rx_proc].stackbase;
-    RxCondActive = 0;
-    cip = reinterpret_cast<RxWord *>(Rxcodestart + rec->offset);
+    cip = SignalTarget(rec);
     trace = _trace;  // a typed line that signals ends with its pause
     RX_NEXT();
   }
   RX_CASE(SIGNALVAL): {
-    const LabelRec *rec = LabelNamed(RxStck[RxStckTop]);
-    RxEndInterpretFrames();
-    RxStckTop = _Proc[_rx_proc].stackbase;
-    RxCondActive = 0;
-    cip = reinterpret_cast<RxWord *>(Rxcodestart + rec->offset);
+    cip = SignalTarget(LabelNamed(RxStck[RxStckTop]));
     trace = _trace;  // a typed line that signals ends with its pause
     RX_NEXT();
   }

@@ -6,7 +6,7 @@
 #include "interp/driver.h"
 #include "interp/error.h"
 #include "interp/pending.h"
-#include "values/errors.h"
+#include "values/recpool.h"
 
 namespace {
 
@@ -22,16 +22,10 @@ void Usage() {
 }
 
 // Builds that check memory free every variable at the end, so that a leak still shows.
-#if defined(QUILL_CHECKALLOC) || defined(__SANITIZE_ADDRESS__)
-constexpr bool kCheckedMemory = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
+#ifdef QUILL_CHECKALLOC
 constexpr bool kCheckedMemory = true;
 #else
-constexpr bool kCheckedMemory = false;
-#endif
-#else
-constexpr bool kCheckedMemory = false;
+constexpr bool kCheckedMemory = kRecordsFromHeap;
 #endif
 
 const char *programname = "<STDIN>";  // for a report after the run
@@ -74,7 +68,7 @@ int Main(int argc, char **argv) {
       RxWordsProgram(program, argv + first, argc - first, wrapper);
     } else {
       if (RxReadSource(stdin, program) == RxSource::TooLarge) {
-        RxSourceTooLarge("<STDIN>");
+        RxRunError("<STDIN>", 5, 0);
         RxFinalize();
         return 5;
       }
@@ -110,12 +104,10 @@ int main(int argc, char **argv) {
   FlushOutput();
   if (outputerror != 0 || std::ferror(stdout)) {
     int failure = outputerror ? outputerror : EIO;
-    Ltemp message, what;
+    Ltemp what;
     Lscpy(what, "standard output: ");
     Lcat(what, std::strerror(failure));
-    Lerrortext(message, 48, 1, {what.get()});
-    std::fprintf(stderr, "Error %d running \"%s\": %.*s\n", 48, programname,
-                 static_cast<int>(message->len), message->buf);
+    RxRunError(programname, 48, 1, {what.get()});
     if ((rc & 0xFF) == 0) rc = 48;
   }
   return rc & 0xFF;

@@ -123,6 +123,14 @@ void Lcat(Lstr* s, const char* text);   // null: nothing; the target takes strin
 int Lcmp(const Lstr* s, const char* text);
 void Lstrcpy(Lstr* target, const Lstr* source);
 void Lstrcat(Lstr* target, const Lstr* source);
+// The eight bytes at p as one word, the first byte most significant: words compare as their
+// bytes do, taken unsigned. The caller makes sure eight bytes are there to read.
+inline uint64_t Lword(const char* p) {
+    uint64_t w;
+    __builtin_memcpy(&w, p, 8);
+    return __builtin_bswap64(w);
+}
+
 // Bytes, then length, then type: the order of the trees. Inline because every tree search
 // runs it at each level; keys are mostly short, so eight bytes are compared at a time.
 inline int _Lstrcmp(const Lstr* a, const Lstr* b) {
@@ -133,11 +141,7 @@ inline int _Lstrcmp(const Lstr* a, const Lstr* b) {
     if (n <= 8 && a->maxlen >= 7 && b->maxlen >= 7) {
         // Short keys: both buffers hold at least eight bytes, so one masked word compares them.
         if (n) {
-            uint64_t x, y;
-            __builtin_memcpy(&x, p, 8);
-            __builtin_memcpy(&y, q, 8);
-            x = __builtin_bswap64(x) >> (64 - 8 * n);
-            y = __builtin_bswap64(y) >> (64 - 8 * n);
+            uint64_t x = Lword(a->buf) >> (64 - 8 * n), y = Lword(b->buf) >> (64 - 8 * n);
             if (x != y) return x < y ? -1 : 1;
         }
         i = n;

@@ -5,14 +5,6 @@
 #include <new>
 #include <sys/mman.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define RECPOOL_HEAP 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define RECPOOL_HEAP 1
-#endif
-#endif
-
 namespace {
 
 // Blocks are mapped from the system directly: a request this large from the heap would make it

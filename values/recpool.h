@@ -6,6 +6,21 @@
 
 #include <cstddef>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define RECPOOL_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define RECPOOL_HEAP 1
+#endif
+#endif
+
+// True in sanitizer builds, whose records come from the heap one by one.
+#ifdef RECPOOL_HEAP
+inline constexpr bool kRecordsFromHeap = true;
+#else
+inline constexpr bool kRecordsFromHeap = false;
+#endif
+
 class RecordPool {
  public:
   // size and align of the records; align a power of two no larger than 4096.

@@ -346,7 +346,9 @@ TEST(BinTree, ShortAndLongKeysKeepUnsignedByteOrder) {
     Lstr tight{copy.data(), static_cast<uint32_t>(copy.size()), static_cast<uint32_t>(copy.size()), LSTRING};
     BinLeaf *leaf = BinFind(&t, &tight);
     EXPECT_EQ(leaf != nullptr, present);
-    if (leaf) EXPECT_EQ(Text(leaf->key), k);
+    if (leaf) {
+      EXPECT_EQ(Text(leaf->key), k);
+    }
   }
   BinDisposeLeaf(&t, t.root, nullptr);
 }
