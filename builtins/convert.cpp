@@ -159,7 +159,9 @@ void R_trunc(int32_t code) {
   // Decimal digits are cut, never rounded: TRUNC(0.999,2) is 0.99.
   const Decimal d = DecimalOf(v);
   const int64_t have = static_cast<int64_t>(d.digits.size());
-  auto digit = [&](int64_t i) { return i >= 0 && i < have ? d.digits[static_cast<size_t>(i)] : '0'; };
+  auto digit = [&](int64_t i) {
+    return i >= 0 && i < have ? d.digits[static_cast<size_t>(i)] : '0';
+  };
   std::string text(d.point > 0 ? 0 : 1, '0');
   for (int64_t i = 0; i < d.point; i++) text += digit(i);
   text += '.';

@@ -51,14 +51,9 @@ void R_arg(int32_t code) {
     return;
   }
   switch (RxArgOption(2, 0)) {
-    case 'E':
-      Licpy(Rxarg.r, a ? 1 : 0);
-      break;
-    case 'O':
-      Licpy(Rxarg.r, a ? 0 : 1);
-      break;
-    default:
-      RxBadCall();
+    case 'E': Licpy(Rxarg.r, a ? 1 : 0); break;
+    case 'O': Licpy(Rxarg.r, a ? 0 : 1); break;
+    default: RxBadCall();
   }
 }
 
@@ -100,8 +95,7 @@ void R_O(int32_t code) {
       Licpy(r, removed);
       break;
     }
-    default:
-      RxBadCode();
+    default: RxBadCode();
   }
 }
 
@@ -143,8 +137,7 @@ void R_C(int32_t code) {
       Lscpy(r, text);
       break;
     }
-    default:
-      RxBadCode();
+    default: RxBadCode();
   }
 }
 
@@ -171,7 +164,7 @@ struct AddrEntry {
   std::string name;
 };
 std::vector<AddrEntry> addrs;
-constexpr int32_t kAddrShift = 20;               // bytes addressable within one part
+constexpr int32_t kAddrShift = 20;  // bytes addressable within one part
 constexpr int32_t kAddrEntries = (1 << 11) - 1;  // addresses stay positive 32-bit numbers
 
 int32_t AddrOf(int32_t level, char part, const Lstr *name) {
@@ -217,15 +210,9 @@ Span Resolve(int32_t address) {
   Variable *var = static_cast<Variable *>(leaf->value);
   Span s{};
   switch (e.part) {
-    case 'D':
-      s = {reinterpret_cast<unsigned char *>(var->value.buf), var->value.len, true};
-      break;
-    case 'L':
-      s = {reinterpret_cast<unsigned char *>(&var->value), sizeof(Lstr), false};
-      break;
-    default:
-      s = {reinterpret_cast<unsigned char *>(&leaf->value), sizeof(void *), false};
-      break;
+    case 'D': s = {reinterpret_cast<unsigned char *>(var->value.buf), var->value.len, true}; break;
+    case 'L': s = {reinterpret_cast<unsigned char *>(&var->value), sizeof(Lstr), false}; break;
+    default: s = {reinterpret_cast<unsigned char *>(&leaf->value), sizeof(void *), false}; break;
   }
   if (offset > s.n) RxBadCall();
   return {s.p + offset, s.n - offset, s.writable};
@@ -246,7 +233,8 @@ void StemStored(const Lstr *pool, const Lstr *name) {
   if (level < 0 || level > _rx_proc) return;
   Ltemp upper;
   UpperName(upper, name);
-  const char *dot = upper->len ? static_cast<const char *>(memchr(upper->buf, '.', upper->len)) : nullptr;
+  const char *dot = upper->len ? static_cast<const char *>(memchr(upper->buf, '.', upper->len))
+                               : nullptr;
   if (!dot || dot != upper->buf + upper->len - 1 || Ldatatype(upper, 'S') != 1) return;
   int found = 0;
   BinLeaf *leaf = RxVarFindOld(_Proc[level].scope, upper, &found);
@@ -303,8 +291,7 @@ void R_SoSoS(int32_t code) {
       }
       break;
     }
-    default:
-      RxBadCode();
+    default: RxBadCode();
   }
 }
 

@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "builtins/table.h"
+#include "interp/conditions.h"
 #include "interp/dataqueue.h"
 #include "interp/driver.h"
-#include "interp/conditions.h"
 #include "interp/frames.h"
 #include "interp/literals.h"
 #include "interp/trace.h"

@@ -126,7 +126,8 @@ void Passed(StreamEntry &e, const char *p, size_t n) {
     LineLost(e);
     return;
   }
-  for (const char *q = p, *end = p + n; (q = static_cast<const char *>(memchr(q, '\n', end - q))); q++)
+  for (const char *q = p, *end = p + n; (q = static_cast<const char *>(memchr(q, '\n', end - q)));
+       q++)
     e.line++;
   e.linestart = p[n - 1] == '\n';
   Mark(e);
@@ -160,7 +161,8 @@ void EnsureLine(StreamEntry &e) {
     char chunk[8192];
     long left = pos;
     while (left > 0) {
-      const size_t want = left < static_cast<long>(sizeof chunk) ? static_cast<size_t>(left) : sizeof chunk;
+      const size_t want = left < static_cast<long>(sizeof chunk) ? static_cast<size_t>(left)
+                                                                 : sizeof chunk;
       const size_t got = std::fread(chunk, 1, want, f);
       for (size_t i = 0; i < got; i++)
         if (chunk[i] == '\n') line++;
@@ -279,7 +281,8 @@ void RxDoneFiles() {
   for (int32_t i = 0; i < file_size; i++) {
     StreamEntry &e = file[i];
     if (!e.name) continue;
-    const bool own = !IsStandard(e) || (e.stream != stdin && e.stream != stdout && e.stream != stderr);
+    const bool own = !IsStandard(e) ||
+                     (e.stream != stdin && e.stream != stdout && e.stream != stderr);
     if (own && e.stream) std::fclose(e.stream);
     _Lfree(e.name);
   }
@@ -576,10 +579,9 @@ struct StreamCommand {
 };
 
 constexpr StreamCommand kCommands[] = {
-    {"READ", "r"},          {"READBINARY", "rb"},    {"WRITE", "w"},
-    {"WRITEBINARY", "wb"},  {"APPEND", "a+"},        {"APPENDBINARY", "ab+"},
-    {"UPDATE", "r+"},       {"UPDATEBINARY", "rb+"}, {"CREATE", "w+"},
-    {"CREATEBINARY", "wb+"}, {"CLOSE", nullptr},     {"FLUSH", nullptr},
+    {"READ", "r"},      {"READBINARY", "rb"},    {"WRITE", "w"},     {"WRITEBINARY", "wb"},
+    {"APPEND", "a+"},   {"APPENDBINARY", "ab+"}, {"UPDATE", "r+"},   {"UPDATEBINARY", "rb+"},
+    {"CREATE", "w+"},   {"CREATEBINARY", "wb+"}, {"CLOSE", nullptr}, {"FLUSH", nullptr},
     {"RESET", nullptr},
 };
 

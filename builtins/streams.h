@@ -8,17 +8,17 @@
 #include "values/lstr.h"
 
 struct StreamEntry {
-  Lstr *name;     // upper-cased stream name; null when the entry is free
-  FILE *stream;   // null when free
-  int64_t line;   // current line for LINEIN and LINEOUT; 0 when it must be counted again
+  Lstr *name;  // upper-cased stream name; null when the entry is free
+  FILE *stream;  // null when free
+  int64_t line;  // current line for LINEIN and LINEOUT; 0 when it must be counted again
   int64_t lines;  // cached count of the whole file's lines; -1 when unknown
-  int64_t size;   // the file's size and change time when `lines` was counted
+  int64_t size;  // the file's size and change time when `lines` was counted
   int64_t mtime;
-  bool linestart; // the position is the start of line `line` (LINES may use the cache)
+  bool linestart;  // the position is the start of line `line` (LINES may use the cache)
   bool seekable;  // a regular file: positions, line counts and the cache apply
-  int dir;        // last transfer: 0 none since a seek, 1 read, 2 write
-  long linepos;   // the byte position at which `line` was last known to hold
-  long tailpos;   // end of a file opened for writing whose last line has no line end; else -1
+  int dir;  // last transfer: 0 none since a seek, 1 read, 2 write
+  long linepos;  // the byte position at which `line` was last known to hold
+  long tailpos;  // end of a file opened for writing whose last line has no line end; else -1
 };
 
 extern StreamEntry *file;

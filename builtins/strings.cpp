@@ -114,9 +114,7 @@ void R_SS(int32_t code) {
   RxArgCount(2, 2);
   const Lstr *a = RxArgNeed(1), *b = RxArgNeed(2);
   switch (code) {
-    case 76:
-      Licpy(Rxarg.r, Lcountstr(a, b));
-      break;
+    case 76: Licpy(Rxarg.r, Lcountstr(a, b)); break;
     case 42: {
       // The environment keeps its own copies of name and value (setenv), so nothing the
       // program frees later is ever left in it.
@@ -131,8 +129,7 @@ void R_SS(int32_t code) {
       Licpy(Rxarg.r, bad ? -1 : setenv(name->buf, value->buf, 1) == 0 ? 0 : -1);
       break;
     }
-    default:
-      RxBadCode();
+    default: RxBadCode();
   }
 }
 
@@ -240,7 +237,6 @@ void R_S(int32_t code) {
       Lscpy(r, found ? "VAR" : "LIT");
       break;
     }
-    default:
-      RxBadCode();
+    default: RxBadCode();
   }
 }

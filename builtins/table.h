@@ -13,7 +13,7 @@
 using BuiltinHandler = void (*)(int32_t code);
 
 struct BuiltinEntry {
-  const char *name;        // upper case; null in a registered entry (its name is the tree key)
+  const char *name;  // upper case; null in a registered entry (its name is the tree key)
   BuiltinHandler handler;
   int32_t code;
 };

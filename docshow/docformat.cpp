@@ -86,7 +86,7 @@ bool LzwDecode(const uint8_t* in, size_t n, size_t expanded, std::string& out) {
   out.reserve(expanded);
   int next = kFirstCode;
   bool wrapped = false;  // entries at and above `next` still hold the previous round's strings
-  size_t block = 0;      // byte offset of the current block
+  size_t block = 0;  // byte offset of the current block
   while (out.size() < expanded) {
     int width = code_width(next);
     for (int i = 0; i < kCodesPerBlock && out.size() < expanded; ++i) {
@@ -98,8 +98,8 @@ bool LzwDecode(const uint8_t* in, size_t n, size_t expanded, std::string& out) {
       int code = static_cast<int>((bits >> (bit % 8)) & ((1u << width) - 1));
       // A code must name a finished entry: in the first round one below `next`, later any
       // entry but the one being redefined and the last, which never receives its byte.
-      if (code >= kFirstCode &&
-          (code == next || code == kLastCode || (!wrapped && code > next))) return false;
+      if (code >= kFirstCode && (code == next || code == kLastCode || (!wrapped && code > next)))
+        return false;
       t.prefix[next] = static_cast<uint16_t>(code);
       int x = code, steps = 0;
       while (x >= kFirstCode) {
@@ -172,7 +172,8 @@ void LoadPage(const DocFile& doc, int page, PageLines& out) {
     std::string record(r, '\0');
     if (!ReadAt(doc, e.record_pos + 2, record.data(), r)) damaged("page record beyond the file");
     if (e.lines > 0) {
-      if (!LzwExpand(record, out.text)) damaged("page " + std::to_string(page) + " does not expand");
+      if (!LzwExpand(record, out.text))
+        damaged("page " + std::to_string(page) + " does not expand");
     } else {
       out.text = std::move(record);
     }
@@ -197,7 +198,8 @@ std::string PageLine(const DocFile& doc, const PageLines& lines, int k) {
   int16_t len = lines.len[static_cast<size_t>(k - 1)];
   int64_t pos = lines.pos[static_cast<size_t>(k - 1)];
   if (len == 0) return "";
-  if (doc.trailer.compressed) return lines.text.substr(static_cast<size_t>(pos), static_cast<size_t>(len));
+  if (doc.trailer.compressed)
+    return lines.text.substr(static_cast<size_t>(pos), static_cast<size_t>(len));
   std::string bytes(static_cast<size_t>(len < 0 ? -len : len), '\0');
   if (!ReadAt(doc, pos, bytes.data(), bytes.size())) damaged("line no longer readable");
   return len < 0 ? UnpackLine(bytes) : bytes;

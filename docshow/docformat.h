@@ -16,10 +16,10 @@ constexpr int kScreenTextRows = 23;
 // The fields of the 370-byte trailer that the viewer reads.
 struct DocTrailer {
   uint16_t signature = 0;
-  std::string title;        // 39 bytes, blank-padded
+  std::string title;  // 39 bytes, blank-padded
   std::string destination;  // 18 bytes, blank-padded
-  int32_t index_pos = 0;    // file position of page-index entry 0
-  int16_t pages = 0;        // N: pages 1 to N; page 0 holds the messages
+  int32_t index_pos = 0;  // file position of page-index entry 0
+  int16_t pages = 0;  // N: pages 1 to N; page 0 holds the messages
   int16_t lines_per_page = 0;
   int32_t first_line = 0;  // shown first when the start option has no usable page number
   uint16_t title_attr = 0, mono_attr = 0, colour_attr = 0;

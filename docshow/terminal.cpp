@@ -17,22 +17,21 @@
 namespace {
 
 const char* const kCp437[256] = {
-    " ", "☺", "☻", "♥", "♦", "♣", "♠", "•", "◘", "○", "◙", "♂", "♀", "♪", "♫", "☼",
-    "►", "◄", "↕", "‼", "¶", "§", "▬", "↨", "↑", "↓", "→", "←", "∟", "↔", "▲", "▼",
-    " ", "!", "\"", "#", "$", "%", "&", "'", "(", ")", "*", "+", ",", "-", ".", "/",
-    "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", ":", ";", "<", "=", ">", "?",
-    "@", "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O",
-    "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z", "[", "\\", "]", "^", "_",
-    "`", "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n", "o",
-    "p", "q", "r", "s", "t", "u", "v", "w", "x", "y", "z", "{", "|", "}", "~", "⌂",
-    "Ç", "ü", "é", "â", "ä", "à", "å", "ç", "ê", "ë", "è", "ï", "î", "ì", "Ä", "Å",
-    "É", "æ", "Æ", "ô", "ö", "ò", "û", "ù", "ÿ", "Ö", "Ü", "¢", "£", "¥", "₧", "ƒ",
-    "á", "í", "ó", "ú", "ñ", "Ñ", "ª", "º", "¿", "⌐", "¬", "½", "¼", "¡", "«", "»",
-    "░", "▒", "▓", "│", "┤", "╡", "╢", "╖", "╕", "╣", "║", "╗", "╝", "╜", "╛", "┐",
-    "└", "┴", "┬", "├", "─", "┼", "╞", "╟", "╚", "╔", "╩", "╦", "╠", "═", "╬", "╧",
-    "╨", "╤", "╥", "╙", "╘", "╒", "╓", "╫", "╪", "┘", "┌", "█", "▄", "▌", "▐", "▀",
-    "α", "ß", "Γ", "π", "Σ", "σ", "µ", "τ", "Φ", "Θ", "Ω", "δ", "∞", "φ", "ε", "∩",
-    "≡", "±", "≥", "≤", "⌠", "⌡", "÷", "≈", "°", "∙", "·", "√", "ⁿ", "²", "■", "\u00A0",
+    " ", "☺", "☻",  "♥",      "♦", "♣", "♠", "•", "◘", "○", "◙", "♂", "♀", "♪", "♫", "☼", "►",  "◄",
+    "↕", "‼", "¶",  "§",      "▬", "↨", "↑", "↓", "→", "←", "∟", "↔", "▲", "▼", " ", "!", "\"", "#",
+    "$", "%", "&",  "'",      "(", ")", "*", "+", ",", "-", ".", "/", "0", "1", "2", "3", "4",  "5",
+    "6", "7", "8",  "9",      ":", ";", "<", "=", ">", "?", "@", "A", "B", "C", "D", "E", "F",  "G",
+    "H", "I", "J",  "K",      "L", "M", "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X",  "Y",
+    "Z", "[", "\\", "]",      "^", "_", "`", "a", "b", "c", "d", "e", "f", "g", "h", "i", "j",  "k",
+    "l", "m", "n",  "o",      "p", "q", "r", "s", "t", "u", "v", "w", "x", "y", "z", "{", "|",  "}",
+    "~", "⌂", "Ç",  "ü",      "é", "â", "ä", "à", "å", "ç", "ê", "ë", "è", "ï", "î", "ì", "Ä",  "Å",
+    "É", "æ", "Æ",  "ô",      "ö", "ò", "û", "ù", "ÿ", "Ö", "Ü", "¢", "£", "¥", "₧", "ƒ", "á",  "í",
+    "ó", "ú", "ñ",  "Ñ",      "ª", "º", "¿", "⌐", "¬", "½", "¼", "¡", "«", "»", "░", "▒", "▓",  "│",
+    "┤", "╡", "╢",  "╖",      "╕", "╣", "║", "╗", "╝", "╜", "╛", "┐", "└", "┴", "┬", "├", "─",  "┼",
+    "╞", "╟", "╚",  "╔",      "╩", "╦", "╠", "═", "╬", "╧", "╨", "╤", "╥", "╙", "╘", "╒", "╓",  "╫",
+    "╪", "┘", "┌",  "█",      "▄", "▌", "▐", "▀", "α", "ß", "Γ", "π", "Σ", "σ", "µ", "τ", "Φ",  "Θ",
+    "Ω", "δ", "∞",  "φ",      "ε", "∩", "≡", "±", "≥", "≤", "⌠", "⌡", "÷", "≈", "°", "∙", "·",  "√",
+    "ⁿ", "²", "■",  "\u00A0",
 };
 
 // Screen colours in the adapter's order (blue is 1, red 4) to ANSI's (red 1, blue 4).
@@ -73,14 +72,24 @@ int csi_key(const std::vector<int>& params, int final_byte) {
     }
     if (mod != 1) return 0;
     switch (p1) {
-      case 1: case 7: return -71;
+      case 1:
+      case 7: return -71;
       case 2: return -82;
       case 3: return -83;
-      case 4: case 8: return -79;
+      case 4:
+      case 8: return -79;
       case 5: return -73;
       case 6: return -81;
-      case 11: case 12: case 13: case 14: case 15: return -59 - (p1 - 11);
-      case 17: case 18: case 19: case 20: case 21: return -64 - (p1 - 17);
+      case 11:
+      case 12:
+      case 13:
+      case 14:
+      case 15: return -59 - (p1 - 11);
+      case 17:
+      case 18:
+      case 19:
+      case 20:
+      case 21: return -64 - (p1 - 17);
       case 23: return -133;
       case 24: return -134;
       case 25: return -86;  // shifted F3 on consoles that number it F13
@@ -112,7 +121,7 @@ struct TermState {
   Screen shown;
   bool first = true;
   std::string input;  // bytes read but not yet decoded
-  bool eof = false;   // the keyboard is gone: every further key is Esc, which ends the viewer
+  bool eof = false;  // the keyboard is gone: every further key is Esc, which ends the viewer
 };
 TermState g_term;
 volatile sig_atomic_t g_signal = 0;
@@ -180,9 +189,11 @@ void RenderDiff(const Screen& now, Screen& shown, bool full, std::string& out) {
       at_col = c + 1;
     }
   }
-  if (full || now.cursor_row != shown.cursor_row || now.cursor_col != shown.cursor_col || attr != -1)
+  if (full || now.cursor_row != shown.cursor_row || now.cursor_col != shown.cursor_col ||
+      attr != -1)
     append_move(out, now.cursor_row, now.cursor_col);
-  if (full || now.cursor_visible != shown.cursor_visible) out += now.cursor_visible ? "\033[?25h" : "\033[?25l";
+  if (full || now.cursor_visible != shown.cursor_visible)
+    out += now.cursor_visible ? "\033[?25h" : "\033[?25l";
   shown.cursor_row = now.cursor_row;
   shown.cursor_col = now.cursor_col;
   shown.cursor_visible = now.cursor_visible;

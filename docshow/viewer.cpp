@@ -116,7 +116,9 @@ std::string VisibleText(const std::string& line) {
 }
 
 std::string GetMessage(const Viewer& v, int k, const std::string& insert) {
-  std::string m = k >= 1 && k < static_cast<int>(v.messages.size()) ? v.messages[static_cast<size_t>(k)] : "";
+  std::string m = k >= 1 && k < static_cast<int>(v.messages.size())
+                      ? v.messages[static_cast<size_t>(k)]
+                      : "";
   size_t at = m.find("&&");
   if (at != std::string::npos) m.replace(at, 2, insert);
   return m;
@@ -194,11 +196,13 @@ void DrawLine(Viewer& v, int r) {
   for (int c = 1; c <= kCols; ++c) {
     size_t pos = static_cast<size_t>(v.offset + c - 2);  // 0-based text position
     bool inside = pos < chars.size();
-    v.scr.cells[row - 1][c - 1] = {inside ? static_cast<uint8_t>(chars[pos]) : static_cast<uint8_t>(' '),
-                                   inside ? attrs[pos] : end_attr};
+    v.scr.cells[row - 1][c - 1] = {
+        inside ? static_cast<uint8_t>(chars[pos]) : static_cast<uint8_t>(' '),
+        inside ? attrs[pos] : end_attr};
   }
   if (v.offset > 1) v.scr.cells[row - 1][0].ch = 0xAE;
-  if (static_cast<int64_t>(trim_right(chars).size()) > v.offset + 82) v.scr.cells[row - 1][kCols - 1].ch = 0xAF;
+  if (static_cast<int64_t>(trim_right(chars).size()) > v.offset + 82)
+    v.scr.cells[row - 1][kCols - 1].ch = 0xAF;
 }
 
 void Redraw(Viewer& v) {
@@ -249,7 +253,8 @@ void FindText(Viewer& v) {
   int saved_page = v.cache_page;
   int64_t saved_top = v.top;
   int d = v.direction;
-  int64_t line = v.last_match ? (d > 0 ? v.last_match : v.last_match - 2) : (d > 0 ? v.top : v.top - 2);
+  int64_t line = v.last_match ? (d > 0 ? v.last_match : v.last_match - 2)
+                              : (d > 0 ? v.top : v.top - 2);
   if (line >= 1 && line <= v.last_line && !in_cache(v, line)) MovePages(v, cache_page_for(v, line));
   ShowMessage(v, kMsgSearching, std::to_string(v.cache_page));
   for (;; line += d) {
@@ -257,7 +262,8 @@ void FindText(Viewer& v) {
     if (!in_cache(v, line)) {
       if (d > 0 ? v.cache_page >= v.N - 1 : v.cache_page <= 1) break;
       int p = std::clamp(v.cache_page + 2 * d, 1, std::max(1, v.N - 1));
-      if (line < page_start(v, p) || line >= page_start(v, p) + 2 * page_span(v)) p = cache_page_for(v, line);
+      if (line < page_start(v, p) || line >= page_start(v, p) + 2 * page_span(v))
+        p = cache_page_for(v, line);
       MovePages(v, p);
       ShowMessage(v, kMsgSearching, std::to_string(v.cache_page));
     }
@@ -307,7 +313,8 @@ void ShowMatch(Viewer& v) {
     std::string text = vis.substr(static_cast<size_t>(v.match_col - 1), static_cast<size_t>(len));
     for (int i = 0; i < len; ++i)
       if (col + i >= 1 && col + i <= kCols)
-        v.scr.cells[row - 1][col + i - 1] = {static_cast<uint8_t>(text[static_cast<size_t>(i)]), hi};
+        v.scr.cells[row - 1][col + i - 1] = {static_cast<uint8_t>(text[static_cast<size_t>(i)]),
+                                             hi};
   }
   ShowMessage(v, kMsgMatchShown);
 }
@@ -345,25 +352,26 @@ bool OtherKeys(Viewer& v, int k) {
   switch (k) {
     case kKeyF2: {
       int ended = 0;
-      std::string dest = Prompt(v, kMsgDestination, 32, trim_right(v.doc.trailer.destination), ended);
+      std::string dest = Prompt(v, kMsgDestination, 32, trim_right(v.doc.trailer.destination),
+                                ended);
       if (ended == kKeyEnter) WritePages(v, 1, v.N, dest);
       ShowMessage(v, kMsgStatus);
       return false;
     }
-    case 'F': case 'f':
+    case 'F':
+    case 'f':
       v.text_attr = static_cast<uint8_t>((v.text_attr & 0xF0) | ((v.text_attr + 1) & 0x0F));
       full_redraw(v);
       return false;
-    case 'B': case 'b':
-      v.text_attr = static_cast<uint8_t>((v.text_attr & 0x8F) | ((((v.text_attr >> 4) + 1) & 0x07) << 4));
+    case 'B':
+    case 'b':
+      v.text_attr = static_cast<uint8_t>((v.text_attr & 0x8F) |
+                                         ((((v.text_attr >> 4) + 1) & 0x07) << 4));
       full_redraw(v);
       return false;
-    case kKeyEsc:
-      return !v.match_shown;  // while a match is shown Esc only ends its display
-    case kKeyF10:
-      return true;
-    default:
-      return false;
+    case kKeyEsc: return !v.match_shown;  // while a match is shown Esc only ends its display
+    case kKeyF10: return true;
+    default: return false;
   }
 }
 
@@ -414,7 +422,8 @@ void ViewerStart(Viewer& v, const std::string& command_line) {
   PageLines page0;
   LoadPage(v.doc, 0, page0);
   v.messages.assign(kMessageCount + 1, "");
-  for (int k = 1; k <= kMessageCount; ++k) v.messages[static_cast<size_t>(k)] = PageLine(v.doc, page0, k);
+  for (int k = 1; k <= kMessageCount; ++k)
+    v.messages[static_cast<size_t>(k)] = PageLine(v.doc, page0, k);
   v.last_line = (v.N - 1) * page_span(v) + PageLineCount(v.doc, v.N);
 
   std::string cmd = upper(command_line);
@@ -438,7 +447,8 @@ void ViewerStart(Viewer& v, const std::string& command_line) {
   int col = t.page_numbers ? 2 : 40 - static_cast<int>(title.size()) / 2;
   ScrPut(v.scr, kTitleRow, col, title, v.title_attr);
   ShowMessage(v, kMsgStatus);
-  for (int r = kFirstTextRow; r <= kLastTextRow; ++r) ScrPut(v.scr, r, 1, std::string(kCols, ' '), v.text_attr);
+  for (int r = kFirstTextRow; r <= kLastTextRow; ++r)
+    ScrPut(v.scr, r, 1, std::string(kCols, ' '), v.text_attr);
 }
 
 int KeyLoop(Viewer& v) {
@@ -466,8 +476,7 @@ int KeyLoop(Viewer& v) {
       v.match_shown = true;
     }
     int k;
-    while ((k = v.key(true)) == 0) {
-    }
+    while ((k = v.key(true)) == 0) {}
     switch (k) {
       case kKeyUp: --v.top; break;
       case kKeyDown: ++v.top; break;
@@ -493,7 +502,8 @@ int KeyLoop(Viewer& v) {
         int ended = 0;
         std::string text = Prompt(v, kMsgPagePrompt, 6, "", ended);
         int64_t n = ended == kKeyEnter ? page_option(text) : 0;
-        if (n != 0) v.top = page_start(v, std::clamp<int64_t>(n, -1, static_cast<int64_t>(v.N) + 1));
+        if (n != 0)
+          v.top = page_start(v, std::clamp<int64_t>(n, -1, static_cast<int64_t>(v.N) + 1));
         ShowMessage(v, kMsgStatus);
         break;
       }

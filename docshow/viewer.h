@@ -12,10 +12,25 @@
 
 // Key codes: characters are positive, extended keys negative scan codes.
 enum Key : int {
-  kKeyBackspace = 8, kKeyEnter = 13, kKeyEsc = 27, kKeySpace = 32,
-  kKeyF2 = -60, kKeyF3 = -61, kKeyF4 = -62, kKeyF10 = -68, kKeyHome = -71, kKeyUp = -72,
-  kKeyPgUp = -73, kKeyLeft = -75, kKeyRight = -77, kKeyEnd = -79, kKeyDown = -80,
-  kKeyPgDn = -81, kKeyIns = -82, kKeyDel = -83, kKeyShiftF3 = -86,
+  kKeyBackspace = 8,
+  kKeyEnter = 13,
+  kKeyEsc = 27,
+  kKeySpace = 32,
+  kKeyF2 = -60,
+  kKeyF3 = -61,
+  kKeyF4 = -62,
+  kKeyF10 = -68,
+  kKeyHome = -71,
+  kKeyUp = -72,
+  kKeyPgUp = -73,
+  kKeyLeft = -75,
+  kKeyRight = -77,
+  kKeyEnd = -79,
+  kKeyDown = -80,
+  kKeyPgDn = -81,
+  kKeyIns = -82,
+  kKeyDel = -83,
+  kKeyShiftF3 = -86,
 };
 
 // Reads a key: with wait false it answers 0 when none is waiting.

@@ -93,8 +93,7 @@ BinLeaf *LeafBalance(BinLeaf *subtree) {
 BinLeaf *LeafConstruct(BinLeaf **next, size_t n) {
   BinLeaf *root;
   switch (n) {
-    case 0:
-      return nullptr;
+    case 0: return nullptr;
     case 1:
       root = *next;
       *next = root->right;
@@ -106,8 +105,7 @@ BinLeaf *LeafConstruct(BinLeaf **next, size_t n) {
       root->left = nullptr;
       root->right->left = root->right->right = nullptr;
       return root;
-    default:
-      break;
+    default: break;
   }
   size_t b = n / 2;
   BinLeaf *left = LeafConstruct(next, b);
@@ -191,7 +189,8 @@ void Rebalance(BinTree *tree, BinLeaf *const *path, int depth) {
       size_t mark = side.size();
       side.push_back(a);
       order.swap(side);  // Collect appends to order
-      bool in = Collect(fromleft ? a->right : a->left, limit == SIZE_MAX ? SIZE_MAX : mark + 1 + limit, !fromleft);
+      bool in = Collect(fromleft ? a->right : a->left,
+                        limit == SIZE_MAX ? SIZE_MAX : mark + 1 + limit, !fromleft);
       order.swap(side);
       if (!in) break;
       size_t n = side.size() - mark - 1;
@@ -222,9 +221,7 @@ void Rebalance(BinTree *tree, BinLeaf *const *path, int depth) {
     before.resize(bestbefore);
     std::reverse(before.begin(), before.end());
     before.insert(before.end(), order.begin(), order.begin() + static_cast<ptrdiff_t>(bestafter));
-  } catch (const std::bad_alloc &) {
-    return;
-  }
+  } catch (const std::bad_alloc &) { return; }
   BinLeaf *sub = Construct(before.data(), n);
   if (best == 0) {
     tree->root = sub;
@@ -348,7 +345,8 @@ bool SureToRebuild(int32_t items, int depth) {
 
 // Hangs a new leaf of key (its buffer taken over, or copied) and value at link, below the
 // depth ancestors in path, and rebuilds when it went too deep.
-BinLeaf *Hang(BinTree *tree, BinLeaf **link, BinLeaf **path, int depth, Lstr *key, void *value, bool take) {
+BinLeaf *Hang(BinTree *tree, BinLeaf **link, BinLeaf **path, int depth, Lstr *key, void *value,
+              bool take) {
   BinLeaf *leaf = NewLeaf();
   *leaf = BinLeaf{Lstr{}, nullptr, nullptr, value};
   try {
@@ -378,7 +376,8 @@ BinLeaf *Insert(BinTree *tree, Lstr *key, void *value, bool take, bool *added) {
   BinLeaf *path[kPathMax + 1];
   int depth = 0;  // ancestors of the new leaf
   BinLeaf **link = nullptr;
-  BinLeaf *found = WithOrder(key, [&](const auto &cmp) { return Descend(tree, cmp, path, &depth, &link); });
+  BinLeaf *found = WithOrder(
+      key, [&](const auto &cmp) { return Descend(tree, cmp, path, &depth, &link); });
   *added = !found;
   if (found) return found;
   return Hang(tree, link, path, depth, key, value, take);
@@ -410,7 +409,8 @@ BinLeaf *BinFind(const BinTree *tree, const Lstr *key) {
 BinLeaf *BinFindSpot(BinTree *tree, const Lstr *key, BinSpot *spot) {
   int depth = 0;
   BinLeaf **link = nullptr;
-  BinLeaf *found = WithOrder(key, [&](const auto &cmp) { return Descend(tree, cmp, spot->path, &depth, &link); });
+  BinLeaf *found = WithOrder(
+      key, [&](const auto &cmp) { return Descend(tree, cmp, spot->path, &depth, &link); });
   spot->tree = nullptr;
   if (found) return found;
   if (depth > kPathMax) return nullptr;  // too deep to record: the add walks again
@@ -481,8 +481,7 @@ void BinBalance(BinTree *tree) {
     order.clear();
     order.reserve(static_cast<size_t>(tree->items));
     listed = Collect(tree->root, SIZE_MAX, false);
-  } catch (const std::bad_alloc &) {
-  }
+  } catch (const std::bad_alloc &) {}
   if (listed && order.size() == static_cast<size_t>(tree->items)) {
     tree->root = Construct(order.data(), order.size());
   } else {

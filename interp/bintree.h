@@ -10,17 +10,17 @@
 constexpr int32_t BIN_BALANCEDEPTH = 7;
 
 struct BinLeaf {
-  Lstr key;            // owned: the leaf took the key's buffer over
-  BinLeaf *left;       // smaller keys
-  BinLeaf *right;      // greater keys
-  void *value;         // the owner's data
+  Lstr key;  // owned: the leaf took the key's buffer over
+  BinLeaf *left;  // smaller keys
+  BinLeaf *right;  // greater keys
+  void *value;  // the owner's data
 };
 
 struct BinTree {
   BinLeaf *root = nullptr;
   int32_t items = 0;
-  int32_t maxdepth = 0;                       // deepest insertion since the last whole rebuild
-  int32_t balancedepth = BIN_BALANCEDEPTH;    // deeper insertions trigger a rebuild
+  int32_t maxdepth = 0;  // deepest insertion since the last whole rebuild
+  int32_t balancedepth = BIN_BALANCEDEPTH;  // deeper insertions trigger a rebuild
 };
 
 // Releases a leaf's data when the leaf is deleted or the tree disposed.
@@ -38,11 +38,11 @@ BinLeaf *BinFindAdd(BinTree *tree, const Lstr *key, bool *added);
 // without walking the tree again. It holds while no tree changes; BinAddSpot checks that.
 constexpr int BIN_PATHMAX = 256;  // deeper paths are not followed leaf by leaf
 struct BinSpot {
-  BinTree *tree = nullptr;   // null: no spot
-  uint64_t stamp = 0;        // the trees' change count when it was taken
-  Lstr key{};                // a copy of the key searched (owned)
+  BinTree *tree = nullptr;  // null: no spot
+  uint64_t stamp = 0;  // the trees' change count when it was taken
+  Lstr key{};  // a copy of the key searched (owned)
   BinLeaf **link = nullptr;  // where a leaf of the key would hang
-  int depth = 0;             // its ancestors
+  int depth = 0;  // its ancestors
   BinLeaf *path[BIN_PATHMAX + 1];
 };
 // BinFind that, on a miss, records the spot (a hit clears it).

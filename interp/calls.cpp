@@ -136,7 +136,8 @@ Lstr *VariableOf(Scope *scope, const Target &t) {
   const Lstr tail = View(t.tail);
   if (sl) {
     if (Scope *elements = VarOf(sl)->stem) {
-      if (BinLeaf *el = BinFind(TailTree(elements, &tail), &tail)) return static_cast<Lstr *>(el->value);
+      if (BinLeaf *el = BinFind(TailTree(elements, &tail), &tail))
+        return static_cast<Lstr *>(el->value);
     }
   }
   const Lstr *saved = varname;
@@ -350,7 +351,8 @@ int I_CallFunction() {
       // The frame is pushed, but VarScope is still the caller's until PROCEDURE below.
       Target &t = TargetOf(_rx_proc);
       t.redirected = false;
-      const std::size_t offset = static_cast<std::size_t>(reinterpret_cast<char *>(cip - 1) - Rxcodestart);
+      const std::size_t offset = static_cast<std::size_t>(reinterpret_cast<char *>(cip - 1) -
+                                                          Rxcodestart);
       ProtectPending(lo, slot, offset, t);
       // A result slot that is a variable is the assignment's target; should the clause not
       // have shown it, its name is searched for.
@@ -371,7 +373,8 @@ int I_CallFunction() {
       f.id = Rx_id = _procidcnt;
       f.scope = VarScope = RxScopeMalloc();
       const RxWord n = entry[1];
-      for (RxWord i = 0; i < n; i++) RxVarExpose(VarScope, reinterpret_cast<BinLeaf *>(entry[2 + i]));
+      for (RxWord i = 0; i < n; i++)
+        RxVarExpose(VarScope, reinterpret_cast<BinLeaf *>(entry[2 + i]));
       Rxcip = entry + 2 + n;
     }
     if (_trace) TraceClause();

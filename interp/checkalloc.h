@@ -17,23 +17,23 @@ inline constexpr uint32_t MEM_MAGIC = 0xDECAFFEEu;
 // The header in front of each block's data. The data is followed directly by a 4-byte trailer
 // holding MEM_MAGIC. The header is padded so that the data keeps the heap's alignment.
 struct alignas(16) MemBlock {
-    uint32_t magic;    // MEM_MAGIC while live, 0 once freed
-    const char* desc;  // the allocator's description, kept by reference
-    int32_t size;      // bytes of caller's data
-    MemBlock* prev;    // the more recently allocated neighbour
-    MemBlock* next;    // the older neighbour
+  uint32_t magic;  // MEM_MAGIC while live, 0 once freed
+  const char* desc;  // the allocator's description, kept by reference
+  int32_t size;  // bytes of caller's data
+  MemBlock* prev;  // the more recently allocated neighbour
+  MemBlock* next;  // the older neighbour
 };
 
 extern MemBlock* mem_head;  // the most recently allocated live block
-extern int64_t total_mem;   // sum of the sizes of the live blocks
+extern int64_t total_mem;  // sum of the sizes of the live blocks
 
 // Null when the heap is exhausted or the size does not fit a block (with a message on stderr).
 void* mem_malloc(size_t size, const char* desc);
 // Null data allocates a new block. On failure the block stays as it was and null is returned.
 void* mem_realloc(void* data, size_t size);
 void mem_free(void* data);  // null is ignored
-int mem_chk();              // reports every damaged block and carries on; returns 0
-void mem_list();            // lists the live blocks on stderr
+int mem_chk();  // reports every damaged block and carries on; returns 0
+void mem_list();  // lists the live blocks on stderr
 int64_t mem_allocated();
 
 #ifdef QUILL_CHECKALLOC

@@ -9,8 +9,8 @@
 #include "interp/driver.h"
 #include "interp/error.h"
 #include "interp/instructions.h"
-#include "interp/parse.h"
 #include "interp/literals.h"
+#include "interp/parse.h"
 #include "interp/scanner.h"
 #include "values/number.h"
 
@@ -120,15 +120,15 @@ void RxDoneCompile() {
 
 // Filled in as the instruction compilers join the build.
 const StatementRow statements_list[STATEMENTS] = {
-    {"ADDRESS", C_address, false},  {"ARG", C_arg, false},       {"CALL", C_call, false},
+    {"ADDRESS", C_address, false}, {"ARG", C_arg, false},         {"CALL", C_call, false},
     {"DO", C_do, false},           {"DROP", C_drop, false},       {"ELSE", C_error, true},
-    {"EXIT", C_exit, false},        {"IF", C_if, false},          {"INTERPRET", C_interpret, false},
-    {"ITERATE", C_iterate, false},  {"LEAVE", C_leave, false},     {"LOWER", C_lower, false},
-    {"NOP", C_nop, false},          {"NUMERIC", C_numeric, false}, {"OTHERWISE", C_error, true},
-    {"PARSE", C_parse, false},      {"PROCEDURE", C_error, true},  {"PULL", C_pull, false},
-    {"PUSH", C_push, false},        {"QUEUE", C_queue, false},     {"RETURN", C_return, false},
-    {"SAY", C_say, false},          {"SELECT", C_select, false},   {"SIGNAL", C_signal, false},
-    {"THEN", C_error, true},        {"TRACE", C_trace, false},     {"UPPER", C_upper, false},
+    {"EXIT", C_exit, false},       {"IF", C_if, false},           {"INTERPRET", C_interpret, false},
+    {"ITERATE", C_iterate, false}, {"LEAVE", C_leave, false},     {"LOWER", C_lower, false},
+    {"NOP", C_nop, false},         {"NUMERIC", C_numeric, false}, {"OTHERWISE", C_error, true},
+    {"PARSE", C_parse, false},     {"PROCEDURE", C_error, true},  {"PULL", C_pull, false},
+    {"PUSH", C_push, false},       {"QUEUE", C_queue, false},     {"RETURN", C_return, false},
+    {"SAY", C_say, false},         {"SELECT", C_select, false},   {"SIGNAL", C_signal, false},
+    {"THEN", C_error, true},       {"TRACE", C_trace, false},     {"UPPER", C_upper, false},
     {"WHEN", C_error, true},
 };
 
@@ -170,8 +170,8 @@ bool C_chk4assign() {
 
 void C_assign() {
   BinLeaf* target = _Add2Lits(&symbolstr, symbolhasdot);
-  const bool stem =
-      symbolhasdot == 0 && symbolstr.len > 0 && symbolstr.buf[symbolstr.len - 1] == '.';
+  const bool stem = symbolhasdot == 0 && symbolstr.len > 0 &&
+                    symbolstr.buf[symbolstr.len - 1] == '.';
   nextsymbol();
   _CodeAddDWord(OP_CREATE);
   _CodeAddPtr(target);

@@ -19,31 +19,31 @@ struct BinLeaf;
 // The record behind the last one has no source text and ends the table for its readers.
 struct ClauseRec {
   std::size_t code;  // byte offset of the clause's NEWCLAUSE word
-  int32_t line;      // line of the clause's first token
-  int32_t nesting;   // CompileNesting of the clause
-  const char* ptr;   // start of the clause's text; null in the terminating record
-  RxFile* file;      // the program file it came from
+  int32_t line;  // line of the clause's first token
+  int32_t nesting;  // CompileNesting of the clause
+  const char* ptr;  // start of the clause's text; null in the terminating record
+  RxFile* file;  // the program file it came from
 };
 
 // One open repetitive DO loop, for ITERATE, LEAVE and the END that closes it.
 struct LoopRec {
   std::size_t iterate;  // where ITERATE jumps
-  std::size_t leave;    // the jump word that LEAVE jumps to, patched to the loop's exit
-  int32_t depth;        // values the loop keeps on the operand stack (0 to 3)
-  BinLeaf* var;         // the control variable's pool leaf, or none
+  std::size_t leave;  // the jump word that LEAVE jumps to, patched to the loop's exit
+  int32_t depth;  // values the loop keeps on the operand stack (0 to 3)
+  BinLeaf* var;  // the control variable's pool leaf, or none
 };
 
-extern Lstr* CompileCode;           // the buffer being written (always _code)
+extern Lstr* CompileCode;  // the buffer being written (always _code)
 extern std::size_t CompileCodeLen;  // bytes in use: the offset of the next word
-extern char* CompileCodePtr;        // write position; none outside a compilation
-extern RxFile* CompileRxFile;       // the file whose text is compiled
-extern ClauseRec* CompileClause;    // clause table (malloc'd, kept across a run's compiles)
-extern int CompileCurClause;        // records in use
-extern int CompileClauseItems;      // capacity of the table
-extern int CompileNesting;          // nesting of the clause being compiled
-extern int CompileInterpret;        // set while an INTERPRET string compiles
-extern std::vector<LoopRec> Loop;   // open DO loops of this compilation, innermost last
-extern int checked_semicolon;       // the clause compiler already consumed its clause end
+extern char* CompileCodePtr;  // write position; none outside a compilation
+extern RxFile* CompileRxFile;  // the file whose text is compiled
+extern ClauseRec* CompileClause;  // clause table (malloc'd, kept across a run's compiles)
+extern int CompileCurClause;  // records in use
+extern int CompileClauseItems;  // capacity of the table
+extern int CompileNesting;  // nesting of the clause being compiled
+extern int CompileInterpret;  // set while an INTERPRET string compiles
+extern std::vector<LoopRec> Loop;  // open DO loops of this compilation, innermost last
+extern int checked_semicolon;  // the clause compiler already consumed its clause end
 
 // Starts compiling file's text, or the INTERPRET string when one is given, onto the end of
 // the code buffer.
@@ -84,12 +84,12 @@ const StatementRow* RxFindStatement(const Lstr* keyword);
 
 // Emitters. Every word goes to the end of the code buffer unless stated otherwise; offsets
 // are byte offsets from the start of the buffer.
-std::size_t _CodeAddDWord(RxWord word);         // returns the word's offset
-std::size_t _CodeAddPtr(const void* leaf);      // a pool or label leaf as a word
+std::size_t _CodeAddDWord(RxWord word);  // returns the word's offset
+std::size_t _CodeAddPtr(const void* leaf);  // a pool or label leaf as a word
 void _CodeInsByte(std::size_t offset, RxWord word);  // inserts a whole word, moving the rest up
-void _CodePatch(std::size_t offset, RxWord word);    // rewrites the word at offset
-RxWord _CodeWord(std::size_t offset);                // the word at offset
-void TraceByte(int n);                               // appends the trace-tag word for n
+void _CodePatch(std::size_t offset, RxWord word);  // rewrites the word at offset
+RxWord _CodeWord(std::size_t offset);  // the word at offset
+void TraceByte(int n);  // appends the trace-tag word for n
 
 // Makes a clause record for the current token and emits its NEWCLAUSE word (THEN, ELSE, WHEN
 // and OTHERWISE get one of their own). The instruction that follows on the same line shares it.

@@ -12,23 +12,18 @@ int32_t RxCondActive = 0;
 
 int RxCondIndex(int32_t kind) {
   switch (kind) {
-    case COND_ERROR:
-      return 0;
-    case COND_HALT:
-      return 1;
-    case COND_NOVALUE:
-      return 2;
-    case COND_NOTREADY:
-      return 3;
-    case COND_SYNTAX:
-      return 4;
-    default:
-      return -1;
+    case COND_ERROR: return 0;
+    case COND_HALT: return 1;
+    case COND_NOVALUE: return 2;
+    case COND_NOTREADY: return 3;
+    case COND_SYNTAX: return 4;
+    default: return -1;
   }
 }
 
 bool RxTrapped(int32_t kind) {
-  return Rxcodestart && _rx_proc >= 0 && (_Proc[_rx_proc].traps & kind) != 0 && (RxCondActive & kind) == 0;
+  return Rxcodestart && _rx_proc >= 0 && (_Proc[_rx_proc].traps & kind) != 0 &&
+         (RxCondActive & kind) == 0;
 }
 
 void RxSignalCondition(int32_t kind) {

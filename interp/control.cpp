@@ -41,7 +41,8 @@ std::size_t jump(RxOpcode op, std::size_t target = 0) {
 // the word becomes the fused opcode, the jump target takes the tag's place, the tag follows.
 std::size_t jumpUnless(std::size_t target = 0) {
   static_assert(OP_SLE - OP_EQ == OP_JFSLE - OP_JFEQ && OP_GT - OP_EQ == OP_JFGT - OP_JFEQ &&
-                OP_SEQ - OP_EQ == OP_JFSEQ - OP_JFEQ, "comparisons and their jumps in one order");
+                    OP_SEQ - OP_EQ == OP_JFSEQ - OP_JFEQ,
+                "comparisons and their jumps in one order");
   const std::size_t at = exp_lastop;
   if (at != EXP_NO_OPERATION && at + 2 * RxWordSize == CompileCodeLen) {
     const RxWord op = _CodeWord(at);
@@ -86,8 +87,7 @@ int literalSign(std::size_t start) {
   const std::size_t words = (CompileCodeLen - start) / RxWordSize;
   std::size_t lit = start;
   int negate = 1;
-  if (words == 6 && _CodeWord(start) == OP_PUSHTMP &&
-      _CodeWord(start + 4 * RxWordSize) == OP_NEG) {
+  if (words == 6 && _CodeWord(start) == OP_PUSHTMP && _CodeWord(start + 4 * RxWordSize) == OP_NEG) {
     lit = start + RxWordSize;
     negate = -1;
   } else if (words != 3) {

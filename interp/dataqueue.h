@@ -12,13 +12,13 @@
 // runs: start-up creates it and nothing but the final clean-up deletes the last one.
 extern DQueue StackList;
 
-void CreateStack();                   // appends a new empty buffer (the new current one)
-void DeleteStack();                   // removes the newest buffer with all its lines
-void Queue2Stack(Lstr* line);         // FIFO end (head) of the current buffer; takes the line
-void Push2Stack(Lstr* line);          // LIFO end (tail) of the current buffer; takes the line
-Lstr* PullFromStack();                // from the tail of the current buffer; null when empty
-int32_t StackQueued();                // lines of the current buffer only
-int32_t StackQueuedAll();             // lines of all buffers
+void CreateStack();  // appends a new empty buffer (the new current one)
+void DeleteStack();  // removes the newest buffer with all its lines
+void Queue2Stack(Lstr* line);  // FIFO end (head) of the current buffer; takes the line
+void Push2Stack(Lstr* line);  // LIFO end (tail) of the current buffer; takes the line
+Lstr* PullFromStack();  // from the tail of the current buffer; null when empty
+int32_t StackQueued();  // lines of the current buffer only
+int32_t StackQueuedAll();  // lines of all buffers
 
 // A new heap line holding a copy of the value, for Queue2Stack and Push2Stack.
 Lstr* QueueLineCopy(const Lstr* value);

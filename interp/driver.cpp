@@ -41,10 +41,12 @@ struct Constant {
   const char *text;
 };
 const Constant kConstants[] = {
-    {&HaltStr, "HALT"},       {&OneStr, "1"},          {&NullStr, ""},
-    {&ZeroStr, "0"},          {&ErrorStr, "ERROR"},    {&ResultStr, "RESULT"},
-    {&NoValueStr, "NOVALUE"}, {&NotReadyStr, "NOTREADY"}, {&SiglStr, "SIGL"},
-    {&RCStr, "RC"},           {&SyntaxStr, "SYNTAX"},  {&SystemStr, "SYSTEM"},
+    {&HaltStr, "HALT"},       {&OneStr, "1"},
+    {&NullStr, ""},           {&ZeroStr, "0"},
+    {&ErrorStr, "ERROR"},     {&ResultStr, "RESULT"},
+    {&NoValueStr, "NOVALUE"}, {&NotReadyStr, "NOTREADY"},
+    {&SiglStr, "SIGL"},       {&RCStr, "RC"},
+    {&SyntaxStr, "SYNTAX"},   {&SystemStr, "SYSTEM"},
 };
 
 void FreeFile(RxFile *file) {
@@ -181,11 +183,13 @@ RxSource RxReadSource(std::FILE *stream, Lstr *text, uint64_t limit) {
   return RxSource::Read;
 }
 
-void RxRunError(const char *name, int errn, int subno, std::initializer_list<const Lstr *> inserts) {
+void RxRunError(const char *name, int errn, int subno,
+                std::initializer_list<const Lstr *> inserts) {
   Ltemp message;
   Lerrortext(message, errn, subno, inserts);
   std::fflush(stdout);
-  std::fprintf(stderr, "Error %d running \"%s\": %.*s\n", errn, name, static_cast<int>(message->len), message->buf);
+  std::fprintf(stderr, "Error %d running \"%s\": %.*s\n", errn, name,
+               static_cast<int>(message->len), message->buf);
 }
 
 void RxSetFileName(RxFile *file, const char *name) {

@@ -10,16 +10,16 @@
 
 // A program file: the main program or a file loaded by LOAD.
 struct RxFile {
-  Lstr name;             // file name, or "<STDIN>"; NUL-terminated
+  Lstr name;  // file name, or "<STDIN>"; NUL-terminated
   const char *filetype;  // into name, just behind its last "."; null when it has none
-  Lstr text;             // the whole source, NUL-terminated
-  RxFile *next;          // the next loaded file
+  Lstr text;  // the whole source, NUL-terminated
+  RxFile *next;  // the next loaded file
 };
 
-extern RxFile *rxfile;       // loaded files, main program first
-extern int32_t RxReturnCode; // the program's return code, the process exit code
-extern const char *_prgname; // the interpreter's own path
-extern Lstr *_code;          // word code of every text compiled in the run
+extern RxFile *rxfile;  // loaded files, main program first
+extern int32_t RxReturnCode;  // the program's return code, the process exit code
+extern const char *_prgname;  // the interpreter's own path
+extern Lstr *_code;  // word code of every text compiled in the run
 // False: the end of a run leaves the main program's variables in place rather than freeing
 // them one by one, for a process that exits right after the run (its end returns the memory).
 extern bool RxFreeMainScope;
@@ -51,7 +51,8 @@ enum class RxSource { Read, Failed, TooLarge };
 RxSource RxReadSource(std::FILE *stream, Lstr *text, uint64_t limit = LMAXLEN);
 // Reports an error found outside the program's clauses (its text too long to run, its output
 // lost), as "Error N running "name": text" on standard error.
-void RxRunError(const char *name, int errn, int subno, std::initializer_list<const Lstr *> inserts = {});
+void RxRunError(const char *name, int errn, int subno,
+                std::initializer_list<const Lstr *> inserts = {});
 
 // Builds the program of the command-line words words[0..count-1], joined by blanks; with
 // wrapper set, inside a loop that reads each standard-input line into LINEIN.

@@ -4,8 +4,8 @@
 #include <csignal>
 #include <cstdio>
 
-#include "interp/driver.h"
 #include "interp/conditions.h"
+#include "interp/driver.h"
 #include "interp/frames.h"
 #include "interp/interpret.h"
 #include "interp/pending.h"

@@ -8,10 +8,10 @@
 
 // Codes of the non-local jumps of a run.
 enum : int {
-  JUMP_COMPILED = 1,          // a compile reached the end of its source
-  JUMP_TRAP = 2,              // resume the interpreter at a trap label
+  JUMP_COMPILED = 1,  // a compile reached the end of its source
+  JUMP_TRAP = 2,  // resume the interpreter at a trap label
   JUMP_COMPILE_TRAPPED = 98,  // a compile failed under a SYNTAX trap
-  JUMP_EXIT = 99,             // end the run after an error report
+  JUMP_EXIT = 99,  // end the run after an error report
 };
 
 // A non-local jump, thrown to the trap points, each of which catches the codes it owns: the
@@ -32,4 +32,4 @@ extern Lstr errmsg;
 extern volatile std::sig_atomic_t RxHaltPending;
 void RxHaltTrap(int sig);
 void RxHaltInstall();  // while the program runs
-void RxHaltIgnore();   // while a string compiles and after the run
+void RxHaltIgnore();  // while a string compiles and after the run

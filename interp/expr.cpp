@@ -107,8 +107,8 @@ void Exp2() { binaryLevel(Exp3, compareOps, true); }
 
 // A token that can start a term: abutted or blank-separated, it is concatenated.
 bool startsTerm(int token) {
-  return token == SYM_NAME || token == SYM_FUNCTION || token == SYM_CONST ||
-         token == SYM_LPAREN || token == SYM_NOT;
+  return token == SYM_NAME || token == SYM_FUNCTION || token == SYM_CONST || token == SYM_LPAREN ||
+         token == SYM_NOT;
 }
 
 // Concatenation: "||", or a term that follows directly (abuttal) or behind blanks.
@@ -180,8 +180,7 @@ void Exp8() {
       _mustbe(SYM_RPAREN, 36, 0);
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -225,7 +224,7 @@ void C_function() {
   C_emitCall(label, argmax, pushed, mask, line, CALL_FUNCTION, TAG_FUNCTION);
 }
 
-void C_emitCall(BinLeaf *label, RxWord argmax, RxWord pushed, RxWord mask, int line,
+void C_emitCall(BinLeaf* label, RxWord argmax, RxWord pushed, RxWord mask, int line,
                 RxWord calltype, int tag) {
   _CodeAddDWord(OP_CALL);
   _CodeAddPtr(label);
@@ -249,13 +248,8 @@ int C_expr(int mode) {
     TraceByte(TAG_NONE);
   }
   switch (exp_ct) {
-    case 0:
-      _CodeAddDWord(OP_COPY);
-      return 0;
-    case 1:
-      _CodeAddDWord(OP_COPY2TMP);
-      return 1;
-    default:
-      return 1;
+    case 0: _CodeAddDWord(OP_COPY); return 0;
+    case 1: _CodeAddDWord(OP_COPY2TMP); return 1;
+    default: return 1;
   }
 }

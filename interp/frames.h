@@ -21,9 +21,9 @@ struct Scope {
 constexpr int ARG_MAX = 15;  // argument positions of a call
 
 struct ArgBlock {
-  int32_t n;            // number of argument positions
-  Lstr *r;              // the result slot
-  Lstr *a[ARG_MAX];     // argument i+1 at a[i]; null when omitted
+  int32_t n;  // number of argument positions
+  Lstr *r;  // the result slot
+  Lstr *a[ARG_MAX];  // argument i+1 at a[i]; null when omitted
 };
 
 // Kinds of activation.
@@ -61,31 +61,31 @@ enum : int32_t {
 constexpr int32_t NUMERIC_DIGITS = 14;  // NUMERIC DIGITS of the main program
 
 struct ProcFrame {
-  int32_t id;           // activation id; lookup caches are valid only for it
-  int32_t calltype;     // CALL_...
-  int32_t retpos;       // code offset where execution continues when the frame ends
-  int32_t rettop;       // operand stack top restored when the frame ends
-  int32_t stackbase;    // operand stack top when the frame began
-  Scope *scope;         // the variables
+  int32_t id;  // activation id; lookup caches are valid only for it
+  int32_t calltype;  // CALL_...
+  int32_t retpos;  // code offset where execution continues when the frame ends
+  int32_t rettop;  // operand stack top restored when the frame ends
+  int32_t stackbase;  // operand stack top when the frame began
+  Scope *scope;  // the variables
   ArgBlock args;
-  Lstr *env;            // ADDRESS environment (shared with the caller until set)
-  int32_t digits;       // NUMERIC DIGITS
-  int32_t fuzz;         // NUMERIC FUZZ
-  int32_t form;         // NUMERIC FORM: 0 scientific, 1 engineering
-  int32_t traps;        // COND_... bits of the trapped conditions
+  Lstr *env;  // ADDRESS environment (shared with the caller until set)
+  int32_t digits;  // NUMERIC DIGITS
+  int32_t fuzz;  // NUMERIC FUZZ
+  int32_t form;  // NUMERIC FORM: 0 scientific, 1 engineering
+  int32_t traps;  // COND_... bits of the trapped conditions
   Lstr *labels[COND_COUNT];  // trap label names: ERROR, HALT, NOVALUE, NOTREADY, SYNTAX
-  int32_t codelen;      // INTERPRET: length of the code buffer before the string compiled
+  int32_t codelen;  // INTERPRET: length of the code buffer before the string compiled
   int32_t clausecount;  // INTERPRET: clause records before the string compiled
-  int32_t trace;        // TRACE_... setting
+  int32_t trace;  // TRACE_... setting
   int32_t interactive;  // interactive trace on (1) or off (0)
 };
 
 constexpr int32_t PROC_GROWTH = 10;  // frames added each time the array fills
 
-extern ProcFrame *_Proc;   // the frame array
-extern int32_t _Proc_size; // frames allocated
-extern int32_t _rx_proc;   // index of the current frame; -1 outside a run
-extern int32_t _procidcnt; // activation id counter
+extern ProcFrame *_Proc;  // the frame array
+extern int32_t _Proc_size;  // frames allocated
+extern int32_t _rx_proc;  // index of the current frame; -1 outside a run
+extern int32_t _procidcnt;  // activation id counter
 
 // Grows the frame array by PROC_GROWTH zeroed frames; returns 0.
 int RxProcResize();

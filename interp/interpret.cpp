@@ -303,88 +303,82 @@ bool RunLoop() {
 #define RX_CASE(name) op_##name
 // The end of an instruction with a trace-tag word: the intermediate result under TRACE I, then
 // the next instruction. Each instruction has its own copy, and so its own dispatch jump.
-#define RX_TAIL()                                         \
-  do {                                                    \
-    if (trace) {                                          \
-      Rxcip = cip;                                        \
-      TraceInstruction(static_cast<int>(*cip & 0xFF));    \
-    }                                                     \
-    cip++;                                                \
-    RX_NEXT();                                            \
+#define RX_TAIL() \
+  do { \
+    if (trace) { \
+      Rxcip = cip; \
+      TraceInstruction(static_cast<int>(*cip & 0xFF)); \
+    } \
+    cip++; \
+    RX_NEXT(); \
   } while (0)
-#define RX_NEXT()                   \
-  do {                              \
-    op = *cip++;                    \
-    Rxcip = cip;                    \
+#define RX_NEXT() \
+  do { \
+    op = *cip++; \
+    Rxcip = cip; \
     if (op >= OP_COUNT) goto badop; \
-    goto *kOps[op];                 \
+    goto *kOps[op]; \
   } while (0)
   RX_NEXT();
-  RX_CASE(NEWCLAUSE):
-    PollHalt();
-    if (trace) {
-      TraceClause();
-      cip = Rxcip;
-      trace = _trace;
-    }
-    RX_NEXT();
-  RX_CASE(NOP):
-    RX_NEXT();
-  RX_CASE(PUSHLIT):
-    Push(&LeafOf(*cip++)->key);
-    RX_TAIL();
-  RX_CASE(PUSHTMP):
-    PushTmp();
-    RX_NEXT();
-  RX_CASE(POP):
-    RxStckTop -= static_cast<int32_t>(*cip++);
-    RX_NEXT();
-  RX_CASE(DUP): {
+  RX_CASE(NEWCLAUSE) : PollHalt();
+  if (trace) {
+    TraceClause();
+    cip = Rxcip;
+    trace = _trace;
+  }
+  RX_NEXT();
+  RX_CASE(NOP) : RX_NEXT();
+  RX_CASE(PUSHLIT) : Push(&LeafOf(*cip++)->key);
+  RX_TAIL();
+  RX_CASE(PUSHTMP) : PushTmp();
+  RX_NEXT();
+  RX_CASE(POP) : RxStckTop -= static_cast<int32_t>(*cip++);
+  RX_NEXT();
+  RX_CASE(DUP) : {
     Lstr *v = RxStck[RxStckTop - static_cast<int32_t>(*cip++)];
     Push(v);
     RX_NEXT();
   }
-  RX_CASE(COPY): {
+  RX_CASE(COPY) : {
     int32_t top = RxStckTop;
     if (RxStck[top - 1] != RxStck[top]) Lstrcpy(RxStck[top - 1], RxStck[top]);
     RxStckTop = top - 2;
     RX_NEXT();
   }
-  RX_CASE(COPY2TMP):
-    RxMakePrivate(RxStckTop);
-    RX_NEXT();
-  RX_CASE(PATCH): {
+  RX_CASE(COPY2TMP) : RxMakePrivate(RxStckTop);
+  RX_NEXT();
+  RX_CASE(PATCH) : {
     RxWord offset = *cip++;
     RxWord value = *cip++;
     std::memcpy(Rxcodestart + offset, &value, RxWordSize);
     RX_NEXT();
   }
-  RX_CASE(RAISE): {
+  RX_CASE(RAISE) : {
     int errn = static_cast<int>(*cip++);
     int subno = static_cast<int>(*cip++);
     Rxcip = cip;
     Lraise(errn, subno, {RxStck[RxStckTop]});
   }
-  RX_CASE(LOADARG): {
+  RX_CASE(LOADARG) : {
     RxWord k = *cip++;
     // INTERPRET code reads the arguments of the routine that runs it, as ARG() does.
     const ArgBlock &args = _Proc[RxRoutineLevel()].args;
-    Lstr *a = k < static_cast<RxWord>(ARG_MAX) && static_cast<int32_t>(k) < args.n
-                  ? args.a[k] : nullptr;
+    Lstr *a = k < static_cast<RxWord>(ARG_MAX) && static_cast<int32_t>(k) < args.n ? args.a[k]
+                                                                                   : nullptr;
     if (a)
       Push(a);
     else
       PushTmp();
     RX_NEXT();
   }
-  RX_CASE(LOADOPT): {
+  RX_CASE(LOADOPT) : {
     int kind = static_cast<int>(*cip++);
     Rxcip = cip;
     Lstr *out = PushTmp();
     I_LoadOption(out, kind);
     RX_NEXT();
   }
-  RX_CASE(STOREOPT): {
+  RX_CASE(STOREOPT) : {
     int kind = static_cast<int>(*cip++);
     Rxcip = cip;
     I_StoreOption(RxStck[RxStckTop], kind);
@@ -392,7 +386,7 @@ bool RunLoop() {
     trace = _trace;
     RX_NEXT();
   }
-  RX_CASE(LOAD): {
+  RX_CASE(LOAD) : {
     BinLeaf *sym = LeafOf(*cip++);
     Rxcip = cip;
     Lstr *v = LoadVar(sym);
@@ -400,14 +394,14 @@ bool RunLoop() {
     Push(v);
     RX_TAIL();
   }
-  RX_CASE(CREATE): {
+  RX_CASE(CREATE) : {
     BinLeaf *sym = LeafOf(*cip++);
     Rxcip = cip;
     Lstr *v = CreateVar(sym);
     Push(v);
     RX_NEXT();
   }
-  RX_CASE(DROP): {
+  RX_CASE(DROP) : {
     BinLeaf *sym = LeafOf(*cip++);
     Rxcip = cip;
     int found = 0;
@@ -420,13 +414,12 @@ bool RunLoop() {
     cip++;
     RX_NEXT();
   }
-  RX_CASE(DROPIND):
-    RxVarDelInd(VarScope, RxStck[RxStckTop]);
-    if (trace) TraceInstruction(static_cast<int>(*cip & 0xFF));
-    RxStckTop--;
-    cip++;
-    RX_NEXT();
-  RX_CASE(STEMASSIGN): {
+  RX_CASE(DROPIND) : RxVarDelInd(VarScope, RxStck[RxStckTop]);
+  if (trace) TraceInstruction(static_cast<int>(*cip & 0xFF));
+  RxStckTop--;
+  cip++;
+  RX_NEXT();
+  RX_CASE(STEMASSIGN) : {
     BinLeaf *sym = LeafOf(*cip++);
     Rxcip = cip;
     int found = 0;
@@ -434,17 +427,18 @@ bool RunLoop() {
     if (found) RxScopeAssign(leaf);
     RX_NEXT();
   }
-  RX_CASE(BYSIGN): {
+  RX_CASE(BYSIGN) : {
     RxWord offset = *cip++;
     RxMakePrivate(RxStckTop);
-    if (RxStck[RxStckTop]->type == LSTRING && !_Lisnum(RxStck[RxStckTop])) Lraise(41, 5, {RxStck[RxStckTop]});
+    if (RxStck[RxStckTop]->type == LSTRING && !_Lisnum(RxStck[RxStckTop]))
+      Lraise(41, 5, {RxStck[RxStckTop]});
     if (offset != 0) {
       RxWord cmp = Lequal(RxStck[RxStckTop], &ZeroStr->key) < 0 ? OP_LE_IP : OP_GE_IP;
       std::memcpy(Rxcodestart + offset, &cmp, RxWordSize);
     }
     RX_NEXT();
   }
-  RX_CASE(FORCHK): {
+  RX_CASE(FORCHK) : {
     RxMakePrivate(RxStckTop);
     Lstr *n = RxStck[RxStckTop];
     if (n->type != LINTEGER) {
@@ -454,7 +448,7 @@ bool RunLoop() {
     if (IntOf(n) < 0) Lraise(26, 3, {n});
     RX_NEXT();
   }
-  RX_CASE(FORDEC): {
+  RX_CASE(FORDEC) : {
     Lstr *counter = RxStck[RxStckTop - static_cast<int32_t>(*cip++)];
     if (IntOf(counter) == 0)
       cip = reinterpret_cast<RxWord *>(Rxcodestart + *cip);
@@ -463,8 +457,7 @@ bool RunLoop() {
     Ldec(counter);
     RX_NEXT();
   }
-  RX_CASE(UPTO):
-  RX_CASE(DOWNTO): {
+  RX_CASE(UPTO) : RX_CASE(DOWNTO) : {
     // DUP, LOAD, GE_IP (LE_IP) and JF in one, with the stack checks of the two pushes.
     Lstr *to = RxStck[RxStckTop - static_cast<int32_t>(*cip++)];
     BinLeaf *sym = LeafOf(*cip++);
@@ -486,7 +479,7 @@ bool RunLoop() {
       cip++;
     RX_NEXT();
   }
-  RX_CASE(INCVAR): {
+  RX_CASE(INCVAR) : {
     // CREATE and INC in one: the variable is on the stack while its new value is traced.
     BinLeaf *sym = LeafOf(*cip++);
     Rxcip = cip;
@@ -503,24 +496,22 @@ bool RunLoop() {
     cip++;
     RX_NEXT();
   }
-  RX_CASE(TOINT):
-    // Into the slot's temporary: a literal key or a variable keeps its own type and text.
-    if (RxStck[RxStckTop]->type != LINTEGER) {
-      RxMakePrivate(RxStckTop);
-      L2int(RxStck[RxStckTop]);
-    }
-    RX_NEXT();
+  RX_CASE(TOINT)
+      :  // Into the slot's temporary: a literal key or a variable keeps its own type and text.
+        if (RxStck[RxStckTop]->type != LINTEGER) {
+    RxMakePrivate(RxStckTop);
+    L2int(RxStck[RxStckTop]);
+  }
+  RX_NEXT();
   // UPPER and LOWER change a variable's value where it lies; only the name that an unset
   // variable reads as is a literal-pool key, which must never change: it gets a copy.
-  RX_CASE(LOWERTOP):
-    if (RxStck[RxStckTop] == poolkey) RxMakePrivate(RxStckTop);
-    Llower(RxStck[RxStckTop]);
-    RX_NEXT();
-  RX_CASE(UPPERTOP):
-    if (RxStck[RxStckTop] == poolkey) RxMakePrivate(RxStckTop);
-    Lupper(RxStck[RxStckTop]);
-    RX_NEXT();
-  RX_CASE(SIGNAL): {
+  RX_CASE(LOWERTOP) : if (RxStck[RxStckTop] == poolkey) RxMakePrivate(RxStckTop);
+  Llower(RxStck[RxStckTop]);
+  RX_NEXT();
+  RX_CASE(UPPERTOP) : if (RxStck[RxStckTop] == poolkey) RxMakePrivate(RxStckTop);
+  Lupper(RxStck[RxStckTop]);
+  RX_NEXT();
+  RX_CASE(SIGNAL) : {
     BinLeaf *label = LeafOf(*cip++);
     const auto *rec = static_cast<const LabelRec *>(label->value);
     if (!rec || rec->offset == LABEL_UNDEFINED) Lraise(16, 1, {&label->key});
@@ -528,19 +519,18 @@ bool RunLoop() {
     trace = _trace;  // a typed line that signals ends with its pause
     RX_NEXT();
   }
-  RX_CASE(SIGNALVAL): {
+  RX_CASE(SIGNALVAL) : {
     cip = SignalTarget(LabelNamed(RxStck[RxStckTop]));
     trace = _trace;  // a typed line that signals ends with its pause
     RX_NEXT();
   }
-  RX_CASE(JMP): {
+  RX_CASE(JMP) : {
     RxWord *target = reinterpret_cast<RxWord *>(Rxcodestart + *cip);
     if (target < cip) PollHalt();
     cip = target;
     RX_NEXT();
   }
-  RX_CASE(JF):
-  RX_CASE(JT): {
+  RX_CASE(JF) : RX_CASE(JT) : {
     bool b = Lbool(RxStck[RxStckTop]) != 0;
     RxStckTop--;
     if (b == (op == OP_JT))
@@ -549,60 +539,55 @@ bool RunLoop() {
       cip++;
     RX_NEXT();
   }
-  RX_CASE(CALL): {
+  RX_CASE(CALL) : {
     int done = I_CallFunction();
     cip = Rxcip;
     trace = _trace;
     if (done) RX_TAIL();
     RX_NEXT();
   }
-  RX_CASE(RETURN):
-    // RETURN in INTERPRET code returns from the routine that ran the string.
+  RX_CASE(RETURN)
+      :  // RETURN in INTERPRET code returns from the routine that ran the string.
+        RxEndInterpretFrames();
+  if (_Proc[_rx_proc].calltype == CALL_FUNCTION) Lraise(44, 0);
+  if (_rx_proc == 0) {
+    RxReturnCode = 0;
+    return true;
+  }
+  RxReturnFrame(nullptr);
+  cip = Rxcip;
+  trace = _trace;
+  RX_NEXT();
+  RX_CASE(RETURNV) : if (RxStringFrame(_Proc[_rx_proc].calltype)) {
+    // The value stays on top of the stack of the routine the strings are ended for.
+    Lstr *v = RxStck[RxStckTop];
     RxEndInterpretFrames();
-    if (_Proc[_rx_proc].calltype == CALL_FUNCTION) Lraise(44, 0);
-    if (_rx_proc == 0) {
-      RxReturnCode = 0;
-      return true;
-    }
-    RxReturnFrame(nullptr);
-    cip = Rxcip;
-    trace = _trace;
-    RX_NEXT();
-  RX_CASE(RETURNV):
-    if (RxStringFrame(_Proc[_rx_proc].calltype)) {
-      // The value stays on top of the stack of the routine the strings are ended for.
-      Lstr *v = RxStck[RxStckTop];
-      RxEndInterpretFrames();
-      RxStck[++RxStckTop] = v;
-    }
-    if (_rx_proc == 0) {
-      RxReturnCode = Lrdint(RxStck[RxStckTop]);
-      RxStckTop = -1;
-      return true;
-    }
-    RxReturnFrame(RxStck[RxStckTop]);
-    cip = Rxcip;
-    trace = _trace;
-    RX_NEXT();
-  RX_CASE(INTERPRET):
-    RxMakePrivate(RxStckTop);
-    RxInitInterStr();
-    cip = Rxcip;
-    trace = _trace;
-    RX_NEXT();
-  RX_CASE(INTEREND):
-    RxEndInterpret(true);
-    cip = Rxcip;
-    trace = _trace;
-    RX_NEXT();
-  RX_CASE(PROCEDURE):
-    Lraise(17, 1);
-  RX_CASE(SAY):
-    Lprint(stdout, RxStck[RxStckTop]);
-    std::fputc('\n', stdout);
-    RxStckTop--;
-    RX_NEXT();
-  RX_CASE(HOSTCMD): {
+    RxStck[++RxStckTop] = v;
+  }
+  if (_rx_proc == 0) {
+    RxReturnCode = Lrdint(RxStck[RxStckTop]);
+    RxStckTop = -1;
+    return true;
+  }
+  RxReturnFrame(RxStck[RxStckTop]);
+  cip = Rxcip;
+  trace = _trace;
+  RX_NEXT();
+  RX_CASE(INTERPRET) : RxMakePrivate(RxStckTop);
+  RxInitInterStr();
+  cip = Rxcip;
+  trace = _trace;
+  RX_NEXT();
+  RX_CASE(INTEREND) : RxEndInterpret(true);
+  cip = Rxcip;
+  trace = _trace;
+  RX_NEXT();
+  RX_CASE(PROCEDURE) : Lraise(17, 1);
+  RX_CASE(SAY) : Lprint(stdout, RxStck[RxStckTop]);
+  std::fputc('\n', stdout);
+  RxStckTop--;
+  RX_NEXT();
+  RX_CASE(HOSTCMD) : {
     // The command service may trace the clause, pause or take an ERROR trap.
     Lstr *env = RxStck[RxStckTop - 1];
     Lstr *cmd = RxStck[RxStckTop];
@@ -613,18 +598,16 @@ bool RunLoop() {
     trace = _trace;
     RX_NEXT();
   }
-  RX_CASE(EXIT):
-    RxReturnCode = Lrdint(RxStck[RxStckTop]);
-    RxStckTop = -1;
-    return true;
-  RX_CASE(PARSE):
-    BeginTemplate(RxStckTop, true);
-    RX_NEXT();
-  RX_CASE(PARSEVAR):
-    // A simple variable that no target of the template names: its string is read in place.
-    BeginTemplate(RxStckTop, false);
-    RX_NEXT();
-  RX_CASE(PVARTO): {
+  RX_CASE(EXIT) : RxReturnCode = Lrdint(RxStck[RxStckTop]);
+  RxStckTop = -1;
+  return true;
+  RX_CASE(PARSE) : BeginTemplate(RxStckTop, true);
+  RX_NEXT();
+  RX_CASE(PARSEVAR)
+      :  // A simple variable that no target of the template names: its string is read in place.
+        BeginTemplate(RxStckTop, false);
+  RX_NEXT();
+  RX_CASE(PVARTO) : {
     // CREATE and PVAR in one word; the target is on the stack only while it is traced, but a
     // full stack is error 5.0 here as CREATE's push makes it.
     BinLeaf *sym = LeafOf(*cip++);
@@ -640,71 +623,62 @@ bool RunLoop() {
     cip++;
     RX_NEXT();
   }
-  RX_CASE(PABSN):
-    DataStart = BreakEnd;
-    BreakStart = BreakEnd = Clamp(static_cast<int32_t>(static_cast<uint32_t>(*cip++)));
-    RX_NEXT();
-  RX_CASE(PRELN):
-    DataStart = BreakStart;
-    BreakStart = BreakEnd =
-        Clamp(static_cast<int64_t>(BreakStart) + static_cast<int32_t>(static_cast<uint32_t>(*cip++)));
-    RX_NEXT();
-  RX_CASE(PVAR):
-    Piece(RxStck[RxStckTop]);
-    if (trace) TraceInstruction(static_cast<int>(*cip & 0xFF));
+  RX_CASE(PABSN) : DataStart = BreakEnd;
+  BreakStart = BreakEnd = Clamp(static_cast<int32_t>(static_cast<uint32_t>(*cip++)));
+  RX_NEXT();
+  RX_CASE(PRELN) : DataStart = BreakStart;
+  BreakStart = BreakEnd = Clamp(static_cast<int64_t>(BreakStart) +
+                                static_cast<int32_t>(static_cast<uint32_t>(*cip++)));
+  RX_NEXT();
+  RX_CASE(PVAR) : Piece(RxStck[RxStckTop]);
+  if (trace) TraceInstruction(static_cast<int>(*cip & 0xFF));
+  RxStckTop--;
+  cip++;
+  RX_NEXT();
+  RX_CASE(PDOT) : if (trace) {
+    Lstr *t = PushTmp();
+    Piece(t);
+    TraceInstruction(static_cast<int>(*cip & 0xFF));
     RxStckTop--;
-    cip++;
-    RX_NEXT();
-  RX_CASE(PDOT):
-    if (trace) {
-      Lstr *t = PushTmp();
-      Piece(t);
-      TraceInstruction(static_cast<int>(*cip & 0xFF));
-      RxStckTop--;
-    }
-    cip++;
-    RX_NEXT();
-  RX_CASE(PWORD):
-    ParseWord();
-    RX_NEXT();
-  RX_CASE(PLIT):
-    ParseLiteral(RxStck[RxStckTop]);
-    RxStckTop--;
-    RX_NEXT();
-  RX_CASE(PABS): {
+  }
+  cip++;
+  RX_NEXT();
+  RX_CASE(PWORD) : ParseWord();
+  RX_NEXT();
+  RX_CASE(PLIT) : ParseLiteral(RxStck[RxStckTop]);
+  RxStckTop--;
+  RX_NEXT();
+  RX_CASE(PABS) : {
     int32_t p = IntOf(RxStck[RxStckTop]);
     RxStckTop--;
     DataStart = BreakEnd;
     BreakStart = BreakEnd = Clamp(p);
     RX_NEXT();
   }
-  RX_CASE(PREL): {
+  RX_CASE(PREL) : {
     int32_t p = IntOf(RxStck[RxStckTop]);
     RxStckTop--;
     DataStart = BreakStart;
     BreakStart = BreakEnd = Clamp(static_cast<int64_t>(BreakStart) + p);
     RX_NEXT();
   }
-  RX_CASE(PEND):
-    DataStart = BreakEnd;
-    BreakStart = BreakEnd = SourceEnd;
-    RX_NEXT();
-  RX_CASE(QUEUE):
-    Queue2Stack(QueueLineCopy(RxStck[RxStckTop]));
-    RxStckTop--;
-    RX_NEXT();
-  RX_CASE(PUSHQ):
-    Push2Stack(QueueLineCopy(RxStck[RxStckTop]));
-    RxStckTop--;
-    RX_NEXT();
-  RX_CASE(PULL): {
+  RX_CASE(PEND) : DataStart = BreakEnd;
+  BreakStart = BreakEnd = SourceEnd;
+  RX_NEXT();
+  RX_CASE(QUEUE) : Queue2Stack(QueueLineCopy(RxStck[RxStckTop]));
+  RxStckTop--;
+  RX_NEXT();
+  RX_CASE(PUSHQ) : Push2Stack(QueueLineCopy(RxStck[RxStckTop]));
+  RxStckTop--;
+  RX_NEXT();
+  RX_CASE(PULL) : {
     int32_t t = PushIndex();
     if (!PullQueuedLine(&_tmpstr[t])) Lread(stdin, &_tmpstr[t], 0);
     RxStck[t] = &_tmpstr[t];
     RxStckTop = t;
     RX_NEXT();
   }
-  RX_CASE(LINEIN): {
+  RX_CASE(LINEIN) : {
     int32_t t = PushIndex();
     Lread(stdin, &_tmpstr[t], 0);
     RxStck[t] = &_tmpstr[t];
@@ -714,25 +688,26 @@ bool RunLoop() {
 
 // Comparison and logical results: the 32-bit integer 0 or 1, into the target (three-operand
 // form, s[0] target, s[1] and s[2] the operands) or into the temporary of index top-1.
-#define RX_SET01(opname, result)                                \
-  RX_CASE(opname): {                                            \
-    Lstr **s = &RxStck[RxStckTop - 2];                          \
-    const int32_t r = (result) ? 1 : 0;                         \
-    Licpy(s[0], r);                                             \
-    RxStckTop -= 2;                                             \
-    RX_TAIL();                                                  \
+#define RX_SET01(opname, result) \
+  RX_CASE(opname) : { \
+    Lstr **s = &RxStck[RxStckTop - 2]; \
+    const int32_t r = (result) ? 1 : 0; \
+    Licpy(s[0], r); \
+    RxStckTop -= 2; \
+    RX_TAIL(); \
   }
-#define RX_SET01_IP(opname, result)                             \
-  RX_CASE(opname): {                                            \
-    const int32_t i = RxStckTop - 1;                            \
-    Lstr **s = &RxStck[i - 1];                                  \
-    const int32_t r = (result) ? 1 : 0;                         \
-    Licpy(&_tmpstr[i], r);                                      \
-    RxStck[i] = &_tmpstr[i];                                    \
-    RxStckTop = i;                                              \
-    RX_TAIL();                                                  \
+#define RX_SET01_IP(opname, result) \
+  RX_CASE(opname) : { \
+    const int32_t i = RxStckTop - 1; \
+    Lstr **s = &RxStck[i - 1]; \
+    const int32_t r = (result) ? 1 : 0; \
+    Licpy(&_tmpstr[i], r); \
+    RxStck[i] = &_tmpstr[i]; \
+    RxStckTop = i; \
+    RX_TAIL(); \
   }
 // The twelve comparisons: opcode name, the comparing function and the test of its result.
+// clang-format off
 #define RX_COMPARISONS(X)                                       \
   X(EQ, Compare, == 0) X(NE, Compare, != 0)                     \
   X(GT, Compare, > 0) X(GE, Compare, >= 0)                      \
@@ -740,6 +715,7 @@ bool RunLoop() {
   X(SEQ, Lstrcmp, == 0) X(SNE, Lstrcmp, != 0)                   \
   X(SGT, Lstrcmp, > 0) X(SGE, Lstrcmp, >= 0)                    \
   X(SLT, Lstrcmp, < 0) X(SLE, Lstrcmp, <= 0)
+// clang-format on
 #define RX_SET01_ROW(name, fn, test) RX_SET01(name, fn(s[1], s[2]) test)
   RX_COMPARISONS(RX_SET01_ROW)
 #undef RX_SET01_ROW
@@ -753,21 +729,21 @@ bool RunLoop() {
   RX_SET01_IP(LE_IP, Compare(s[1], s[2]) <= 0)
 // A condition's comparison and its JF in one: the 0 or 1 goes into the target for the trace,
 // then all three entries are popped and the jump is taken when it is 0.
-#define RX_JFCMP(opname, result)                                \
-  RX_CASE(opname): {                                            \
-    Lstr **s = &RxStck[RxStckTop - 2];                          \
-    const int32_t r = (result) ? 1 : 0;                         \
-    Licpy(s[0], r);                                             \
-    RxStckTop -= 2;                                             \
-    const RxWord to = *cip++;                                   \
-    if (trace) {                                                \
-      Rxcip = cip;                                              \
-      TraceInstruction(static_cast<int>(*cip & 0xFF));          \
-    }                                                           \
-    cip++;                                                      \
-    RxStckTop--;                                                \
+#define RX_JFCMP(opname, result) \
+  RX_CASE(opname) : { \
+    Lstr **s = &RxStck[RxStckTop - 2]; \
+    const int32_t r = (result) ? 1 : 0; \
+    Licpy(s[0], r); \
+    RxStckTop -= 2; \
+    const RxWord to = *cip++; \
+    if (trace) { \
+      Rxcip = cip; \
+      TraceInstruction(static_cast<int>(*cip & 0xFF)); \
+    } \
+    cip++; \
+    RxStckTop--; \
     if (!r) cip = reinterpret_cast<RxWord *>(Rxcodestart + to); \
-    RX_NEXT();                                                  \
+    RX_NEXT(); \
   }
 #define RX_JFCMP_ROW(name, fn, test) RX_JFCMP(JF##name, fn(s[1], s[2]) test)
   RX_COMPARISONS(RX_JFCMP_ROW)
@@ -781,55 +757,48 @@ bool RunLoop() {
 #undef RX_SET01
 #undef RX_SET01_IP
 
-  RX_CASE(NOT): {
+  RX_CASE(NOT) : {
     Lstr **s = &RxStck[RxStckTop - 1];
     int b = Lbool(s[1]);
     Licpy(s[0], 1 - b);
     RxStckTop--;
     RX_TAIL();
   }
-  RX_CASE(CONCAT):
-    Concat(false);
-    RX_TAIL();
-  RX_CASE(BCONCAT):
-    Concat(true);
-    RX_TAIL();
-  RX_CASE(NEG): {
+  RX_CASE(CONCAT) : Concat(false);
+  RX_TAIL();
+  RX_CASE(BCONCAT) : Concat(true);
+  RX_TAIL();
+  RX_CASE(NEG) : {
     Lstr **s = &RxStck[RxStckTop - 1];
     Lneg(s[0], s[1]);
     RxStckTop--;
     RX_TAIL();
   }
-  RX_CASE(INC):
-  RX_CASE(DEC):
-    if (op == OP_INC)
-      Linc(RxStck[RxStckTop]);
-    else
-      Ldec(RxStck[RxStckTop]);
-    if (trace) TraceInstruction(static_cast<int>(*cip & 0xFF));
-    RxStckTop--;
-    cip++;
-    RX_NEXT();
+  RX_CASE(INC) : RX_CASE(DEC) : if (op == OP_INC) Linc(RxStck[RxStckTop]);
+  else Ldec(RxStck[RxStckTop]);
+  if (trace) TraceInstruction(static_cast<int>(*cip & 0xFF));
+  RxStckTop--;
+  cip++;
+  RX_NEXT();
 
-#define RX_ARITH(opname, fn)                                    \
-  RX_CASE(opname): {                                            \
-    Lstr **s = &RxStck[RxStckTop - 2];                          \
-    fn(s[0], s[1], s[2]);                                       \
-    RxStckTop -= 2;                                             \
-    RX_TAIL();                                                  \
+#define RX_ARITH(opname, fn) \
+  RX_CASE(opname) : { \
+    Lstr **s = &RxStck[RxStckTop - 2]; \
+    fn(s[0], s[1], s[2]); \
+    RxStckTop -= 2; \
+    RX_TAIL(); \
   }
 // + - * and // of two values in integer form (counters, sums) stay inline, in 64 bits as the
 // value library computes them; the rest, and a zero divisor (error 42), is the call.
-#define RX_ARITH_INT(opname, fn, oper, divides)                              \
-  RX_CASE(opname): {                                                         \
-    Lstr **s = &RxStck[RxStckTop - 2];                                       \
-    if (s[1]->type == LINTEGER && s[2]->type == LINTEGER &&                  \
-        (!(divides) || IntOf(s[2]) != 0))                                    \
-      Lstorewide(s[0], int64_t{IntOf(s[1])} oper int64_t{IntOf(s[2])});      \
-    else                                                                     \
-      fn(s[0], s[1], s[2]);                                                  \
-    RxStckTop -= 2;                                                          \
-    RX_TAIL();                                                               \
+#define RX_ARITH_INT(opname, fn, oper, divides) \
+  RX_CASE(opname) : { \
+    Lstr **s = &RxStck[RxStckTop - 2]; \
+    if (s[1]->type == LINTEGER && s[2]->type == LINTEGER && (!(divides) || IntOf(s[2]) != 0)) \
+      Lstorewide(s[0], int64_t{IntOf(s[1])} oper int64_t{IntOf(s[2])}); \
+    else \
+      fn(s[0], s[1], s[2]); \
+    RxStckTop -= 2; \
+    RX_TAIL(); \
   }
   RX_ARITH_INT(ADD, Ladd, +, false)
   RX_ARITH_INT(SUB, Lsub, -, false)

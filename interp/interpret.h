@@ -10,17 +10,17 @@
 
 struct Scope;
 
-constexpr int32_t RX_STACK = 256;      // pointer slots of the operand stack
-constexpr int32_t RX_STACK_LIMIT = 254; // a push reaching this index is error 5.0
+constexpr int32_t RX_STACK = 256;  // pointer slots of the operand stack
+constexpr int32_t RX_STACK_LIMIT = 254;  // a push reaching this index is error 5.0
 
-extern Lstr *RxStck[RX_STACK];        // the operand stack; entries 0 .. 253 are usable
-extern int32_t RxStckTop;             // index of the top entry; -1 when empty
-extern Lstr _tmpstr[RX_STACK - 1];    // the temporary of each stack index
-extern char *Rxcodestart;             // start of the code buffer while the program runs
-extern RxWord *Rxcip;                 // the next code word
-extern int32_t Rx_id;                 // id of the current activation (lookup-cache key)
-extern Scope *VarScope;               // variables of the current activation
-extern int _trace;                    // clause tracing is on for the current frame
+extern Lstr *RxStck[RX_STACK];  // the operand stack; entries 0 .. 253 are usable
+extern int32_t RxStckTop;  // index of the top entry; -1 when empty
+extern Lstr _tmpstr[RX_STACK - 1];  // the temporary of each stack index
+extern char *Rxcodestart;  // start of the code buffer while the program runs
+extern RxWord *Rxcip;  // the next code word
+extern int32_t Rx_id;  // id of the current activation (lookup-cache key)
+extern Scope *VarScope;  // variables of the current activation
+extern int _trace;  // clause tracing is on for the current frame
 
 // Parsing state of the template being matched: 1-based positions in ToParse.
 extern Lstr *ToParse;
@@ -40,4 +40,3 @@ inline int RxTraceOn(int32_t setting) { return (setting & 0x64) == 0; }
 
 // Makes stack entry i private: when it is not already temporary i, copies its value there.
 void RxMakePrivate(int32_t i);
-

@@ -78,7 +78,8 @@ BinLeaf *_Add2Lits(const Lstr *value, int dotpos) {
     }
   }
   if (BinLeaf *leaf = BinFind(&Litterals, key)) return leaf;
-  LookupCache *cache = key->type == LSTRING && Ldatatype(key, 'S') == 1 ? MakeCache(key, dotpos) : nullptr;
+  LookupCache *cache = key->type == LSTRING && Ldatatype(key, 'S') == 1 ? MakeCache(key, dotpos)
+                                                                        : nullptr;
   return BinAdd(&Litterals, key, cache);
 }
 

@@ -14,16 +14,16 @@ struct BuiltinEntry;
 // variable leaf); a compound symbol has parts slots: the stem's pool leaf, then the pool
 // leaf of each tail component (none for an empty one). The slots follow the header.
 struct LookupCache {
-  int32_t id;     // activation the cached slot belongs to; -1 empty
+  int32_t id;  // activation the cached slot belongs to; -1 empty
   int32_t parts;  // 0 simple symbol (or a lone stem); else 1 + the dots of the name
   BinLeaf **slot() { return reinterpret_cast<BinLeaf **>(this + 1); }
 };
 
 // Label record, the value of a label-table leaf.
 enum : int32_t {
-  LABEL_DEFINED = 0,     // a label clause, SIGNAL target or condition name
-  LABEL_CALLED = 1,      // entered by a call, not a built-in
-  LABEL_BUILTIN = 2,     // entered by a call and found among the built-ins
+  LABEL_DEFINED = 0,  // a label clause, SIGNAL target or condition name
+  LABEL_CALLED = 1,  // entered by a call, not a built-in
+  LABEL_BUILTIN = 2,  // entered by a call and found among the built-ins
   LABEL_OVERRIDDEN = 3,  // was a built-in, then a label of that name was defined
 };
 constexpr int32_t LABEL_UNDEFINED = 0xFFFF;  // offset of a label not defined yet
@@ -31,11 +31,11 @@ constexpr int32_t LABEL_UNDEFINED = 0xFFFF;  // offset of a label not defined ye
 struct LabelRec {
   int32_t type;
   BuiltinEntry *builtin;  // built-in row for types 2 and 3
-  int32_t offset;         // code offset of the label's clause, or LABEL_UNDEFINED
+  int32_t offset;  // code offset of the label's clause, or LABEL_UNDEFINED
 };
 
 extern BinTree Litterals;  // the literal pool
-extern BinTree _labels;    // the label table
+extern BinTree _labels;  // the label table
 
 // Fixed names and values that the compiler and interpreter use, interned at start-up.
 extern BinLeaf *HaltStr, *OneStr, *NullStr, *ZeroStr, *ErrorStr, *ResultStr, *NoValueStr,

@@ -29,7 +29,7 @@ constexpr bool kCheckedMemory = kRecordsFromHeap;
 #endif
 
 const char *programname = "<STDIN>";  // for a report after the run
-int outputerror = 0;                   // why standard output could not be written, once known
+int outputerror = 0;  // why standard output could not be written, once known
 
 // Writes what the program left in standard output's buffer, noting why when that fails.
 void FlushOutput() {

@@ -115,27 +115,13 @@ void RxEndInterpretFrames() {
 void I_LoadOption(Lstr *out, int kind) {
   const ProcFrame &f = _Proc[_rx_proc];
   switch (kind) {
-    case 0:
-      Lstrcpy(out, f.env);
-      break;
-    case 2:
-      Licpy(out, f.digits);
-      break;
-    case 3:
-      Licpy(out, f.fuzz);
-      break;
-    case 4:
-      Lscpy(out, f.form == 1 ? "ENGINEERING" : "SCIENTIFIC");
-      break;
-    case 5:
-      Lscpy(out, kAuthor);
-      break;
-    case 6:
-      Lscpy(out, kVersion);
-      break;
-    case 7:
-      Lscpy(out, "MSDOS");
-      break;
+    case 0: Lstrcpy(out, f.env); break;
+    case 2: Licpy(out, f.digits); break;
+    case 3: Licpy(out, f.fuzz); break;
+    case 4: Lscpy(out, f.form == 1 ? "ENGINEERING" : "SCIENTIFIC"); break;
+    case 5: Lscpy(out, kAuthor); break;
+    case 6: Lscpy(out, kVersion); break;
+    case 7: Lscpy(out, "MSDOS"); break;
     case 8: {
       // INTERPRET code tells how the routine that runs it was called.
       const int32_t calltype = _Proc[RxRoutineLevel()].calltype;
@@ -153,14 +139,9 @@ void I_LoadOption(Lstr *out, int kind) {
         Lscpy(out, nullptr);
       break;
     }
-    case 10:
-      Lscpy(out, _prgname);
-      break;
-    case 11:
-      Lscpy(out, std::getenv("COMSPEC"));
-      break;
-    default:
-      Lraise(49, 0);
+    case 10: Lscpy(out, _prgname); break;
+    case 11: Lscpy(out, std::getenv("COMSPEC")); break;
+    default: Lraise(49, 0);
   }
 }
 
@@ -171,17 +152,13 @@ int32_t ConditionOf(const Lstr *value) {
   Lview v(value);
   char first = v.n > 0 ? static_cast<char>(l2u[static_cast<unsigned char>(v.p[0])]) : '\0';
   switch (first) {
-    case 'E':
-      return COND_ERROR;
-    case 'H':
-      return COND_HALT;
+    case 'E': return COND_ERROR;
+    case 'H': return COND_HALT;
     case 'N':
       return v.n > 2 && l2u[static_cast<unsigned char>(v.p[2])] == 'V' ? COND_NOVALUE
-                                                                     : COND_NOTREADY;
-    case 'S':
-      return COND_SYNTAX;
-    default:
-      Lraise(49, 0);
+                                                                       : COND_NOTREADY;
+    case 'S': return COND_SYNTAX;
+    default: Lraise(49, 0);
   }
 }
 
@@ -218,9 +195,7 @@ void I_StoreOption(const Lstr *value, int kind) {
       if (f.digits <= f.fuzz) Lraise(33, 1);
       break;
     }
-    case 4:
-      f.form = Lrdint(value);
-      break;
+    case 4: f.form = Lrdint(value); break;
     case 12:
     case 13: {
       const int32_t cond = ConditionOf(value);
@@ -238,7 +213,6 @@ void I_StoreOption(const Lstr *value, int kind) {
       RxCondActive &= ~cond;
       break;
     }
-    default:
-      Lraise(49, 0);
+    default: Lraise(49, 0);
   }
 }

@@ -77,11 +77,11 @@ class Template {
   }
 
  private:
-  bool pending_ = false;    // a target waits for its piece's end
+  bool pending_ = false;  // a target waits for its piece's end
   BinLeaf* target_ = nullptr;  // its pool leaf; none for "."
-  bool stem_ = false;          // the target is a stem
-  bool lparen_ = false;     // the current token was followed by a consumed "("
-  const BinLeaf* source_;   // cleared when a target names the variable being parsed
+  bool stem_ = false;  // the target is a stem
+  bool lparen_ = false;  // the current token was followed by a consumed "("
+  const BinLeaf* source_;  // cleared when a target names the variable being parsed
 
   // Reads on: to the "(" that the function-name token swallowed, or to the next token.
   void advance() {
@@ -222,14 +222,9 @@ class Template {
         emit(OP_PLIT);
         break;
       case SYM_PLUS:
-      case SYM_MINUS:
-        position(symbol == SYM_MINUS, OP_PREL, OP_PRELN);
-        break;
-      case SYM_EQ:
-        position(false, OP_PABS, OP_PABSN);
-        break;
-      default:
-        RxCompileError(38, 0);
+      case SYM_MINUS: position(symbol == SYM_MINUS, OP_PREL, OP_PRELN); break;
+      case SYM_EQ: position(false, OP_PABS, OP_PABSN); break;
+      default: RxCompileError(38, 0);
     }
     flush();
   }

@@ -6,7 +6,7 @@
 enum : int {
   OPT_AUTHOR = 5,
   OPT_VERSION = 6,
-  OPT_SYSTEM = 7,    // first of the five facts of PARSE SOURCE (kinds 7 to 11)
+  OPT_SYSTEM = 7,  // first of the five facts of PARSE SOURCE (kinds 7 to 11)
   OPT_SOURCELAST = 11,
 };
 

@@ -5,4 +5,3 @@
 #include "interp/frames.h"
 
 void RxConIOInitialize() {}
-

@@ -33,4 +33,3 @@ void RxDoneFiles();
 // The built-in table (C_isBuiltin, RxRegFunction, RxRegFunctionDone) is in builtins/table.h;
 // the console built-ins:
 void RxConIOInitialize();
-

@@ -192,9 +192,7 @@ static void radix(unsigned char letter) {
   symbolstr.buf[symbolstr.len] = '\0';
 }
 
-static bool issymbolchar(unsigned char c) {
-  return isnamestart(c) || isdigit_(c) || c == '.';
-}
+static bool issymbolchar(unsigned char c) { return isnamestart(c) || isdigit_(c) || c == '.'; }
 
 // Reads a quoted string; the opening quote is the current character.
 static void literal() {
@@ -261,15 +259,11 @@ static void scantoken() {
   if (atend()) {
     switch (symbolstat) {
       case STAT_BODY:
-      case STAT_INSTRUCTION:
-        RxCompileError(14, 0);
-      case STAT_CONDITION:
-        RxCompileError(18, 0);
+      case STAT_INSTRUCTION: RxCompileError(14, 0);
+      case STAT_CONDITION: RxCompileError(18, 0);
       case STAT_DOHEADER:
-      case STAT_PARSEVALUE:
-        RxCompileError(20, 0);
-      default:
-        break;
+      case STAT_PARSEVALUE: RxCompileError(20, 0);
+      default: break;
     }
     symbol = SYM_EOS;
     return;
@@ -285,9 +279,7 @@ static void scantoken() {
   } else {
     switch (c) {
       case ';':
-      case '\n':
-        operatorsym(SYM_EOC, 1);
-        break;
+      case '\n': operatorsym(SYM_EOC, 1); break;
       case '.':
         if (isblank_(c1) || c1 == ',' || c1 == ';' || c1 == '\r' || c1 == '\n') {
           operatorsym(SYM_DOT, 1);
@@ -297,27 +289,13 @@ static void scantoken() {
         }
         break;
       case '\'':
-      case '"':
-        literal();
-        break;
-      case ',':
-        operatorsym(SYM_COMMA, 1);
-        break;
-      case '(':
-        operatorsym(SYM_LPAREN, 1);
-        break;
-      case ')':
-        operatorsym(SYM_RPAREN, 1);
-        break;
-      case '+':
-        operatorsym(SYM_PLUS, 1);
-        break;
-      case '-':
-        operatorsym(SYM_MINUS, 1);
-        break;
-      case '%':
-        operatorsym(SYM_IDIV, 1);
-        break;
+      case '"': literal(); break;
+      case ',': operatorsym(SYM_COMMA, 1); break;
+      case '(': operatorsym(SYM_LPAREN, 1); break;
+      case ')': operatorsym(SYM_RPAREN, 1); break;
+      case '+': operatorsym(SYM_PLUS, 1); break;
+      case '-': operatorsym(SYM_MINUS, 1); break;
+      case '%': operatorsym(SYM_IDIV, 1); break;
       case '*':
         if (c1 == '/') RxCompileError(35, 0);
         if (c1 == '*')
@@ -325,8 +303,7 @@ static void scantoken() {
         else
           operatorsym(SYM_MUL, 1);
         break;
-      case ':':
-        RxCompileError(20, 0);
+      case ':': RxCompileError(20, 0);
       case '=':
         if (c1 == '=')
           operatorsym(SYM_SEQ, 2);
@@ -365,12 +342,8 @@ static void scantoken() {
         else
           operatorsym(SYM_DIV, 1);
         break;
-      case '&':
-        c1 == '&' ? operatorsym(SYM_XOR, 2) : operatorsym(SYM_AND, 1);
-        break;
-      case '|':
-        c1 == '|' ? operatorsym(SYM_CONCAT, 2) : operatorsym(SYM_OR, 1);
-        break;
+      case '&': c1 == '&' ? operatorsym(SYM_XOR, 2) : operatorsym(SYM_AND, 1); break;
+      case '|': c1 == '|' ? operatorsym(SYM_CONCAT, 2) : operatorsym(SYM_OR, 1); break;
       default:
         if (!isnotsign(c)) RxCompileError(13, 0);
         if (c1 == '=')
@@ -398,8 +371,8 @@ struct ScanState {
 };
 
 static ScanState savestate() {
-  return {symbolptr,       symbolprevptr, symboline,    symbolprevline, symbolPrevBlank,
-          NextBlank,       commentfound,  symbolisstr,  symbolhasdot};
+  return {symbolptr, symbolprevptr, symboline,   symbolprevline, symbolPrevBlank,
+          NextBlank, commentfound,  symbolisstr, symbolhasdot};
 }
 
 static void restorestate(const ScanState& s) {

@@ -53,7 +53,7 @@ const char *ClauseEnd(const char *p, const char *limit) {
   char quote = 0;
   int comment = 0;
   const char *last = p;  // behind the last character that is not a blank
-  bool comma = false;    // the last token so far is a comma
+  bool comma = false;  // the last token so far is a comma
   for (; *p && (!limit || p < limit); p++) {
     const char c = *p;
     if (comment) {
@@ -120,7 +120,8 @@ int RunLine(RxFile **file, int print, int depth) {
     if (file) *file = rxfile;
     return -1;
   }
-  const std::size_t offset = static_cast<std::size_t>(reinterpret_cast<char *>(Rxcip) - Rxcodestart);
+  const std::size_t offset = static_cast<std::size_t>(reinterpret_cast<char *>(Rxcip) -
+                                                      Rxcodestart);
   int i = 0;
   while (i < CompileCurClause && CompileClause[i].ptr && CompileClause[i].code < offset) i++;
   if (i > 0) i--;
@@ -143,8 +144,9 @@ bool InText(const char *p, const Lstr *text) {
 
 // While a text compiles: the clause being compiled.
 int CompileLine(RxFile **file, int print) {
-  const ClauseRec *last =
-      CompileClause && CompileCurClause > 0 ? &CompileClause[CompileCurClause - 1] : nullptr;
+  const ClauseRec *last = CompileClause && CompileCurClause > 0
+                              ? &CompileClause[CompileCurClause - 1]
+                              : nullptr;
   // An INTERPRET string that has no clause record yet (an error at its opening label): the
   // latest record belongs to other text, so the report names the INTERPRET instruction, at
   // the depth of the frame that runs it (the string's own frame is one above).

@@ -7,7 +7,7 @@
 struct Lstr;
 struct RxFile;
 
-extern int _nesting;             // indentation of the last clause located
+extern int _nesting;  // indentation of the last clause located
 extern const char TraceChar[9];  // tag characters, indexed by the low three bits of a tag word
 
 // Applies a TRACE setting ("?R", "I", "O", "!A", ...) to the current frame: "?" toggles

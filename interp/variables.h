@@ -12,10 +12,10 @@
 
 // One variable. The value comes first, so a Variable* is also a pointer to its value.
 struct Variable {
-    Lstr value;
-    Scope* stem;      // the elements of a stem variable (tail-hashed); null otherwise
-    int32_t exposed;  // -1: belongs only to the scope that holds it; else the level of the
-                      // frame whose scope owns it, shared into a procedure by EXPOSE
+  Lstr value;
+  Scope* stem;  // the elements of a stem variable (tail-hashed); null otherwise
+  int32_t exposed;  // -1: belongs only to the scope that holds it; else the level of the
+      // frame whose scope owns it, shared into a procedure by EXPOSE
 };
 
 // The tree of a name: hashchar of its first byte.
@@ -46,8 +46,8 @@ BinLeaf* RxVarFind(Scope* scope, BinLeaf* symbol, int* found);
 // (never -1), else null. Only simple symbols' caches are ever filled, so a compound symbol
 // never hits and goes through RxVarFind.
 inline BinLeaf* RxCacheHit(BinLeaf* symbol, int32_t id) {
-    auto* c = static_cast<LookupCache*>(symbol->value);
-    return c->id == id ? c->slot()[0] : nullptr;
+  auto* c = static_cast<LookupCache*>(symbol->value);
+  return c->id == id ? c->slot()[0] : nullptr;
 }
 
 // The same for a name string (already upper case); no cache is read or written.

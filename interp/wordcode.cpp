@@ -1,9 +1,9 @@
 // The opcode table in data form, built from the one list in wordcode.h.
 #include "interp/wordcode.h"
 
-
 const RxOpInfo RxOpTable[OP_COUNT] = {
-#define RX_OPCODE_ROW(name, operands, stack, tag, effect) {#name, operands, stack, tag != 0, effect},
+#define RX_OPCODE_ROW(name, operands, stack, tag, effect) \
+  {#name, operands, stack, tag != 0, effect},
     RX_OPCODES(RX_OPCODE_ROW)
 #undef RX_OPCODE_ROW
 };

@@ -16,6 +16,7 @@ constexpr std::size_t RxWordSize = sizeof(RxWord);
 //   o  byte offset of a code word to rewrite       v  value stored by OP_PATCH
 //   *  as many pool leaves as the preceding n says (PROCEDURE EXPOSE list)
 // Stack effects read "before / after", top on the right. Tag 1: a trace-tag word follows.
+// clang-format off
 #define RX_OPCODES(X) \
   X(NEWCLAUSE,   "",       "unchanged",              0, "start of a clause: trace it when clause tracing is on") \
   X(NOP,         "",       "unchanged",              0, "nothing") \
@@ -122,20 +123,21 @@ constexpr std::size_t RxWordSize = sizeof(RxWord);
   X(PABSN,       "n",      "unchanged",              0, "absolute position n, a whole number of the template (PUSHLIT TOINT PABS)") \
   X(PRELN,       "n",      "unchanged",              0, "relative position n, a whole number of the template (PUSHLIT TOINT PREL)") \
   X(PARSEVAR,    "",       "unchanged",              0, "PARSE on a simple variable that no target names: a string value is read in place")
+// clang-format on
 
 enum RxOpcode : RxWord {
 #define RX_OPCODE_ENUM(name, operands, stack, tag, effect) OP_##name,
   RX_OPCODES(RX_OPCODE_ENUM)
 #undef RX_OPCODE_ENUM
-  OP_COUNT
+      OP_COUNT
 };
 
 struct RxOpInfo {
-  const char* name;      // without the OP_ prefix
+  const char* name;  // without the OP_ prefix
   const char* operands;  // operand kinds, see above
-  const char* stack;     // stack effect, before / after
-  bool tag;              // a trace-tag word follows the operands
-  const char* effect;    // one line on what it does
+  const char* stack;  // stack effect, before / after
+  bool tag;  // a trace-tag word follows the operands
+  const char* effect;  // one line on what it does
 };
 
 extern const RxOpInfo RxOpTable[OP_COUNT];

@@ -28,7 +28,10 @@ struct Probe {
   bool software = false;
   FarPtr banner;
   // Handles this run holds, so that a failure can give their pages back.
-  struct Held { uint16_t handle; bool saved; };
+  struct Held {
+    uint16_t handle;
+    bool saved;
+  };
   std::vector<Held> held;
 
   void say(const char* fmt, ...) __attribute__((format(printf, 2, 3))) {
@@ -151,9 +154,12 @@ int Probe::run() {
   for (auto& a : pc::tail_words(m, psp)) {
     std::string w = a;
     for (auto& c : w) c = char(tolower(uint8_t(c)));
-    if (w == "-v" || w == "/v") verbose = true;
-    else if (w == "-a" || w == "/a") all_pages = true;
-    else fail_test("Invalid argument");
+    if (w == "-v" || w == "/v")
+      verbose = true;
+    else if (w == "-a" || w == "/a")
+      all_pages = true;
+    else
+      fail_test("Invalid argument");
   }
   ems.ds = psp;
   ems.es = psp;
@@ -162,7 +168,8 @@ int Probe::run() {
   v.ax = 0x3567;
   pc::int_call(m, 0x21, v);
   if (pc::far_read(m, FarPtr(v.es, 0x0A), 8) != "EMMXXXX0")
-    fail_test("EMM not found\nProbable cause: CONFIG.SYS entry for Expanded Memory Manager is incorrect");
+    fail_test(
+        "EMM not found\nProbable cause: CONFIG.SYS entry for Expanded Memory Manager is incorrect");
   say("Found Expanded Memory Manager ");
   // 3. Status and version.
   call(0x40, "EMM Not functional");
@@ -181,16 +188,19 @@ int Probe::run() {
   // The windows are written in full: a frame below the adapter area would overwrite DOS and
   // the vector table, one above F000h would run past 1 MB.
   if (frame < 0xA000 || frame > 0xF000)
-    fail_test("Page frame is not in the adapter area\nProbable cause: the Expanded Memory Manager "
-              "returned an invalid page frame segment");
+    fail_test(
+        "Page frame is not in the adapter area\nProbable cause: the Expanded Memory Manager "
+        "returned an invalid page frame segment");
   // 5. Page counts.
   call(0x42, "Could not get unallocated page count");
   say("Unallocated pages: %d Total pages: %d\n", ems.bx, ems.dx);
   if (!verbose) say("Working ");
   // 6. Handles A and B.
-  uint16_t a = allocate(4, "Could not allocate 4 pages\nProbable cause: insufficient free expanded memory");
+  uint16_t a = allocate(
+      4, "Could not allocate 4 pages\nProbable cause: insufficient free expanded memory");
   progress("Allocated 4 pages to handle %u\n", a);
-  uint16_t b = allocate(1, "Could not allocate 1 page\nProbable cause: insufficient free expanded memory");
+  uint16_t b = allocate(
+      1, "Could not allocate 1 page\nProbable cause: insufficient free expanded memory");
   progress("Allocated 1 page to handle %u\n", b);
   // 7. A's four pages into the four windows, each written and read back.
   progress("Processing handle %u: ", a);
@@ -278,7 +288,9 @@ int Probe::run() {
   mark_saved(b, true);
   progress("Saved page map using handle %u\n", b);
   ems.dx = b;
-  call(0x48, "Could not restore page map\nProbable cause: errors in the Korvex 4.00 or 4.01 QUANDRV.SYS driver");
+  call(
+      0x48,
+      "Could not restore page map\nProbable cause: errors in the Korvex 4.00 or 4.01 QUANDRV.SYS driver");
   mark_saved(b, false);
   progress("Restored page map using handle %u\n", b);
   // 18. Release B.

@@ -35,9 +35,9 @@ struct HeaderLayout {
       instructions;
 };
 
-constexpr HeaderLayout kOldLayout = {{57, 2}, {1, 4}, {9, 2}, {15, 4},
+constexpr HeaderLayout kOldLayout = {{57, 2}, {1, 4},  {9, 2},  {15, 4},
                                      {23, 2}, {29, 4}, {39, 4}, {47, 2}};
-constexpr HeaderLayout kNewLayout = {{1, 2}, {20, 4}, {28, 4}, {36, 4},
+constexpr HeaderLayout kNewLayout = {{1, 2},  {20, 4}, {28, 4}, {36, 4},
                                      {44, 4}, {52, 4}, {64, 4}, {72, 4}};
 
 // The header bytes a layout needs: a shorter header cannot be reported.

@@ -12,12 +12,36 @@
 
 // Handlers defined in builtins2.cpp.
 #define BUILTIN(fn) void fn(std::string_view, int, const std::string*, std::string&)
-BUILTIN(R_Ask); BUILTIN(R_Directory); BUILTIN(R_Size); BUILTIN(R_Seek); BUILTIN(R_Read);
-BUILTIN(R_Write); BUILTIN(R_Finish); BUILTIN(R_Queued); BUILTIN(R_Dirscan); BUILTIN(R_Date);
-BUILTIN(R_Time); BUILTIN(R_Value); BUILTIN(R_Getenv); BUILTIN(R_Linein); BUILTIN(R_Lines);
-BUILTIN(R_Symbol); BUILTIN(R_Datatype); BUILTIN(R_Trace); BUILTIN(R_C2d); BUILTIN(R_Digits);
-BUILTIN(R_Fuzz); BUILTIN(R_Form); BUILTIN(R_Format); BUILTIN(R_MinMax); BUILTIN(R_SignAbs);
-BUILTIN(R_Trunc); BUILTIN(R_Random); BUILTIN(R_Address); BUILTIN(R_Ver); BUILTIN(R_Extloaded);
+BUILTIN(R_Ask);
+BUILTIN(R_Directory);
+BUILTIN(R_Size);
+BUILTIN(R_Seek);
+BUILTIN(R_Read);
+BUILTIN(R_Write);
+BUILTIN(R_Finish);
+BUILTIN(R_Queued);
+BUILTIN(R_Dirscan);
+BUILTIN(R_Date);
+BUILTIN(R_Time);
+BUILTIN(R_Value);
+BUILTIN(R_Getenv);
+BUILTIN(R_Linein);
+BUILTIN(R_Lines);
+BUILTIN(R_Symbol);
+BUILTIN(R_Datatype);
+BUILTIN(R_Trace);
+BUILTIN(R_C2d);
+BUILTIN(R_Digits);
+BUILTIN(R_Fuzz);
+BUILTIN(R_Form);
+BUILTIN(R_Format);
+BUILTIN(R_MinMax);
+BUILTIN(R_SignAbs);
+BUILTIN(R_Trunc);
+BUILTIN(R_Random);
+BUILTIN(R_Address);
+BUILTIN(R_Ver);
+BUILTIN(R_Extloaded);
 BUILTIN(R_Galres);
 #undef BUILTIN
 
@@ -399,26 +423,66 @@ std::string number(int64_t value) { return std::to_string(value); }
 // ---- The table ----
 
 const BuiltinRow builtinTable[BUILTIN_COUNT] = {
-    {"LENGTH", R_Length},       {"SUBSTR", R_Substr},       {"ASK", R_Ask},
-    {"DIRECTORY", R_Directory}, {"SIZE", R_Size},           {"SEEK", R_Seek},
-    {"READ", R_Read},           {"WRITE", R_Write},         {"FINISH", R_Finish},
-    {"QUEUED", R_Queued},       {"DIRSCAN", R_Dirscan},     {"DATE", R_Date},
-    {"TIME", R_Time},           {"REVERSE", R_Reverse},     {"STRIP", R_Strip},
-    {"SPACE", R_Space},         {"LEFT", R_LeftRight},      {"RIGHT", R_LeftRight},
-    {"POS", R_Pos},             {"INDEX", R_Pos},           {"LASTPOS", R_Pos},
-    {"COPIES", R_Copies},       {"CENTER", R_Center},       {"CENTRE", R_Center},
-    {"WORDS", R_Words},         {"WORDLENGTH", R_WordIndex}, {"SUBWORD", R_Subword},
-    {"WORD", R_Subword},        {"WORDINDEX", R_WordIndex}, {"VALUE", R_Value},
-    {"ABBREV", R_Abbrev},       {"COMPARE", R_Compare},     {"INSERT", R_Insert},
-    {"OVERLAY", R_Overlay},     {"DELSTR", R_Delstr},       {"GETENV", R_Getenv},
-    {"LINEIN", R_Linein},       {"LINES", R_Lines},         {"SYMBOL", R_Symbol},
-    {"DATATYPE", R_Datatype},   {"VERIFY", R_Verify},       {"TRACE", R_Trace},
-    {"DELWORD", R_Subword},     {"WORDPOS", R_Wordpos},     {"TRANSLATE", R_Translate},
-    {"C2D", R_C2d},             {"DIGITS", R_Digits},       {"FUZZ", R_Fuzz},
-    {"FORM", R_Form},           {"FORMAT", R_Format},       {"MIN", R_MinMax},
-    {"MAX", R_MinMax},          {"SIGN", R_SignAbs},        {"ABS", R_SignAbs},
-    {"TRUNC", R_Trunc},         {"RANDOM", R_Random},       {"ADDRESS", R_Address},
-    {"VER", R_Ver},             {"EXTLOADED", R_Extloaded}, {"GALRES", R_Galres},
+    {"LENGTH", R_Length},
+    {"SUBSTR", R_Substr},
+    {"ASK", R_Ask},
+    {"DIRECTORY", R_Directory},
+    {"SIZE", R_Size},
+    {"SEEK", R_Seek},
+    {"READ", R_Read},
+    {"WRITE", R_Write},
+    {"FINISH", R_Finish},
+    {"QUEUED", R_Queued},
+    {"DIRSCAN", R_Dirscan},
+    {"DATE", R_Date},
+    {"TIME", R_Time},
+    {"REVERSE", R_Reverse},
+    {"STRIP", R_Strip},
+    {"SPACE", R_Space},
+    {"LEFT", R_LeftRight},
+    {"RIGHT", R_LeftRight},
+    {"POS", R_Pos},
+    {"INDEX", R_Pos},
+    {"LASTPOS", R_Pos},
+    {"COPIES", R_Copies},
+    {"CENTER", R_Center},
+    {"CENTRE", R_Center},
+    {"WORDS", R_Words},
+    {"WORDLENGTH", R_WordIndex},
+    {"SUBWORD", R_Subword},
+    {"WORD", R_Subword},
+    {"WORDINDEX", R_WordIndex},
+    {"VALUE", R_Value},
+    {"ABBREV", R_Abbrev},
+    {"COMPARE", R_Compare},
+    {"INSERT", R_Insert},
+    {"OVERLAY", R_Overlay},
+    {"DELSTR", R_Delstr},
+    {"GETENV", R_Getenv},
+    {"LINEIN", R_Linein},
+    {"LINES", R_Lines},
+    {"SYMBOL", R_Symbol},
+    {"DATATYPE", R_Datatype},
+    {"VERIFY", R_Verify},
+    {"TRACE", R_Trace},
+    {"DELWORD", R_Subword},
+    {"WORDPOS", R_Wordpos},
+    {"TRANSLATE", R_Translate},
+    {"C2D", R_C2d},
+    {"DIGITS", R_Digits},
+    {"FUZZ", R_Fuzz},
+    {"FORM", R_Form},
+    {"FORMAT", R_Format},
+    {"MIN", R_MinMax},
+    {"MAX", R_MinMax},
+    {"SIGN", R_SignAbs},
+    {"ABS", R_SignAbs},
+    {"TRUNC", R_Trunc},
+    {"RANDOM", R_Random},
+    {"ADDRESS", R_Address},
+    {"VER", R_Ver},
+    {"EXTLOADED", R_Extloaded},
+    {"GALRES", R_Galres},
 };
 
 const BuiltinRow* lookupBuiltin(std::string_view name, bool quoted) {

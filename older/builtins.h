@@ -37,10 +37,10 @@ bool findBuiltin(std::string_view name, int count, const std::string* args, std:
 
 // One reading of the date and time.
 struct ClockReading {
-  int year = 1980;     // full year
-  int month = 1;       // 1-12
-  int day = 1;         // 1-31
-  int weekday = 0;     // 0 Sunday - 6 Saturday
+  int year = 1980;  // full year
+  int month = 1;  // 1-12
+  int day = 1;  // 1-31
+  int weekday = 0;  // 0 Sunday - 6 Saturday
   int hour = 0;
   int minute = 0;
   int second = 0;
@@ -87,14 +87,14 @@ extern bool traceBuiltinUsed;
 // the console module's routines and a trace setting of off; the evaluator installs the trace
 // module's at start-up, and tests install scripted ones.
 struct BuiltinServices {
-  uint16_t (*traceBits)();                      // the 16-bit trace setting word
-  void (*traceOption)(std::string_view text);   // applies a new TRACE setting
-  std::string (*readInput)(bool echo);          // one keyboard line
-  int (*readKey)();                             // one key without echo (extended: bit 80h)
-  bool (*keyReady)();                           // a key is waiting
+  uint16_t (*traceBits)();  // the 16-bit trace setting word
+  void (*traceOption)(std::string_view text);  // applies a new TRACE setting
+  std::string (*readInput)(bool echo);  // one keyboard line
+  int (*readKey)();  // one key without echo (extended: bit 80h)
+  bool (*keyReady)();  // a key is waiting
   void (*sayLine)(std::string_view text, bool newLine);
   void (*addQueue)(std::string line, int mode, int queue);  // mode 1 LIFO, else FIFO
-  std::string (*pullQueue)(int queue);          // the head line, or "" when empty
+  std::string (*pullQueue)(int queue);  // the head line, or "" when empty
   int (*queueCount)(int queue);
 };
 extern BuiltinServices builtinServices;

@@ -82,21 +82,22 @@ void sayText(std::string_view text, bool newLine) { sayLine(text, newLine); }
 
 }  // namespace
 
-BuiltinServices builtinServices = {noTraceBits, noTraceOption, keyboardLine, readKey, keyWaiting,
+BuiltinServices builtinServices = {noTraceBits, noTraceOption, keyboardLine, readKey,   keyWaiting,
                                    sayText,     Add_que,       Pull_que,     queueCount};
-
 
 namespace {
 
-const char* const kMonths[12] = {"January", "February", "March",     "April",   "May",      "June",
-                                 "July",    "August",   "September", "October", "November", "December"};
+const char* const kMonths[12] = {"January",   "February", "March",    "April",
+                                 "May",       "June",     "July",     "August",
+                                 "September", "October",  "November", "December"};
 const char* const kWeekdays[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                   "Thursday", "Friday", "Saturday"};
 
 std::string format(const char* pattern, auto... values) {
   char buffer[96];
   int n = std::snprintf(buffer, sizeof buffer, pattern, values...);
-  return std::string(buffer, static_cast<size_t>(std::clamp(n, 0, static_cast<int>(sizeof buffer) - 1)));
+  return std::string(buffer,
+                     static_cast<size_t>(std::clamp(n, 0, static_cast<int>(sizeof buffer) - 1)));
 }
 
 bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -215,8 +216,10 @@ std::vector<DirLine> scanDirectory(const std::string& spec, int attributes, bool
     if (::stat(full.c_str(), &st) != 0) continue;
     int attr = 0;
     bool isDir = S_ISDIR(st.st_mode);
-    if (isDir) attr |= 0x10;
-    else attr |= 0x20;
+    if (isDir)
+      attr |= 0x10;
+    else
+      attr |= 0x20;
     if (::access(full.c_str(), W_OK) != 0) attr |= 0x01;
     if (name[0] == '.') attr |= 0x02;
     // Hidden, system and directory entries are found only when their bit is asked for.
@@ -225,10 +228,10 @@ std::vector<DirLine> scanDirectory(const std::string& spec, int attributes, bool
     std::tm t{};
     ::localtime_r(&st.st_mtime, &t);
     int year = std::clamp(t.tm_year + 1900, 1980, 2107);
-    lines.push_back({name, format("%s %ld %d %d-%02d-%02d %02d:%02d:%02d%s", name.c_str(),
-                                  isDir ? 0L : static_cast<long>(st.st_size), attr, t.tm_mon + 1,
-                                  t.tm_mday, year % 100, t.tm_hour, t.tm_min, t.tm_sec & ~1,
-                                  isDir ? " <DIR>" : "")});
+    lines.push_back(
+        {name, format("%s %ld %d %d-%02d-%02d %02d:%02d:%02d%s", name.c_str(),
+                      isDir ? 0L : static_cast<long>(st.st_size), attr, t.tm_mon + 1, t.tm_mday,
+                      year % 100, t.tm_hour, t.tm_min, t.tm_sec & ~1, isDir ? " <DIR>" : "")});
   }
   ::closedir(d);
   std::sort(lines.begin(), lines.end(),
@@ -256,17 +259,23 @@ void R_Ask(std::string_view, int count, const std::string* args, std::string& re
 void R_Linein(std::string_view, int count, const std::string* args, std::string& result) {
   needArgs(count, 0, 1);
   const std::string& source = argAt(count, args, 0);
-  if (source.empty() || isOption(source, "keyboard")) result = builtinServices.readInput(true);
-  else if (isOption(source, "exque")) result = builtinServices.pullQueue(1);
-  else badArguments();
+  if (source.empty() || isOption(source, "keyboard"))
+    result = builtinServices.readInput(true);
+  else if (isOption(source, "exque"))
+    result = builtinServices.pullQueue(1);
+  else
+    badArguments();
 }
 
 void R_Lines(std::string_view, int count, const std::string* args, std::string& result) {
   needArgs(count, 0, 1);
   const std::string& source = argAt(count, args, 0);
-  if (source.empty() || isOption(source, "keyboard")) result = builtinServices.keyReady() ? "1" : "0";
-  else if (isOption(source, "exque")) result = number(builtinServices.queueCount(1));
-  else badArguments();
+  if (source.empty() || isOption(source, "keyboard"))
+    result = builtinServices.keyReady() ? "1" : "0";
+  else if (isOption(source, "exque"))
+    result = number(builtinServices.queueCount(1));
+  else
+    badArguments();
 }
 
 void R_Queued(std::string_view, int count, const std::string*, std::string& result) {
@@ -306,13 +315,18 @@ void R_Dirscan(std::string_view, int count, const std::string* args, std::string
   }
   int mode = -1;  // print
   if (given(count, args, 2)) {
-    if (isOption(args[2], "fifo")) mode = 0;
-    else if (isOption(args[2], "lifo")) mode = 1;
-    else badArguments();
+    if (isOption(args[2], "fifo"))
+      mode = 0;
+    else if (isOption(args[2], "lifo"))
+      mode = 1;
+    else
+      badArguments();
   }
   for (DirLine& line : scanDirectory(spec, attributes, onlyShared)) {
-    if (mode < 0) builtinServices.sayLine(line.text, true);
-    else builtinServices.addQueue(std::move(line.text), mode, 0);
+    if (mode < 0)
+      builtinServices.sayLine(line.text, true);
+    else
+      builtinServices.addQueue(std::move(line.text), mode, 0);
   }
   result.clear();
 }
@@ -359,13 +373,15 @@ void R_Date(std::string_view, int count, const std::string* args, std::string& r
   int month = std::clamp(r.month, 1, 12);
   int doy = dayOfYear(r);
   switch (bi::optionLetter(argAt(count, args, 0))) {
-    case 0: case 'n': result = format("%d %s %d", r.day, kMonths[month - 1], r.year); break;
+    case 0:
+    case 'n': result = format("%d %s %d", r.day, kMonths[month - 1], r.year); break;
     // Days since the start of the century's counting, in full: no 16-bit wrap after 2079.
     case 'c': result = number(int64_t{r.year - 1900} * 365 + (r.year - 1901) / 4 + doy); break;
     case 'd': result = number(doy); break;
     // The short forms carry the year in two digits, also from 2000 on (not 126 for 2026).
     case 'e': result = format("%02d/%02d/%02d", r.day, month, r.year % 100); break;
-    case 'f': case 'o': result = format("%02d/%02d/%02d", r.year % 100, month, r.day); break;
+    case 'f':
+    case 'o': result = format("%02d/%02d/%02d", r.year % 100, month, r.day); break;
     case 'j': result = format("%02d%03d", r.year % 100, doy); break;
     case 'm': result = kMonths[month - 1]; break;
     case 's': result = format("%d%02d%02d", r.year, month, r.day); break;
@@ -380,7 +396,8 @@ void R_Time(std::string_view, int count, const std::string* args, std::string& r
   const ClockReading& r = currentReading();
   char option = bi::optionLetter(argAt(count, args, 0));
   switch (option) {
-    case 0: case 'n': result = format("%02d:%02d:%02d", r.hour, r.minute, r.second); break;
+    case 0:
+    case 'n': result = format("%02d:%02d:%02d", r.hour, r.minute, r.second); break;
     case 'c': {
       // Midnight and noon hours read 12, as a clock shows them.
       int hour = r.hour > 12 ? r.hour - 12 : (r.hour == 0 ? 12 : r.hour);
@@ -393,7 +410,8 @@ void R_Time(std::string_view, int count, const std::string* args, std::string& r
       break;
     case 'm': result = number(r.hour * 60 + r.minute); break;
     case 's': result = number((r.hour * 60 + r.minute) * 60 + r.second); break;
-    case 'e': case 'r': {
+    case 'e':
+    case 'r': {
       int64_t now = hundredthsOf(r);
       if (!elapsedClock.started) {
         elapsedClock.started = true;
@@ -452,8 +470,10 @@ void R_Datatype(std::string_view, int count, const std::string* args, std::strin
     case 'x': {
       bool digit = false, other = false;
       for (char c : s) {
-        if (std::isxdigit(static_cast<unsigned char>(c))) digit = true;
-        else if (c != ' ') other = true;
+        if (std::isxdigit(static_cast<unsigned char>(c)))
+          digit = true;
+        else if (c != ' ')
+          other = true;
       }
       yes = s.empty() || (digit && !other);
       break;

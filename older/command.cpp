@@ -125,8 +125,9 @@ namespace {
 
 // DOS internal commands: run by the command processor.
 constexpr const char* internalCommands[] = {
-    "dir", "ren", "rename", "erase", "del", "type", "copy", "date", "time", "ver", "vol", "cd", "chdir", "md",
-    "mkdir", "rd", "rmdir", "verify", "set", "prompt", "path", "ctty", "cls", "echo", "pause", "break", "chcp"};
+    "dir", "ren",    "rename", "erase", "del", "type",  "copy",  "date",  "time",
+    "ver", "vol",    "cd",     "chdir", "md",  "mkdir", "rd",    "rmdir", "verify",
+    "set", "prompt", "path",   "ctty",  "cls", "echo",  "pause", "break", "chcp"};
 
 bool executableFile(const std::string& path) {
   struct stat st {};
@@ -143,8 +144,10 @@ std::vector<std::string> splitArguments(std::string_view rest) {
     std::string word;
     bool quoted = false;
     for (; i < rest.size() && (quoted || (rest[i] != ' ' && rest[i] != '\t')); ++i) {
-      if (rest[i] == '"') quoted = !quoted;
-      else word += rest[i];
+      if (rest[i] == '"')
+        quoted = !quoted;
+      else
+        word += rest[i];
     }
     words.push_back(std::move(word));
   }
@@ -154,13 +157,16 @@ std::vector<std::string> splitArguments(std::string_view rest) {
 }  // namespace
 
 bool isInternalCommand(std::string_view word) {
-  if (word.size() == 2 && word[1] == ':' && ((word[0] | 0x20) >= 'a' && (word[0] | 0x20) <= 'z')) return true;
+  if (word.size() == 2 && word[1] == ':' && ((word[0] | 0x20) >= 'a' && (word[0] | 0x20) <= 'z'))
+    return true;
   for (const char* name : internalCommands)
     if (sameText(word, name)) return true;
   return false;
 }
 
-bool hasRedirection(std::string_view rest) { return rest.find_first_of("<>|") != std::string_view::npos; }
+bool hasRedirection(std::string_view rest) {
+  return rest.find_first_of("<>|") != std::string_view::npos;
+}
 
 int commandProcessor(std::string_view text, const std::vector<std::string>& script) {
   const char* comspec = std::getenv("COMSPEC");
@@ -213,7 +219,8 @@ int runCommand(std::string_view word, std::string_view rest) {
   std::string_view bare = word;
   if (!bare.empty() && bare[0] == '@') bare.remove_prefix(1);
   // The shell knows no at sign: it only kept the original command processor quiet.
-  if (isInternalCommand(bare) || hasRedirection(rest)) return commandProcessor(std::string(bare) + std::string(rest));
+  if (isInternalCommand(bare) || hasRedirection(rest))
+    return commandProcessor(std::string(bare) + std::string(rest));
   std::string path;
   if (findRexxProgram(word, path)) {
     size_t start = rest.find_first_not_of(' ');

@@ -398,7 +398,8 @@ NumRecord divRecords(const NumRecord& a, const NumRecord& b, int op, int digits)
   if (op != numDivide && leadA < leadB) return op == numIntDivide ? q : a;
 
   uint64_t divisor = 0;
-  for (int k = 0; k < b.count; ++k) divisor = divisor * 10 + static_cast<uint64_t>(b.digit[k] - '0');
+  for (int k = 0; k < b.count; ++k)
+    divisor = divisor * 10 + static_cast<uint64_t>(b.digit[k] - '0');
   // The quotient ends when nothing is left of the dividend: its trailing zeros bring down
   // nothing ("%" of 10 and of 1E1 give the same digits). The remainder keeps them.
   int dividendDigits = a.count;
@@ -645,14 +646,13 @@ bool numFormat(const NumSettings& settings, std::string_view number, const NumFo
   sink.grow = &text;
   try {
     if (!formatRecord(s, r, lay, sink)) return false;
-  } catch (const std::bad_alloc&) {
-    raiseMessage(kJevNotEnoughStorage, " ");
-  }
+  } catch (const std::bad_alloc&) { raiseMessage(kJevNotEnoughStorage, " "); }
   out = std::move(text);
   return true;
 }
 
-bool numNormalize(const NumSettings& settings, std::string_view number, bool absolute, NumText& out) {
+bool numNormalize(const NumSettings& settings, std::string_view number, bool absolute,
+                  NumText& out) {
   const NumSettings s = sane(settings);
   NumRecord r;
   if (!parseNum(number, s.digits, r)) return false;

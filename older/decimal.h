@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-constexpr int kMaxDigits = 9;                 // NUMERIC DIGITS is 1 to kMaxDigits
-constexpr int64_t kMaxExponent = 999999999;   // largest exponent magnitude of any number
+constexpr int kMaxDigits = 9;  // NUMERIC DIGITS is 1 to kMaxDigits
+constexpr int64_t kMaxExponent = 999999999;  // largest exponent magnitude of any number
 
 enum NumForm { numScientific = 0, numEngineering = 1 };
 
@@ -30,10 +30,10 @@ enum NumOp {
   numAdd = 1,
   numSubtract = 2,
   numMultiply = 4,
-  numDivide = 8,       // "/"
-  numIntDivide = 16,   // "%"
-  numCompare = 32,     // the subtraction behind a comparison
-  numRemainder = 64,   // "//"
+  numDivide = 8,  // "/"
+  numIntDivide = 16,  // "%"
+  numCompare = 32,  // the subtraction behind a comparison
+  numRemainder = 64,  // "//"
 };
 
 // Digit buffer of a number record: room for the widest intermediate (a sum or product of two
@@ -43,9 +43,9 @@ constexpr int kNumBuffer = 48;
 // A parsed number: value = digits x 10^exponent. The exponent is kept in 64 bits so that no
 // sum of exponents can overflow; results are checked against kMaxExponent when printed.
 struct NumRecord {
-  int count = 1;        // significant digits held (at least 1)
-  int sign = 0;         // 1, -1, or 0 for the value zero
-  int64_t exponent = 0; // power of ten of the last digit
+  int count = 1;  // significant digits held (at least 1)
+  int sign = 0;  // 1, -1, or 0 for the value zero
+  int64_t exponent = 0;  // power of ten of the last digit
   char digit[kNumBuffer] = {'0'};  // '0'-'9', most significant first, no leading zeros
 };
 

@@ -25,9 +25,7 @@ static bool isHeader(const DictNode* n) { return n->parent == nullptr; }
 DictNode* getEntry() {
   try {
     return new DictNode;
-  } catch (const std::bad_alloc&) {
-    raiseMessage(825, "getEntry");
-  }
+  } catch (const std::bad_alloc&) { raiseMessage(825, "getEntry"); }
 }
 
 DictNode* crDictionary() {
@@ -36,9 +34,7 @@ DictNode* crDictionary() {
   DictNode* header;
   try {
     header = new DictNode;
-  } catch (const std::bad_alloc&) {
-    raiseMessage(825, "crDictionary");
-  }
+  } catch (const std::bad_alloc&) { raiseMessage(825, "crDictionary"); }
   header->flags = DICT_HEADER;
   dictLevels[++dictLevel] = header;
   return header;
@@ -56,7 +52,8 @@ static int compareKey(std::string_view key, const std::string& name) {
   return 0;
 }
 
-static DictNode* searchTree(DictNode* header, std::string_view key, DictNode** parent, int* lastCmp) {
+static DictNode* searchTree(DictNode* header, std::string_view key, DictNode** parent,
+                            int* lastCmp) {
   *parent = header;
   *lastCmp = -1;
   DictNode* n = header->left;
@@ -73,14 +70,17 @@ static DictNode* searchTree(DictNode* header, std::string_view key, DictNode** p
 static DictNode* insertNode(DictNode* parent, int lastCmp, std::string_view key) {
   DictNode* n = getEntry();
   n->parent = parent;
-  if (lastCmp <= 0) parent->left = n;
-  else parent->right = n;
+  if (lastCmp <= 0)
+    parent->left = n;
+  else
+    parent->right = n;
   n->name = salloc(key);
   updateHeights(n);
   return n;
 }
 
-int findEntry(bool insert, std::string_view name, DictNode* header, DictNode** out, bool forcedTail) {
+int findEntry(bool insert, std::string_view name, DictNode* header, DictNode** out,
+              bool forcedTail) {
   iterContinuing = false;
   DictNode* parent;
   int cmp;
@@ -161,8 +161,10 @@ DictNode* rotateNode(DictNode* p, bool rightRotation) {
   DictNode* g = p->parent;
   c->parent = g;
   p->parent = c;
-  if (g->left == p) g->left = c;
-  else g->right = c;
+  if (g->left == p)
+    g->left = c;
+  else
+    g->right = c;
   return c;
 }
 
@@ -305,7 +307,8 @@ void exposeVar(std::string_view name) {
   bool forced;
   std::string key = storedName(name, &forced);
   DictNode* caller;
-  if (!findEntry(true, key, dictLevels[dictLevel - 1], &caller, forced)) caller->flags |= DICT_EXPOSED_NEW;
+  if (!findEntry(true, key, dictLevels[dictLevel - 1], &caller, forced))
+    caller->flags |= DICT_EXPOSED_NEW;
   DictNode* here;
   int found = findEntry(true, key, dictLevels[dictLevel], &here, forced);
   // A name exposed a second time (EXPOSE A. A.), or a compound of a stem already exposed
@@ -319,7 +322,8 @@ void exposeVar(std::string_view name) {
     here->flags &= static_cast<uint8_t>(~DICT_VALUE);
   } else if (!found && key.find('.') != std::string::npos && !(here->flags & DICT_HEADER)) {
     DictNode* tails;
-    if (findEntry(false, stemOf(key), dictLevels[dictLevel], &tails, false)) tails->flags |= DICT_HAS_LINKS;
+    if (findEntry(false, stemOf(key), dictLevels[dictLevel], &tails, false))
+      tails->flags |= DICT_HAS_LINKS;
   }
   here->flags |= DICT_LINK;
   here->ref = caller;
@@ -345,8 +349,10 @@ void freeTree(DictNode* header) {
       n = n->right;
     } else {
       DictNode* p = n->parent;
-      if (p->left == n) p->left = nullptr;
-      else p->right = nullptr;
+      if (p->left == n)
+        p->left = nullptr;
+      else
+        p->right = nullptr;
       freeNode(n);
       n = p == header ? nullptr : p;
     }
@@ -446,8 +452,10 @@ std::string listVars() {
       name.resize(16, ' ');
       out += std::to_string(level) + ": " + name;
       DictNode* target = followLinks(iterLast);
-      if (target->flags & DICT_LABEL) out += " Label\n";
-      else out += " '" + ((target->flags & DICT_VALUE) ? target->value : std::string("NIL")) + "'\n";
+      if (target->flags & DICT_LABEL)
+        out += " Label\n";
+      else
+        out += " '" + ((target->flags & DICT_VALUE) ? target->value : std::string("NIL")) + "'\n";
     }
     out += rule;
   }
@@ -468,18 +476,14 @@ std::string stemOf(std::string_view name) {
 std::string salloc(std::string_view text) {
   try {
     return std::string(text);
-  } catch (const std::bad_alloc&) {
-    raiseMessage(825, "salloc");
-  }
+  } catch (const std::bad_alloc&) { raiseMessage(825, "salloc"); }
 }
 
 std::string sappend(std::string first, std::string_view second) {
   try {
     first.append(second);
     return first;
-  } catch (const std::bad_alloc&) {
-    raiseMessage(825, "sappend");
-  }
+  } catch (const std::bad_alloc&) { raiseMessage(825, "sappend"); }
 }
 
 static int hexDigit(char ch) {

@@ -9,26 +9,26 @@
 #include <string_view>
 
 enum : uint8_t {
-  DICT_VALUE = 0x01,      // value holds the variable's string
-  DICT_LINK = 0x02,       // ref is the node of a caller's level this one stands for
-  DICT_LABEL = 0x04,      // position holds the label's place in the token stream
-  DICT_STEM = 0x08,       // ref is the stem's tail-tree header
-  DICT_HEADER = 0x10,     // a tree header; as a tail-tree header, value is the stem's default
+  DICT_VALUE = 0x01,  // value holds the variable's string
+  DICT_LINK = 0x02,  // ref is the node of a caller's level this one stands for
+  DICT_LABEL = 0x04,  // position holds the label's place in the token stream
+  DICT_STEM = 0x08,  // ref is the stem's tail-tree header
+  DICT_HEADER = 0x10,  // a tree header; as a tail-tree header, value is the stem's default
   DICT_EXPOSED_NEW = 0x20,  // made in a caller's level by EXPOSE and not assigned since
   DICT_HAS_LINKS = 0x40,  // (tail-tree header) some compounds of this level are EXPOSE links
 };
 
 struct DictNode {
   DictNode* parent = nullptr;  // null only in a tree header
-  DictNode* left = nullptr;    // in a header: the root of its tree
-  DictNode* right = nullptr;   // always null in a header
-  std::string name;            // the stored name
+  DictNode* left = nullptr;  // in a header: the root of its tree
+  DictNode* right = nullptr;  // always null in a header
+  std::string name;  // the stored name
   int leftHeight = 0;
   int rightHeight = 0;
   uint8_t flags = 0;
-  std::string value;           // with DICT_VALUE
-  DictNode* ref = nullptr;     // with DICT_LINK the node linked to, with DICT_STEM the header
-  int32_t position = 0;        // with DICT_LABEL
+  std::string value;  // with DICT_VALUE
+  DictNode* ref = nullptr;  // with DICT_LINK the node linked to, with DICT_STEM the header
+  int32_t position = 0;  // with DICT_LABEL
 };
 
 constexpr int DICT_LEVELS = 70;
@@ -48,7 +48,8 @@ extern void (*assignHook)(std::string_view name, std::string_view value);
 
 DictNode* crDictionary();
 DictNode* getEntry();
-int findEntry(bool insert, std::string_view name, DictNode* header, DictNode** out, bool forcedTail);
+int findEntry(bool insert, std::string_view name, DictNode* header, DictNode** out,
+              bool forcedTail);
 void updateHeights(DictNode* node);
 DictNode* rotateNode(DictNode* p, bool rightRotation);
 

@@ -63,7 +63,9 @@ void parseOptions(char marker, std::string& commandLine) {
       case 'c': settings.tokenizeOnly = true; break;
       case 'f': settings.fileTableSize = static_cast<int>(n); break;
       case 'k': settings.residentHeapBytes = static_cast<int>(n < 63 ? n : 63) * 1024; break;
-      case 'r': if (n >= 132) settings.lineBufferLength = static_cast<int>(n); break;
+      case 'r':
+        if (n >= 132) settings.lineBufferLength = static_cast<int>(n);
+        break;
     }
   }
 }
@@ -77,9 +79,7 @@ int runMain(std::string commandLine) {
   setBreakVectors();
   try {
     readBuffer.assign(static_cast<size_t>(settings.lineBufferLength) + 2, '\0');
-  } catch (const std::bad_alloc&) {
-    noMemory("Readbuf");
-  }
+  } catch (const std::bad_alloc&) { noMemory("Readbuf"); }
   initFiles();
   int rc = doCommand(std::move(commandLine));
   closeAllFiles();
@@ -106,9 +106,15 @@ void resetBreakVectors() {
 
 static int dosError(int err) {
   switch (err) {
-    case ENOENT: case ENOTDIR: case ENAMETOOLONG: return -2;
-    case EACCES: case EPERM: case ENOEXEC: case EISDIR: return -5;
-    case ENOMEM: case E2BIG: return -8;
+    case ENOENT:
+    case ENOTDIR:
+    case ENAMETOOLONG: return -2;
+    case EACCES:
+    case EPERM:
+    case ENOEXEC:
+    case EISDIR: return -5;
+    case ENOMEM:
+    case E2BIG: return -8;
     default: return -31;  // general failure
   }
 }
@@ -129,7 +135,8 @@ int execProgram(const std::string& path, const std::vector<std::string>& args) {
   posix_spawnattr_setsigdefault(&attr, &defaults);
   posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
   // While the child runs, an interrupt is the child's business.
-  struct sigaction ignore {}, before {};
+  struct sigaction ignore {
+  }, before{};
   ignore.sa_handler = SIG_IGN;
   sigemptyset(&ignore.sa_mask);
   sigaction(SIGINT, &ignore, &before);
@@ -142,10 +149,11 @@ int execProgram(const std::string& path, const std::vector<std::string>& args) {
     result = dosError(err);
   } else {
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    if (WIFEXITED(status)) result = WEXITSTATUS(status);
-    else result = (128 + WTERMSIG(status)) & 255;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
+    if (WIFEXITED(status))
+      result = WEXITSTATUS(status);
+    else
+      result = (128 + WTERMSIG(status)) & 255;
   }
   sigaction(SIGINT, &before, nullptr);
   setBreakVectors();

@@ -12,10 +12,10 @@
 
 // Run-wide settings taken by parseOptions.
 struct Settings {
-  int fileTableSize = 5;         // f: FileEntry slots of the file table
-  int residentHeapBytes = 24576; // k: read only by the resident build
-  int lineBufferLength = 256;    // r: length of the read buffer "Readbuf"
-  bool tokenizeOnly = false;     // c: tokenize, append the image and stop
+  int fileTableSize = 5;  // f: FileEntry slots of the file table
+  int residentHeapBytes = 24576;  // k: read only by the resident build
+  int lineBufferLength = 256;  // r: length of the read buffer "Readbuf"
+  bool tokenizeOnly = false;  // c: tokenize, append the image and stop
 };
 extern Settings settings;
 
@@ -23,8 +23,8 @@ extern Settings settings;
 extern volatile std::sig_atomic_t breakPending;
 
 extern std::string currentEnvironment, defaultEnvironment;  // ADDRESS: both "DOS"
-extern std::string currentExtension, defaultExtension;      // program files: both ".BAT"
-extern std::vector<char> readBuffer;                        // "Readbuf", r + 2 bytes
+extern std::string currentExtension, defaultExtension;  // program files: both ".BAT"
+extern std::vector<char> readBuffer;  // "Readbuf", r + 2 bytes
 extern const char versionText[];
 // NUMERIC DIGITS, FUZZ and FORM of the running routine level (9, 0, SCIENTIFIC at the start).
 extern NumSettings numericSettings;

@@ -29,14 +29,29 @@ namespace {
 
 int precedence(uint32_t op) {
   switch (op) {
-    case OP_OR: case OP_XOR: return 1;
+    case OP_OR:
+    case OP_XOR: return 1;
     case OP_AND: return 2;
-    case OP_STRICT_EQ: case OP_STRICT_NE: case OP_EQ: case OP_NE: case OP_LT: case OP_LE:
-    case OP_GT: case OP_GE: case OP_STRICT_GT: case OP_STRICT_LT: case OP_STRICT_GE:
+    case OP_STRICT_EQ:
+    case OP_STRICT_NE:
+    case OP_EQ:
+    case OP_NE:
+    case OP_LT:
+    case OP_LE:
+    case OP_GT:
+    case OP_GE:
+    case OP_STRICT_GT:
+    case OP_STRICT_LT:
+    case OP_STRICT_GE:
     case OP_STRICT_LE: return 3;
-    case OP_CONCAT: case OP_BLANK: return 4;
-    case OP_PLUS: case OP_MINUS: return 5;
-    case OP_TIMES: case OP_DIVIDE: case OP_INTDIV: case OP_REMAINDER: return 6;
+    case OP_CONCAT:
+    case OP_BLANK: return 4;
+    case OP_PLUS:
+    case OP_MINUS: return 5;
+    case OP_TIMES:
+    case OP_DIVIDE:
+    case OP_INTDIV:
+    case OP_REMAINDER: return 6;
     case OP_POWER: return 7;
     case OP_NOT: return 8;
     default: return 0;
@@ -61,34 +76,53 @@ std::string evaluate(uint32_t op, std::string left, std::string right, bool trac
   const NumSettings& ns = numericSettings;
   std::string out;
   try {
-  switch (op) {
-    case OP_CONCAT: out = std::move(left); out += right; break;
-    case OP_BLANK: out = std::move(left); out += ' '; out += right; break;
-    case OP_PLUS: out = addNum(ns, left, right, numAdd).str(); break;
-    case OP_MINUS: out = addNum(ns, left, right, numSubtract).str(); break;
-    case OP_TIMES: out = mulNum(ns, left, right).str(); break;
-    case OP_DIVIDE: out = divNum(ns, left, right, numDivide).str(); break;
-    case OP_INTDIV: out = divNum(ns, left, right, numIntDivide).str(); break;
-    case OP_REMAINDER: out = divNum(ns, left, right, numRemainder).str(); break;
-    case OP_POWER: out = powNum(ns, left, right).str(); break;
-    case OP_STRICT_EQ: out = truth(left == right); break;
-    case OP_STRICT_NE: out = truth(left != right); break;
-    case OP_STRICT_GT: out = truth(compareStrict(left, right) > 0); break;
-    case OP_STRICT_LT: out = truth(compareStrict(left, right) < 0); break;
-    case OP_STRICT_GE: out = truth(compareStrict(left, right) >= 0); break;
-    case OP_STRICT_LE: out = truth(compareStrict(left, right) <= 0); break;
-    case OP_EQ: out = truth(compareNormal(left, right) == 0); break;
-    case OP_NE: out = truth(compareNormal(left, right) != 0); break;
-    case OP_LT: out = truth(compareNormal(left, right) < 0); break;
-    case OP_LE: out = truth(compareNormal(left, right) <= 0); break;
-    case OP_GT: out = truth(compareNormal(left, right) > 0); break;
-    case OP_GE: out = truth(compareNormal(left, right) >= 0); break;
-    case OP_OR: { bool a = logical(left), b = logical(right); out = truth(a || b); break; }
-    case OP_AND: { bool a = logical(left), b = logical(right); out = truth(a && b); break; }
-    case OP_XOR: { bool a = logical(left), b = logical(right); out = truth(a != b); break; }
-    case OP_NOT: out = truth(!logical(right)); break;
-    default: internalError("evaluate");
-  }
+    switch (op) {
+      case OP_CONCAT:
+        out = std::move(left);
+        out += right;
+        break;
+      case OP_BLANK:
+        out = std::move(left);
+        out += ' ';
+        out += right;
+        break;
+      case OP_PLUS: out = addNum(ns, left, right, numAdd).str(); break;
+      case OP_MINUS: out = addNum(ns, left, right, numSubtract).str(); break;
+      case OP_TIMES: out = mulNum(ns, left, right).str(); break;
+      case OP_DIVIDE: out = divNum(ns, left, right, numDivide).str(); break;
+      case OP_INTDIV: out = divNum(ns, left, right, numIntDivide).str(); break;
+      case OP_REMAINDER: out = divNum(ns, left, right, numRemainder).str(); break;
+      case OP_POWER: out = powNum(ns, left, right).str(); break;
+      case OP_STRICT_EQ: out = truth(left == right); break;
+      case OP_STRICT_NE: out = truth(left != right); break;
+      case OP_STRICT_GT: out = truth(compareStrict(left, right) > 0); break;
+      case OP_STRICT_LT: out = truth(compareStrict(left, right) < 0); break;
+      case OP_STRICT_GE: out = truth(compareStrict(left, right) >= 0); break;
+      case OP_STRICT_LE: out = truth(compareStrict(left, right) <= 0); break;
+      case OP_EQ: out = truth(compareNormal(left, right) == 0); break;
+      case OP_NE: out = truth(compareNormal(left, right) != 0); break;
+      case OP_LT: out = truth(compareNormal(left, right) < 0); break;
+      case OP_LE: out = truth(compareNormal(left, right) <= 0); break;
+      case OP_GT: out = truth(compareNormal(left, right) > 0); break;
+      case OP_GE: out = truth(compareNormal(left, right) >= 0); break;
+      case OP_OR: {
+        bool a = logical(left), b = logical(right);
+        out = truth(a || b);
+        break;
+      }
+      case OP_AND: {
+        bool a = logical(left), b = logical(right);
+        out = truth(a && b);
+        break;
+      }
+      case OP_XOR: {
+        bool a = logical(left), b = logical(right);
+        out = truth(a != b);
+        break;
+      }
+      case OP_NOT: out = truth(!logical(right)); break;
+      default: internalError("evaluate");
+    }
   } catch (JevRaise& raised) {
     // The arithmetic does not say which operand failed: the message names it.
     if (raised.number == 827 && raised.detail.empty())
@@ -132,8 +166,10 @@ std::optional<std::string> evalTerm() {
     std::optional<std::string> operand = evalTerm();
     std::string right = operand ? std::move(*operand) : std::string();
     std::string out;
-    if (value == OP_NOT) out = evaluate(OP_NOT, {}, std::move(right), false);
-    else out = evaluate(value == OP_MINUS ? OP_MINUS : OP_PLUS, "0", std::move(right), false);
+    if (value == OP_NOT)
+      out = evaluate(OP_NOT, {}, std::move(right), false);
+    else
+      out = evaluate(value == OP_MINUS ? OP_MINUS : OP_PLUS, "0", std::move(right), false);
     if (traceBits & TRACE_INTERMEDIATES) traceValue(">P>", out);
     return out;
   }
@@ -195,8 +231,8 @@ std::string parseExpr(uint32_t terminator) {
     uint16_t flags = nextToken();
     uint32_t code = curValue;
     uint32_t op = 0;
-    if (flags == TK_KEYWORD || (flags & (TK_IF_MARK | TK_ELSE_MARK | TK_DO_MARK | TK_SELECT_MARK |
-                                         TK_WHEN_MARK))) {
+    if (flags == TK_KEYWORD ||
+        (flags & (TK_IF_MARK | TK_ELSE_MARK | TK_DO_MARK | TK_SELECT_MARK | TK_WHEN_MARK))) {
       backToken();
       if (terminator != EXPR_TO_KEYWORD) raiseMessage(818);
       break;
@@ -276,9 +312,7 @@ std::optional<std::string> callRoutine(const std::string& name, bool inParenthes
 
 namespace {
 
-bool sameCaseless(std::string_view a, const char* b) {
-  return upperName(a) == b;
-}
+bool sameCaseless(std::string_view a, const char* b) { return upperName(a) == b; }
 
 // ARG() on the arguments of the routine that called it.
 std::string argFunction(const ArgList& args, const ArgList& callerArgs) {
@@ -307,9 +341,14 @@ struct CallState {
   NumSettings numeric;
   bool interpretFlag;
   CallState()
-      : name(std::move(routineName)), args(std::move(routineArgs)), traceDepth(::traceDepth),
-        dictLevel(::dictLevel), doDepth(::doDepth), traceBits(::traceBits),
-        traceFunction(traceBuiltinUsed), numeric(numericSettings),
+      : name(std::move(routineName)),
+        args(std::move(routineArgs)),
+        traceDepth(::traceDepth),
+        dictLevel(::dictLevel),
+        doDepth(::doDepth),
+        traceBits(::traceBits),
+        traceFunction(traceBuiltinUsed),
+        numeric(numericSettings),
         interpretFlag(::interpretFlag) {}
   ~CallState() {
     while (::dictLevel > dictLevel) dropLevel();
@@ -379,8 +418,12 @@ struct LevelState {
   int level, program;
   TokenProgram* home;
   explicit LevelState(bool isTop)
-      : traps(conditionTraps), position(curPos), clock(elapsedClock), level(callLevel),
-        program(programLevel), home(labelProgram) {
+      : traps(conditionTraps),
+        position(curPos),
+        clock(elapsedClock),
+        level(callLevel),
+        program(programLevel),
+        home(labelProgram) {
     // A routine called from an INTERPRET string runs in the program's own tokens.
     if (home && !isTop) {
       std::swap(curProgram, *home);
@@ -466,8 +509,13 @@ struct ProgramState {
   uint8_t traps;
   std::string kind;
   ProgramState()
-      : program(std::move(curProgram)), position(curPos), labels(labelDictionary),
-        level(programLevel), dict(dictLevel), traps(conditionTraps), kind(programKind) {}
+      : program(std::move(curProgram)),
+        position(curPos),
+        labels(labelDictionary),
+        level(programLevel),
+        dict(dictLevel),
+        traps(conditionTraps),
+        kind(programKind) {}
   ~ProgramState() {
     labelProgram = home;
     while (dictLevel > dict) dropLevel();

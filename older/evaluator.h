@@ -37,9 +37,9 @@ void collectLabels();
 [[noreturn]] void divisionByZero();
 
 // Routine-call state.
-extern std::string routineName;   // "top level" for the program itself
+extern std::string routineName;  // "top level" for the program itself
 extern ArgList routineArgs;
-extern std::string programKind;   // the call kind PARSE SOURCE shows
+extern std::string programKind;  // the call kind PARSE SOURCE shows
 // Set once a program file has begun to run: a return code of -2 is then the program's own,
 // not "no program found".
 extern bool programRan;

@@ -114,7 +114,8 @@ struct ExecutingGuard {
 
 Token& tokenAt(long pos) { return curProgram.tokens[static_cast<size_t>(pos)]; }
 
-constexpr uint16_t ALL_MARKS = TK_IF_MARK | TK_ELSE_MARK | TK_DO_MARK | TK_SELECT_MARK | TK_WHEN_MARK;
+constexpr uint16_t ALL_MARKS = TK_IF_MARK | TK_ELSE_MARK | TK_DO_MARK | TK_SELECT_MARK |
+                               TK_WHEN_MARK;
 
 long cached(long pos) {
   const Token& t = tokenAt(pos);
@@ -142,8 +143,7 @@ int currentRow() { return keywordRow(Token{curFlags, curValue}); }
 std::string currentText() { return tokenText(Token{curFlags, curValue}); }
 
 void skipClauseEnds() {
-  while (isClauseEnd(nextToken())) {
-  }
+  while (isClauseEnd(nextToken())) {}
   backToken();
 }
 
@@ -192,8 +192,10 @@ void skipInstruction(long governing, uint16_t mark, bool useCache) {
 }
 
 bool ifInstruction(long pos, bool isWhen) {
-  if (isWhen) markToken(pos, TK_WHEN_MARK);
-  else markToken(pos, TK_IF_MARK);
+  if (isWhen)
+    markToken(pos, TK_WHEN_MARK);
+  else
+    markToken(pos, TK_IF_MARK);
   std::string condition = evalExpr(EXPR_TO_KEYWORD);
   bool holds = false;
   if (executing) {
@@ -358,9 +360,12 @@ void doInstruction(long doPos) {
   }
   nextToken();
   row = currentRow();
-  if (row == KW_WHILE) whilePos = readCondition();
-  else if (row == KW_UNTIL) untilPos = readCondition();
-  else backToken();
+  if (row == KW_WHILE)
+    whilePos = readCondition();
+  else if (row == KW_UNTIL)
+    untilPos = readCondition();
+  else
+    backToken();
   expectClauseEnd(what);
   long bodyStart = curPos;
 
@@ -510,8 +515,10 @@ void returnInstruction(int row) {
 
 void leaveInstruction(int row) {
   std::string name;
-  if (isName(nextToken())) name = currentText();
-  else backToken();
+  if (isName(nextToken()))
+    name = currentText();
+  else
+    backToken();
   expectClauseEnd(row == KW_LEAVE ? "LEAVE" : "ITERATE");
   if (!executing) return;
   if (!popjmp(1, {}, callLevel)) raiseMessage(824);
@@ -527,13 +534,17 @@ void signalInstruction() {
   if (row == KW_ON || row == KW_OFF) {
     nextToken();
     int cond = currentRow();
-    uint8_t bit = cond == KW_SYNTAX ? TRAP_SYNTAX : cond == KW_NOVALUE ? TRAP_NOVALUE
-                : cond == KW_HALT ? TRAP_HALT : 0;
+    uint8_t bit = cond == KW_SYNTAX    ? TRAP_SYNTAX
+                  : cond == KW_NOVALUE ? TRAP_NOVALUE
+                  : cond == KW_HALT    ? TRAP_HALT
+                                       : 0;
     if (!bit) raiseMessage(848);
     expectClauseEnd("LABEL-NAME");
     if (!executing) return;
-    if (row == KW_ON) conditionTraps |= bit;
-    else conditionTraps &= static_cast<uint8_t>(~bit);
+    if (row == KW_ON)
+      conditionTraps |= bit;
+    else
+      conditionTraps &= static_cast<uint8_t>(~bit);
     return;
   }
   if (row == KW_VALUE) {
@@ -572,9 +583,7 @@ long templateEnd() {
   return p;
 }
 
-void runTemplate(const std::string& value) {
-  templateHook(value);
-}
+void runTemplate(const std::string& value) { templateHook(value); }
 
 void argInstruction(bool upper) {
   parseArgFlag = true;
@@ -666,9 +675,12 @@ void numericInstruction() {
       std::string v = evalExpr(EXPR_TO_KEYWORD);
       if (!executing) return;
       std::string u = upperName(v);
-      if (u == "SCIENTIFIC") numericSettings.form = numScientific;
-      else if (u == "ENGINEERING") numericSettings.form = numEngineering;
-      else raiseMessage(857, v);
+      if (u == "SCIENTIFIC")
+        numericSettings.form = numScientific;
+      else if (u == "ENGINEERING")
+        numericSettings.form = numEngineering;
+      else
+        raiseMessage(857, v);
     }
   } else {
     backToken();
@@ -762,8 +774,10 @@ void keywordInstruction(int row, long pos) {
     }
     case KW_OPTIONS: evalExpr(SP_SEMICOLON); break;
     case KW_CALL: callInstruction(); break;
-    case KW_RETURN: case KW_EXIT: returnInstruction(row); break;
-    case KW_LEAVE: case KW_ITERATE: leaveInstruction(row); break;
+    case KW_RETURN:
+    case KW_EXIT: returnInstruction(row); break;
+    case KW_LEAVE:
+    case KW_ITERATE: leaveInstruction(row); break;
     case KW_SIGNAL: signalInstruction(); break;
     case KW_PARSE: parseInstruction(pos); break;
     case KW_ARG: argInstruction(true); break;
@@ -773,7 +787,8 @@ void keywordInstruction(int row, long pos) {
       expectClauseEnd("PULL");
       break;
     }
-    case KW_PUSH: case KW_QUEUE: {
+    case KW_PUSH:
+    case KW_QUEUE: {
       std::string v = evalExpr(SP_SEMICOLON);
       if (executing) Add_que(std::move(v), row == KW_PUSH ? 1 : 0, 0);
       break;

@@ -13,12 +13,12 @@
 
 // Jump codes.
 enum : int {
-  JUMP_END = 1,        // a routine, program or INTERPRET string ends normally
-  JUMP_SIGNAL = 3,     // SIGNAL (at a call level) or LEAVE (at a loop)
-  JUMP_RETURN_STR = 6, // RETURN inside an INTERPRET string
+  JUMP_END = 1,  // a routine, program or INTERPRET string ends normally
+  JUMP_SIGNAL = 3,  // SIGNAL (at a call level) or LEAVE (at a loop)
+  JUMP_RETURN_STR = 6,  // RETURN inside an INTERPRET string
   JUMP_EXIT_STR = 18,  // EXIT inside an INTERPRET string
   JUMP_ITERATE = 28,
-  JUMP_CONDITION = 36, // a trapped condition
+  JUMP_CONDITION = 36,  // a trapped condition
 };
 
 // Condition trap bits.
@@ -26,8 +26,13 @@ enum : uint8_t { TRAP_SYNTAX = 0x04, TRAP_NOVALUE = 0x08, TRAP_HALT = 0x10 };
 
 // TRACE bits, set by the TRACE instruction.
 enum : uint16_t {
-  TRACE_RESULTS = 0x01, TRACE_COMMANDS = 0x02, TRACE_ALL = 0x04, TRACE_LABELS = 0x08,
-  TRACE_INTERMEDIATES = 0x10, TRACE_NEGATIVE = 0x20, TRACE_ERRORS = 0x40,
+  TRACE_RESULTS = 0x01,
+  TRACE_COMMANDS = 0x02,
+  TRACE_ALL = 0x04,
+  TRACE_LABELS = 0x08,
+  TRACE_INTERMEDIATES = 0x10,
+  TRACE_NEGATIVE = 0x20,
+  TRACE_ERRORS = 0x40,
 };
 constexpr uint16_t TRACE_INTERACTIVE = 0x8000;  // pause after traced clauses
 
@@ -36,8 +41,8 @@ constexpr int CALL_LEVELS = 70;
 // A running loop; records live on the loop's own frame and form a stack, top first.
 struct JmpRecord {
   JmpRecord* next = nullptr;
-  int level = 0;            // call level at which it was pushed
-  std::string name;         // control variable (empty for loops without one)
+  int level = 0;  // call level at which it was pushed
+  std::string name;  // control variable (empty for loops without one)
   std::string byValue, toValue;
 };
 
@@ -52,9 +57,9 @@ struct LoopJump {
 
 // Executor state.
 extern bool executing;
-extern long clauseStart;          // first token of the clause being executed
-extern int callLevel;             // -1 before the first routine
-extern int programLevel;          // the call level of the running program
+extern long clauseStart;  // first token of the clause being executed
+extern int callLevel;  // -1 before the first routine
+extern int programLevel;  // the call level of the running program
 extern JmpRecord* jmpTop;
 extern std::optional<std::string> resultValue;  // the value of the last RETURN or EXIT
 extern uint8_t conditionTraps;

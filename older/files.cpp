@@ -93,7 +93,8 @@ void putCell(int64_t position, char ch, uint8_t attr) {
   textScreen.cell[position] = {ch, attr};
   if (screenIsTerminal()) {
     static const int ansi[8] = {0, 4, 2, 6, 1, 5, 3, 7};  // text-mode colour order to ANSI
-    std::printf("\x1b[%d;%dH\x1b[0;%s%d;%dm%c\x1b[0m", static_cast<int>(position / SCREEN_COLUMNS) + 1,
+    std::printf("\x1b[%d;%dH\x1b[0;%s%d;%dm%c\x1b[0m",
+                static_cast<int>(position / SCREEN_COLUMNS) + 1,
                 static_cast<int>(position % SCREEN_COLUMNS) + 1, (attr & 8) ? "1;" : "",
                 30 + ansi[attr & 7], 40 + ansi[(attr >> 4) & 7], ch);
   }
@@ -330,8 +331,10 @@ std::string writeFile(std::string_view name, std::string_view text, std::string_
   f.positioned = true;
   if (!writeAll(f, text)) return std::string();
   // Native text files end their lines with LF.
-  if (sameName(end, "eol")) writeAll(f, "\n");
-  else if (sameName(end, "eof")) writeAll(f, "\x1a");
+  if (sameName(end, "eol"))
+    writeAll(f, "\n");
+  else if (sameName(end, "eof"))
+    writeAll(f, "\x1a");
   return std::string(text);
 }
 

@@ -15,11 +15,11 @@ enum : uint16_t {
 
 struct FileEntry {
   std::optional<std::string> name;  // the stream name as first used; empty marks a free slot
-  int handle = -1;                  // the open descriptor, -1 when not open
-  uint16_t mode = 0;                // FILE_READING or FILE_WRITING while open, else 0
-  int64_t position = 0;             // byte (for "screen": character) position of the next use
-  int64_t size = 0;                 // the file's size when it was opened for reading
-  bool positioned = false;          // set by SEEK or a READ: a WRITE then keeps the position
+  int handle = -1;  // the open descriptor, -1 when not open
+  uint16_t mode = 0;  // FILE_READING or FILE_WRITING while open, else 0
+  int64_t position = 0;  // byte (for "screen": character) position of the next use
+  int64_t size = 0;  // the file's size when it was opened for reading
+  bool positioned = false;  // set by SEEK or a READ: a WRITE then keeps the position
 };
 
 // The file table, sized by the f option.

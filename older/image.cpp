@@ -37,8 +37,11 @@ bool isText(uint16_t flags) { return (flags & (TK_SYMBOL | TK_STRING)) != 0; }
 // indexes tables by these values.
 bool validToken(const Token& t) {
   switch (t.flags) {
-    case TK_SYMBOL: case TOK_COMPOUND: case TK_STRING: case TOK_FUNCNAME: case TOK_NUMBER:
-      return true;
+    case TK_SYMBOL:
+    case TOK_COMPOUND:
+    case TK_STRING:
+    case TOK_FUNCNAME:
+    case TOK_NUMBER: return true;
     case TK_KEYWORD: return t.value >= 1 && t.value < KEYWORD_ROWS;
     case TK_OPERATOR: return t.value >= OP_CONCAT && t.value <= OP_POWER;
     case TOK_BLANK_OP: return t.value == OP_BLANK;
@@ -126,16 +129,13 @@ bool metaIn(const std::string& fileName, bool& needCtrlZ, bool load) {
   std::vector<unsigned char> block;
   try {
     pool.resize(literalSize);
-  } catch (const std::bad_alloc&) {
-    raiseMessage(825, "metaIn 1");
-  }
+  } catch (const std::bad_alloc&) { raiseMessage(825, "metaIn 1"); }
   try {
     block.resize(tokenSize);
-  } catch (const std::bad_alloc&) {
-    raiseMessage(825, "metaIn 2");
-  }
+  } catch (const std::bad_alloc&) { raiseMessage(825, "metaIn 2"); }
   off_t at = size - distance + 6;
-  if (!readAt(f.fd, pool.data(), literalSize, at) || !readAt(f.fd, block.data(), tokenSize, at + literalSize))
+  if (!readAt(f.fd, pool.data(), literalSize, at) ||
+      !readAt(f.fd, block.data(), tokenSize, at + literalSize))
     return false;
 
   TokenProgram program;
@@ -171,8 +171,10 @@ void metaOut(const std::string& fileName, bool report, bool needCtrlZ) {
     ok = f.fd >= 0 && fstat(f.fd, &st) == 0 && (end = lseek(f.fd, 0, SEEK_END)) >= 0;
     for (size_t done = 0; ok && done < bytes.size();) {
       ssize_t n = write(f.fd, bytes.data() + done, bytes.size() - done);
-      if (n <= 0) ok = false;
-      else done += static_cast<size_t>(n);
+      if (n <= 0)
+        ok = false;
+      else
+        done += static_cast<size_t>(n);
     }
     // A part of an image would be taken for text: a failed append leaves the file as it was.
     if (!ok && end >= 0) {

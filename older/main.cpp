@@ -47,9 +47,7 @@ int main(int argc, char** argv) {
     if (rc == -2 && !programRan) raiseMessage(826, word);
     finishOutput();
     std::exit(rc & 255);
-  } catch (const JevRaise& raised) {
-    reportFatal(raised);
-  } catch (const std::bad_alloc&) {
+  } catch (const JevRaise& raised) { reportFatal(raised); } catch (const std::bad_alloc&) {
     reportFatal(JevRaise{825, " "});  // storage ran out where no routine names itself
   }
 }

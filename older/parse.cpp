@@ -112,9 +112,12 @@ class Matcher {
     int sign = 0;
     const Token* t = &tokenAt(p);
     if (t->flags == TK_OPERATOR) {
-      if (t->value == OP_PLUS) sign = 1;
-      else if (t->value == OP_MINUS) sign = -1;
-      else return std::nullopt;
+      if (t->value == OP_PLUS)
+        sign = 1;
+      else if (t->value == OP_MINUS)
+        sign = -1;
+      else
+        return std::nullopt;
       do t = &tokenAt(++p);
       while (isBlank(*t));
     }

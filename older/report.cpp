@@ -8,8 +8,8 @@
 #include "older/dictionary.h"
 #include "older/driver.h"
 #include "older/evaluator.h"
-#include "older/files.h"
 #include "older/executor.h"
+#include "older/files.h"
 #include "older/messages.h"
 #include "older/tokenizer.h"
 
@@ -24,8 +24,12 @@ struct StringState {
   long target;
   TokenProgram* home;
   StringState()
-      : program(std::move(curProgram)), position(curPos), level(callLevel), flag(interpretFlag),
-        target(interpretTarget), home(labelProgram) {
+      : program(std::move(curProgram)),
+        position(curPos),
+        level(callLevel),
+        flag(interpretFlag),
+        target(interpretTarget),
+        home(labelProgram) {
     if (!labelProgram) labelProgram = &program;
   }
   void restore() {
@@ -73,9 +77,7 @@ void interpret(std::string text) {
           execute();
           if (interpretTarget != NO_TARGET) break;
         }
-      } catch (JevRaise& raised) {
-        reportError(raised);
-      }
+      } catch (JevRaise& raised) { reportError(raised); }
     } catch (LevelJump& jump) {
       if (jump.level != level) throw;
       code = jump.code;

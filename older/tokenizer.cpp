@@ -93,12 +93,12 @@ struct Context {
 
 // Source of the text being tokenized.
 struct Source {
-  std::string data;       // the whole file, or the INTERPRET string
-  size_t next = 0;        // start of the next line in data
+  std::string data;  // the whole file, or the INTERPRET string
+  size_t next = 0;  // start of the next line in data
   bool fromString = false;
-  bool ended = false;     // no next line
-  std::string line;       // the line being scanned
-  size_t pos = 0;         // scan position in line
+  bool ended = false;  // no next line
+  std::string line;  // the line being scanned
+  size_t pos = 0;  // scan position in line
 } src;
 
 std::unordered_map<std::string, uint32_t> literalIndex;
@@ -130,8 +130,15 @@ void noteToken(int kind, int row) {
   }
   bool parseClause = context.active && context.kind == 1 && context.clauseKeyword == KW_PARSE;
   switch (row) {
-    case KW_DO: case KW_PROCEDURE: case KW_IF: case KW_PARSE: case KW_TRACE: case KW_WHEN:
-    case KW_SIGNAL: case KW_NUMERIC: case KW_ADDRESS:
+    case KW_DO:
+    case KW_PROCEDURE:
+    case KW_IF:
+    case KW_PARSE:
+    case KW_TRACE:
+    case KW_WHEN:
+    case KW_SIGNAL:
+    case KW_NUMERIC:
+    case KW_ADDRESS:
       if (!context.active) activate(1, row);
       break;
     case KW_THEN:
@@ -139,16 +146,20 @@ void noteToken(int kind, int row) {
           (context.clauseKeyword == KW_IF || context.clauseKeyword == KW_WHEN))
         context = Context{};  // the instruction after THEN is a new clause
       break;
-    case KW_ELSE: case KW_OTHERWISE:
-      context = Context{};
-      break;
+    case KW_ELSE:
+    case KW_OTHERWISE: context = Context{}; break;
     case KW_ARG:
       if (!context.active) {
         activate(1, KW_ARG);
         break;
       }
       [[fallthrough]];
-    case KW_VALUE: case KW_VERSION: case KW_SOURCE: case KW_PULL: case KW_VAR: case KW_LINEIN:
+    case KW_VALUE:
+    case KW_VERSION:
+    case KW_SOURCE:
+    case KW_PULL:
+    case KW_VAR:
+    case KW_LINEIN:
       if (parseClause) {
         context.subKeyword = row;
         if (row != KW_VALUE) context.kind = 2;  // no further keywords in the template
@@ -169,9 +180,7 @@ void writeToken(uint16_t flags, uint32_t value) {
   if (tokens.size() - clauseStart >= CLAUSE_SLOTS) raiseMessage(807);
   try {
     tokens.push_back(Token{flags, value});
-  } catch (const std::bad_alloc&) {
-    raiseMessage(825, "adjustTokens");
-  }
+  } catch (const std::bad_alloc&) { raiseMessage(825, "adjustTokens"); }
 }
 
 // Reads the next line of a file into the line buffer. Lines end at LF (a CR before it is
@@ -228,8 +237,8 @@ void skipComment() {
 }
 
 struct Skipped {
-  bool blanks = false;    // blanks or tabs were skipped (a comment alone is no blank)
-  bool newLine = false;   // a new line had to be read
+  bool blanks = false;  // blanks or tabs were skipped (a comment alone is no blank)
+  bool newLine = false;  // a new line had to be read
 };
 
 Skipped skipBlanks() {
@@ -299,8 +308,7 @@ void scanNumber() {
     char ch = peek();
     if (isDigit(ch) || ch == '.') {
       ++src.pos;
-    } else if ((ch == 'e' || ch == 'E') &&
-               (peek(1) == '+' || peek(1) == '-' || isDigit(peek(1)))) {
+    } else if ((ch == 'e' || ch == 'E') && (peek(1) == '+' || peek(1) == '-' || isDigit(peek(1)))) {
       src.pos += 2;
     } else {
       break;
@@ -343,13 +351,14 @@ struct OperatorSpelling {
   uint32_t code;
 };
 const OperatorSpelling operatorSpellings[] = {
-    {"||", OP_CONCAT}, {"|", OP_OR}, {"&&", OP_XOR}, {"&", OP_AND}, {"**", OP_POWER},
-    {"*", OP_TIMES}, {"//", OP_REMAINDER}, {"/==", OP_STRICT_NE}, {"/", OP_DIVIDE},
-    {"%", OP_INTDIV}, {"+", OP_PLUS}, {"-", OP_MINUS}, {"==", OP_STRICT_EQ}, {"=", OP_EQ},
-    {"<<=", OP_STRICT_LE}, {"<<", OP_STRICT_LT}, {"<>", OP_NE}, {"<=", OP_LE}, {"<", OP_LT},
-    {">>=", OP_STRICT_GE}, {">>", OP_STRICT_GT}, {"><", OP_NE}, {">=", OP_GE}, {">", OP_GT},
-    {"!==", OP_STRICT_NE}, {"!=", OP_NE}, {"!>>", OP_STRICT_LE}, {"!>", OP_LE},
-    {"!<<", OP_STRICT_GE}, {"!<", OP_GE}, {"!", OP_NOT},
+    {"||", OP_CONCAT},     {"|", OP_OR},     {"&&", OP_XOR},        {"&", OP_AND},
+    {"**", OP_POWER},      {"*", OP_TIMES},  {"//", OP_REMAINDER},  {"/==", OP_STRICT_NE},
+    {"/", OP_DIVIDE},      {"%", OP_INTDIV}, {"+", OP_PLUS},        {"-", OP_MINUS},
+    {"==", OP_STRICT_EQ},  {"=", OP_EQ},     {"<<=", OP_STRICT_LE}, {"<<", OP_STRICT_LT},
+    {"<>", OP_NE},         {"<=", OP_LE},    {"<", OP_LT},          {">>=", OP_STRICT_GE},
+    {">>", OP_STRICT_GT},  {"><", OP_NE},    {">=", OP_GE},         {">", OP_GT},
+    {"!==", OP_STRICT_NE}, {"!=", OP_NE},    {"!>>", OP_STRICT_LE}, {"!>", OP_LE},
+    {"!<<", OP_STRICT_GE}, {"!<", OP_GE},    {"!", OP_NOT},
 };
 
 // The code of the operator at the scan position (taking it), or 0.
@@ -433,9 +442,7 @@ void scanClause() {
 }
 
 bool isTerm(const Token& t) { return (t.flags & (TK_SYMBOL | TK_STRING)) != 0; }
-bool isSpecial(const Token& t, uint32_t code) {
-  return t.flags == TK_SPECIAL && t.value == code;
-}
+bool isSpecial(const Token& t, uint32_t code) { return t.flags == TK_SPECIAL && t.value == code; }
 
 // Keeps a blank only where it concatenates: between two terms, between a term and a
 // following "(", or between a ")" and a following term.
@@ -516,8 +523,7 @@ void tokenize(std::string_view source, bool fromString) {
       raiseMessage(800, fileName);
     }
     context = Context{};
-    while (nextClause()) {
-    }
+    while (nextClause()) {}
   } catch (JevRaise& raised) {
     if (raised.line < 0 && raised.number != 800) {
       raised.line = sourceLine;
@@ -548,7 +554,8 @@ uint16_t nextToken() {
   const std::vector<Token>& tokens = curProgram.tokens;
   if (curPos + 1 < static_cast<long>(tokens.size())) ++curPos;
   // Past the last token the end of the program repeats.
-  Token t = curPos >= 0 && curPos < static_cast<long>(tokens.size()) ? tokens[curPos] : Token{TOK_EOF, SP_EOF};
+  Token t = curPos >= 0 && curPos < static_cast<long>(tokens.size()) ? tokens[curPos]
+                                                                     : Token{TOK_EOF, SP_EOF};
   curFlags = t.flags;
   curValue = t.value;
   return curFlags;
@@ -571,7 +578,8 @@ bool matchSpecial(uint32_t code) {
 
 const std::string& tokenText(const Token& token) {
   static const std::string none;
-  if (!(token.flags & (TK_SYMBOL | TK_STRING)) || token.value >= curProgram.literals.size()) return none;
+  if (!(token.flags & (TK_SYMBOL | TK_STRING)) || token.value >= curProgram.literals.size())
+    return none;
   return curProgram.literals[token.value];
 }
 
@@ -610,10 +618,10 @@ const char* keywordName(int row) {
 }
 
 std::string tokenName(uint32_t code) {
-  static const char* const names[] = {
-      "?", "[fence]", "||", " ", "+", "-", "*", "%", "//", "==", "/==", "=", "<>", "<",
-      "<=", ">", ">=", "|", "&", "\\", ">>", "<<", ">>=", "<<=", "&&", "/", "**", "(",
-      ")", ":", ";", ",", ".", "[eof]"};
+  static const char* const names[] = {"?",  "[fence]", "||", " ",  "+",   "-",   "*",    "%",  "//",
+                                      "==", "/==",     "=",  "<>", "<",   "<=",  ">",    ">=", "|",
+                                      "&",  "\\",      ">>", "<<", ">>=", "<<=", "&&",   "/",  "**",
+                                      "(",  ")",       ":",  ";",  ",",   ".",   "[eof]"};
   if (code < sizeof names / sizeof names[0]) return names[code];
   return std::string(1, static_cast<char>(code));
 }
@@ -627,7 +635,5 @@ uint32_t addLiteral(std::string_view text) {
     curProgram.literals.push_back(key);
     literalIndex.emplace(std::move(key), index);
     return index;
-  } catch (const std::bad_alloc&) {
-    raiseMessage(825, "adjustLiterals");
-  }
+  } catch (const std::bad_alloc&) { raiseMessage(825, "adjustLiterals"); }
 }

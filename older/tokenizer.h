@@ -22,12 +22,12 @@ enum : uint16_t {
   TK_NUMBER = 0x0800,
   TK_PERIOD = 0x1000,
   // Whole kinds as the tokenizer writes them.
-  TOK_COMPOUND = 0x1002,   // a symbol with a period (stem or compound name)
-  TOK_FUNCNAME = 0x0006,   // a string written directly before "(" that holds no blank
+  TOK_COMPOUND = 0x1002,  // a symbol with a period (stem or compound name)
+  TOK_FUNCNAME = 0x0006,  // a string written directly before "(" that holds no blank
   TOK_NUMBER = 0x0804,
-  TOK_CLAUSE_END = 0x0108, // value SP_SEMICOLON
-  TOK_EOF = 0x0208,        // value SP_EOF
-  TOK_BLANK_OP = 0x0090,   // value OP_BLANK
+  TOK_CLAUSE_END = 0x0108,  // value SP_SEMICOLON
+  TOK_EOF = 0x0208,  // value SP_EOF
+  TOK_BLANK_OP = 0x0090,  // value OP_BLANK
   // Cache marks the executor adds to keyword tokens; the value then holds a position.
   TK_IF_MARK = 0x0020,
   TK_ELSE_MARK = 0x0040,
@@ -38,21 +38,97 @@ enum : uint16_t {
 
 // Operator codes (flags TK_OPERATOR) and special codes (flags TK_SPECIAL).
 enum : uint32_t {
-  OP_FENCE = 1, OP_CONCAT, OP_BLANK, OP_PLUS, OP_MINUS, OP_TIMES, OP_INTDIV, OP_REMAINDER,
-  OP_STRICT_EQ, OP_STRICT_NE, OP_EQ, OP_NE, OP_LT, OP_LE, OP_GT, OP_GE, OP_OR, OP_AND, OP_NOT,
-  OP_STRICT_GT, OP_STRICT_LT, OP_STRICT_GE, OP_STRICT_LE, OP_XOR, OP_DIVIDE, OP_POWER,
-  SP_LPAREN = 27, SP_RPAREN, SP_COLON, SP_SEMICOLON, SP_COMMA, SP_PERIOD, SP_EOF,
+  OP_FENCE = 1,
+  OP_CONCAT,
+  OP_BLANK,
+  OP_PLUS,
+  OP_MINUS,
+  OP_TIMES,
+  OP_INTDIV,
+  OP_REMAINDER,
+  OP_STRICT_EQ,
+  OP_STRICT_NE,
+  OP_EQ,
+  OP_NE,
+  OP_LT,
+  OP_LE,
+  OP_GT,
+  OP_GE,
+  OP_OR,
+  OP_AND,
+  OP_NOT,
+  OP_STRICT_GT,
+  OP_STRICT_LT,
+  OP_STRICT_GE,
+  OP_STRICT_LE,
+  OP_XOR,
+  OP_DIVIDE,
+  OP_POWER,
+  SP_LPAREN = 27,
+  SP_RPAREN,
+  SP_COLON,
+  SP_SEMICOLON,
+  SP_COMMA,
+  SP_PERIOD,
+  SP_EOF,
 };
 
 // Rows of the keyword table.
 enum : uint8_t {
-  KW_DO = 1, KW_FOREVER, KW_LEAVE, KW_END, KW_CALL, KW_RETURN, KW_PROCEDURE, KW_IF, KW_THEN,
-  KW_ELSE, KW_PARSE, KW_VALUE, KW_VERSION, KW_SOURCE, KW_WITH, KW_SAY, KW_TRACE, KW_EXIT,
-  KW_DROP, KW_EXPOSE, KW_TO, KW_BY, KW_PUSH, KW_PULL, KW_QUEUE, KW_VAR, KW_UPPER, KW_ITERATE,
-  KW_ARG, KW_WHILE, KW_UNTIL, KW_NOP, KW_SELECT, KW_WHEN, KW_OTHERWISE, KW_SIGNAL, KW_FOR,
-  KW_INTERPRET, KW_LINEIN, KW_NUMERIC, KW_DIGITS, KW_FUZZ, KW_FORM, KW_SCIENTIFIC,
-  KW_ENGINEERING, KW_ADDRESS, KW_ON, KW_OFF, KW_SYNTAX, KW_NOVALUE, KW_ERROR, KW_FAILURE,
-  KW_HALT, KW_OPTIONS,
+  KW_DO = 1,
+  KW_FOREVER,
+  KW_LEAVE,
+  KW_END,
+  KW_CALL,
+  KW_RETURN,
+  KW_PROCEDURE,
+  KW_IF,
+  KW_THEN,
+  KW_ELSE,
+  KW_PARSE,
+  KW_VALUE,
+  KW_VERSION,
+  KW_SOURCE,
+  KW_WITH,
+  KW_SAY,
+  KW_TRACE,
+  KW_EXIT,
+  KW_DROP,
+  KW_EXPOSE,
+  KW_TO,
+  KW_BY,
+  KW_PUSH,
+  KW_PULL,
+  KW_QUEUE,
+  KW_VAR,
+  KW_UPPER,
+  KW_ITERATE,
+  KW_ARG,
+  KW_WHILE,
+  KW_UNTIL,
+  KW_NOP,
+  KW_SELECT,
+  KW_WHEN,
+  KW_OTHERWISE,
+  KW_SIGNAL,
+  KW_FOR,
+  KW_INTERPRET,
+  KW_LINEIN,
+  KW_NUMERIC,
+  KW_DIGITS,
+  KW_FUZZ,
+  KW_FORM,
+  KW_SCIENTIFIC,
+  KW_ENGINEERING,
+  KW_ADDRESS,
+  KW_ON,
+  KW_OFF,
+  KW_SYNTAX,
+  KW_NOVALUE,
+  KW_ERROR,
+  KW_FAILURE,
+  KW_HALT,
+  KW_OPTIONS,
 };
 
 // One token: flags and value. The value of a keyword is its row, of an operator or special
@@ -75,9 +151,9 @@ extern const KeywordRow keywordTable[KEYWORD_ROWS];
 
 // The tokens and literal texts of the program (or INTERPRET string) that runs.
 struct TokenProgram {
-  std::vector<Token> tokens;          // ends with the end-of-program token
+  std::vector<Token> tokens;  // ends with the end-of-program token
   std::vector<std::string> literals;  // texts of symbols, strings and numbers, each once
-  std::string fileName;               // the program file (kept for an INTERPRET string)
+  std::string fileName;  // the program file (kept for an INTERPRET string)
 };
 
 extern TokenProgram curProgram;

@@ -21,7 +21,7 @@ constexpr size_t WORK_AREA = 133;
 constexpr long NOT_PAUSED = -2;
 long chosenSetting = NOT_PAUSED;
 uint16_t pauseSaved = 0;  // the setting in force when the typed line started
-long pausedClause = -1;   // a token of the clause whose trace line the pause follows
+long pausedClause = -1;  // a token of the clause whose trace line the pause follows
 
 std::string leading(std::string_view prefix, size_t blanks, std::string_view tail = {}) {
   std::string out(prefix);
@@ -64,10 +64,12 @@ void traceOption(std::string_view text) {
     }
     uint16_t add;
     switch (ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch) {
-      case 'A': case '*': add = 0x06; break;
+      case 'A':
+      case '*': add = 0x06; break;
       case 'C': add = 0x02; break;
       case 'E': add = 0x60; break;
-      case 'F': case 'N': add = 0x40; break;
+      case 'F':
+      case 'N': add = 0x40; break;
       case 'I': add = 0x17; break;
       case 'L': add = 0x08; break;
       case 'R': add = 0x07; break;
@@ -109,12 +111,15 @@ void traceClause(long start) {
   tracePause();
 }
 
-void traceSkip() { sayLine(leading("+++", 5 + 2 * static_cast<size_t>(traceNesting()), "[skip]"), true); }
+void traceSkip() {
+  sayLine(leading("+++", 5 + 2 * static_cast<size_t>(traceNesting()), "[skip]"), true);
+}
 
 void traceIntermediate(std::string_view prefix, std::string_view value) {
   // Terms of a clause that is only walked (a branch not taken) were never evaluated.
   if (!executing) return;
-  std::string line = leading(prefix, prefix.size() + 4 + 2 * static_cast<size_t>(traceNesting()), "\"");
+  std::string line = leading(prefix, prefix.size() + 4 + 2 * static_cast<size_t>(traceNesting()),
+                             "\"");
   line += value;
   line += '"';
   sayLine(line, true);
@@ -147,9 +152,12 @@ void traceCommandRc(std::string_view command, int rc) {
 
 void traceValue(const char* tag, std::string_view value) {
   std::string_view t(tag);
-  if (t == "result") traceAssign(t, value);
-  else if (t == ">>>") traceCommand(value);
-  else traceIntermediate(t, value);
+  if (t == "result")
+    traceAssign(t, value);
+  else if (t == ">>>")
+    traceCommand(value);
+  else
+    traceIntermediate(t, value);
 }
 
 void tracePause() {

@@ -50,8 +50,10 @@ static void set_geometry(Machine& m, int rows) {
 
 void set_video_mode(Machine& m, int mode) {
   bool mono = m.bios->adapter == Adapter::mda;
-  if (mono) mode = 7;
-  else if (mode == 7) mode = 3;
+  if (mono)
+    mode = 7;
+  else if (mode == 7)
+    mode = 3;
   wr8(m, B(bda::video_mode), uint8_t(mode));
   wr16(m, B(bda::columns), mode <= 1 ? 40 : 80);
   wr16(m, B(bda::crtc_port), mode == 7 ? 0x3B4 : 0x3D4);
@@ -128,12 +130,17 @@ static void teletype(Machine& m, int page, uint8_t ch) {
   int rows = video_rows(m), cols = video_columns(m);
   switch (ch) {
     case 7: ++m.bios->beeps; return;
-    case 8: if (col > 0) --col; break;
+    case 8:
+      if (col > 0) --col;
+      break;
     case 10: ++row; break;
     case 13: col = 0; break;
     default:
       wr8(m, cell_address(m, page, row, col), ch);
-      if (++col >= cols) { col = 0; ++row; }
+      if (++col >= cols) {
+        col = 0;
+        ++row;
+      }
   }
   if (row >= rows) {
     uint8_t attr = rd8(m, cell_address(m, page, rows - 1, col) + 1);
@@ -151,7 +158,10 @@ static void write_run(Machine& m, int page, uint8_t ch, int attr, int count) {
     FarPtr cell = cell_address(m, page, row, col);
     wr8(m, cell, ch);
     if (attr >= 0) wr8(m, cell + 1, uint8_t(attr));
-    if (++col >= cols) { col = 0; ++row; }
+    if (++col >= cols) {
+      col = 0;
+      ++row;
+    }
   }
 }
 
@@ -199,8 +209,10 @@ static void int10(Machine& m, Regs& r) {
       r.set_bh(rd8(m, B(bda::active_page)));
       break;
     case 0x11:
-      if (ega && r.al() == 0x12) set_video_rows(m, m.bios->adapter == Adapter::vga ? 50 : 43);
-      else if (ega && (r.al() == 0x14 || r.al() == 0x11)) set_video_rows(m, 25);
+      if (ega && r.al() == 0x12)
+        set_video_rows(m, m.bios->adapter == Adapter::vga ? 50 : 43);
+      else if (ega && (r.al() == 0x14 || r.al() == 0x11))
+        set_video_rows(m, 25);
       break;
     case 0x12:
       if (ega && r.bl() == 0x10) {
@@ -228,8 +240,10 @@ uint16_t key_word_for(unsigned char c) {
   static const char* shifted[] = {"!@#$%^&*()_+", "QWERTYUIOP{}", "ASDFGHJKL:\"~", "|ZXCVBNM<>?"};
   static const int first[] = {0x02, 0x10, 0x1E, 0x2B};
   switch (c) {
-    case 13: case 10: return 0x1C0D;
-    case 8: case 127: return 0x0E08;
+    case 13:
+    case 10: return 0x1C0D;
+    case 8:
+    case 127: return 0x0E08;
     case 9: return 0x0F09;
     case 27: return 0x011B;
     case ' ': return 0x3920;
@@ -279,12 +293,15 @@ static uint16_t terminal_key() {
       seq += char(d);
       if (seq.size() > 1 && (isalpha(uint8_t(d)) || d == '~')) break;
     }
-    static const struct { const char* seq; uint16_t key; } map[] = {
-        {"[A", 0x4800}, {"[B", 0x5000}, {"[C", 0x4D00}, {"[D", 0x4B00}, {"[H", 0x4700},
-        {"[F", 0x4F00}, {"[5~", 0x4900}, {"[6~", 0x5100}, {"[2~", 0x5200}, {"[3~", 0x5300},
-        {"OP", 0x3B00}, {"OQ", 0x3C00}, {"OR", 0x3D00}, {"OS", 0x3E00}, {"[15~", 0x3F00},
-        {"[17~", 0x4000}, {"[18~", 0x4100}, {"[19~", 0x4200}, {"[20~", 0x4300},
-        {"[21~", 0x4400}, {"[23~", 0x8500}, {"[24~", 0x8600}};
+    static const struct {
+      const char* seq;
+      uint16_t key;
+    } map[] = {{"[A", 0x4800},   {"[B", 0x5000},   {"[C", 0x4D00},   {"[D", 0x4B00},
+               {"[H", 0x4700},   {"[F", 0x4F00},   {"[5~", 0x4900},  {"[6~", 0x5100},
+               {"[2~", 0x5200},  {"[3~", 0x5300},  {"OP", 0x3B00},   {"OQ", 0x3C00},
+               {"OR", 0x3D00},   {"OS", 0x3E00},   {"[15~", 0x3F00}, {"[17~", 0x4000},
+               {"[18~", 0x4100}, {"[19~", 0x4200}, {"[20~", 0x4300}, {"[21~", 0x4400},
+               {"[23~", 0x8500}, {"[24~", 0x8600}};
     key = 0x011B;
     for (auto& e : map)
       if (seq == e.seq) key = e.key;
@@ -342,12 +359,17 @@ static void int1a(Machine& m, Regs& r) {
       break;
     }
     case 0x02:
-      r.set_ch(bcd(tm.tm_hour)); r.set_cl(bcd(tm.tm_min)); r.set_dh(bcd(tm.tm_sec)); r.set_dl(0);
+      r.set_ch(bcd(tm.tm_hour));
+      r.set_cl(bcd(tm.tm_min));
+      r.set_dh(bcd(tm.tm_sec));
+      r.set_dl(0);
       r.set_carry(false);
       break;
     case 0x04:
-      r.set_ch(bcd((tm.tm_year + 1900) / 100)); r.set_cl(bcd(tm.tm_year % 100));
-      r.set_dh(bcd(tm.tm_mon + 1)); r.set_dl(bcd(tm.tm_mday));
+      r.set_ch(bcd((tm.tm_year + 1900) / 100));
+      r.set_cl(bcd(tm.tm_year % 100));
+      r.set_dh(bcd(tm.tm_mon + 1));
+      r.set_dl(bcd(tm.tm_mday));
       r.set_carry(false);
       break;
     default: break;
@@ -378,10 +400,10 @@ void bios_init(Machine& m) {
 // ---- views ---------------------------------------------------------------------------------
 
 std::string cp437_utf8(uint8_t c) {
-  static const char16_t low[32] = {
-      0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022, 0x25D8, 0x25CB, 0x25D9,
-      0x2642, 0x2640, 0x266A, 0x266B, 0x263C, 0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7,
-      0x25AC, 0x21A8, 0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC};
+  static const char16_t low[32] = {0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,
+                                   0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C,
+                                   0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7, 0x25AC, 0x21A8,
+                                   0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC};
   static const char16_t high[129] = {
       0x2302, 0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7, 0x00EA, 0x00EB,
       0x00E8, 0x00EF, 0x00EE, 0x00EC, 0x00C4, 0x00C5, 0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6,
@@ -445,7 +467,8 @@ std::string render_ansi(Machine& m) {
     }
   }
   uint16_t pos = rd16(m, cursor_slot(page));
-  s += "\x1b[0m\x1b[" + std::to_string((pos >> 8) + 1) + ";" + std::to_string((pos & 0xFF) + 1) + "H";
+  s += "\x1b[0m\x1b[" + std::to_string((pos >> 8) + 1) + ";" + std::to_string((pos & 0xFF) + 1) +
+       "H";
   return s;
 }
 

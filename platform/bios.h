@@ -15,7 +15,7 @@ enum class Adapter { vga, ega, cga, mda };
 struct BiosState {
   Adapter adapter = Adapter::vga;
   std::deque<uint16_t> keys;  // key words: scan code high, character low
-  bool live = false;          // an empty key queue reads the terminal instead of halting
+  bool live = false;  // an empty key queue reads the terminal instead of halting
   int beeps = 0;
 };
 
@@ -27,7 +27,7 @@ constexpr uint16_t equipment = 0x10, memory_kb = 0x13, kbd_flags = 0x17, video_m
                    cursor_shape = 0x60, active_page = 0x62, crtc_port = 0x63, ticks = 0x6C,
                    break_flag = 0x71, rows_minus1 = 0x84, char_height = 0x85, ega_info = 0x87,
                    ega_switches = 0x88, kbd_enhanced = 0x96;
-}
+}  // namespace bda
 
 void bios_init(Machine& m);
 

@@ -16,9 +16,9 @@
 namespace pc {
 
 // Fixed places of the kernel in low memory.
-static constexpr uint16_t kCodeSeg = 0x0100;     // handler entry points
+static constexpr uint16_t kCodeSeg = 0x0100;  // handler entry points
 static constexpr uint16_t kScratchSeg = 0x0180;  // dos_write's transfer buffer (2 KiB)
-static constexpr uint16_t kEnvParas = 0x80;      // master environment: 2 KiB
+static constexpr uint16_t kEnvParas = 0x80;  // master environment: 2 KiB
 
 // ---- program table -------------------------------------------------------------------------
 
@@ -101,9 +101,7 @@ static int chain_checked(Machine& m, std::vector<McbInfo>& chain) {
     coalesce(m);
     chain = mcb_chain(m);
     return 0;
-  } catch (const MachineHalt&) {
-    return 7;
-  }
+  } catch (const MachineHalt&) { return 7; }
 }
 
 int dos_alloc(Machine& m, uint16_t paragraphs, uint16_t owner, uint16_t& seg, uint16_t& largest) {
@@ -343,7 +341,8 @@ int console_read_byte(Machine& m) {
   unsigned long dead = m.dead_calls;
   int_call(m, 0x16, r);
   // A keyboard vector that leads to no code never delivers a key: waiting would never end.
-  if (m.dead_calls != dead) throw MachineHalt("a program waits for a key and INT 16h leads to no code");
+  if (m.dead_calls != dead)
+    throw MachineHalt("a program waits for a key and INT 16h leads to no code");
   if (r.al() == 0 || r.al() == 0xE0) {
     m.dos->pending_scan = r.ah();
     return 0;
@@ -411,21 +410,28 @@ static int run_host_shell(Machine& m, const std::string& tail) {
   size_t i = t.find_first_not_of(" \t");
   t = i == std::string::npos ? "" : t.substr(i);
   std::string cmd;
-  if (t.size() >= 2 && (t[0] == '-' || t[0] == '/') && tolower(uint8_t(t[1])) == 'c') cmd = t.substr(2);
+  if (t.size() >= 2 && (t[0] == '-' || t[0] == '/') && tolower(uint8_t(t[1])) == 'c')
+    cmd = t.substr(2);
   fflush(stdout);
   fflush(stderr);
   pid_t pid = fork();
   if (pid < 0) return -8;
   if (pid == 0) {
-    if (cmd.empty()) execl("/bin/sh", "sh", static_cast<char*>(nullptr));
-    else execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
+    if (cmd.empty())
+      execl("/bin/sh", "sh", static_cast<char*>(nullptr));
+    else
+      execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
   int status = 0;
   while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
   m.dos->child_type = 0;
-  if (WIFEXITED(status)) m.dos->child_code = uint8_t(WEXITSTATUS(status));
-  else { m.dos->child_code = 0; m.dos->child_type = 1; }
+  if (WIFEXITED(status))
+    m.dos->child_code = uint8_t(WEXITSTATUS(status));
+  else {
+    m.dos->child_code = 0;
+    m.dos->child_type = 1;
+  }
   return 0;
 }
 
@@ -437,7 +443,9 @@ static void end_process(Machine& m, uint16_t child, uint16_t parent, bool reside
   if (!resident) {
     close_process_files(m, child);
     std::vector<McbInfo> chain;
-    try { chain = mcb_chain(m); } catch (const MachineHalt&) { chain.clear(); }
+    try {
+      chain = mcb_chain(m);
+    } catch (const MachineHalt&) { chain.clear(); }
     for (auto& b : chain)
       if (b.owner == child) dos_free(m, uint16_t(b.seg + 1));
     m.dos->data_next.erase(child);
@@ -448,7 +456,8 @@ static void end_process(Machine& m, uint16_t child, uint16_t parent, bool reside
 static int exec_internal(Machine& m, const std::string& path, const std::string& tail,
                          uint16_t env_src, const std::function<void(uint16_t)>& before_run) {
   std::string name = base_name(path);
-  auto parent_env = env_strings(m, env_src ? env_src : rd16(m, FarPtr(m.dos->current_psp, psp::env)));
+  auto parent_env = env_strings(m,
+                                env_src ? env_src : rd16(m, FarPtr(m.dos->current_psp, psp::env)));
   std::string comspec;
   for (auto& v : parent_env)
     if (v.rfind("COMSPEC=", 0) == 0) comspec = v.substr(8);
@@ -465,7 +474,8 @@ static int exec_internal(Machine& m, const std::string& path, const std::string&
   dos_path += ".EXE";
   std::string img = env_image(parent_env, &dos_path);
   uint16_t env_seg = 0, prog_seg = 0, largest = 0;
-  if (int err = dos_alloc(m, uint16_t((img.size() + 15) / 16), 0x0008, env_seg, largest)) return err;
+  if (int err = dos_alloc(m, uint16_t((img.size() + 15) / 16), 0x0008, env_seg, largest))
+    return err;
   if (int err = dos_alloc(m, e->paragraphs, 0x0008, prog_seg, largest)) {
     dos_free(m, env_seg);
     return err;
@@ -480,7 +490,8 @@ static int exec_internal(Machine& m, const std::string& path, const std::string&
   FarPtr saved_dta = m.dos->dta, saved_stack = m.sys_stack;
   m.dos->current_psp = prog_seg;
   m.dos->dta = FarPtr(prog_seg, 0x80);
-  m.sys_stack = FarPtr(prog_seg, uint16_t(e->paragraphs >= 0x1000 ? 0xFFFE : e->paragraphs * 16 - 2));
+  m.sys_stack = FarPtr(prog_seg,
+                       uint16_t(e->paragraphs >= 0x1000 ? 0xFFFE : e->paragraphs * 16 - 2));
   ++m.dos->exec_depth;
   ProgramEnd end;
   auto restore = [&](bool resident) {
@@ -497,9 +508,7 @@ static int exec_internal(Machine& m, const std::string& path, const std::string&
     r.ax = uint16_t(0x4C00 | (rc & 0xFF));
     int_call(m, 0x21, r);
     end.code = uint8_t(rc);  // only when a hook swallowed the exit
-  } catch (const ProgramEnd& pe) {
-    end = pe;
-  } catch (...) {
+  } catch (const ProgramEnd& pe) { end = pe; } catch (...) {
     restore(false);
     throw;
   }
@@ -604,7 +613,10 @@ static void int21(Machine& m, Regs& r) {
     }
     case 0x2B:
     case 0x2D: r.set_al(0xFF); break;  // the clock is the host's
-    case 0x2F: r.es = d.dta.seg; r.bx = d.dta.off; break;
+    case 0x2F:
+      r.es = d.dta.seg;
+      r.bx = d.dta.off;
+      break;
     case 0x30:
       r.set_al(d.version_major);
       r.set_ah(d.version_minor);
@@ -613,9 +625,12 @@ static void int21(Machine& m, Regs& r) {
       break;
     case 0x31: terminate(m, r.al(), true, r.dx); break;
     case 0x33:
-      if (r.al() == 0x00) r.set_dl(rd8(m, FarPtr(0x0050, 0x0010)));
-      else if (r.al() == 0x01) wr8(m, FarPtr(0x0050, 0x0010), r.dl() ? 1 : 0);
-      else if (r.al() == 0x05) r.set_dl(3);
+      if (r.al() == 0x00)
+        r.set_dl(rd8(m, FarPtr(0x0050, 0x0010)));
+      else if (r.al() == 0x01)
+        wr8(m, FarPtr(0x0050, 0x0010), r.dl() ? 1 : 0);
+      else if (r.al() == 0x05)
+        r.set_dl(3);
       break;
     case 0x35: {
       FarPtr v = get_vector(m, r.al());
@@ -624,8 +639,11 @@ static void int21(Machine& m, Regs& r) {
       break;
     }
     case 0x37:
-      if (r.al() == 0x00) { r.set_dl('-'); r.set_al(0); }
-      else r.set_al(0xFF);
+      if (r.al() == 0x00) {
+        r.set_dl('-');
+        r.set_al(0);
+      } else
+        r.set_al(0xFF);
       break;
     case 0x48: {
       uint16_t seg = 0, largest = 0;
@@ -649,7 +667,10 @@ static void int21(Machine& m, Regs& r) {
       break;
     }
     case 0x4B: {
-      if (r.al() != 0x00) { fail(r, 1); break; }
+      if (r.al() != 0x00) {
+        fail(r, 1);
+        break;
+      }
       std::string path = far_string(m, FarPtr(r.ds, r.dx), 128);
       FarPtr blk(r.es, r.bx);
       uint16_t env = rd16(m, blk);
@@ -682,8 +703,10 @@ void dos_init(Machine& m) {
   DosState& d = *m.dos;
   std::error_code ec;
   d.drive_root = std::filesystem::current_path(ec).string();
-  d.sft = {{OpenFile::con_in, 0, 0, "CON"}, {OpenFile::con_out, 1, 0, "CON"},
-           {OpenFile::con_err, 2, 0, "CON"}, {OpenFile::aux, -1, 0, "AUX"},
+  d.sft = {{OpenFile::con_in, 0, 0, "CON"},
+           {OpenFile::con_out, 1, 0, "CON"},
+           {OpenFile::con_err, 2, 0, "CON"},
+           {OpenFile::aux, -1, 0, "AUX"},
            {OpenFile::prn, -1, 0, "PRN"}};
   auto install = [&](int n, HostRoutine fn) {
     FarPtr at(kCodeSeg, uint16_t(n * 0x10));

@@ -15,7 +15,7 @@ namespace pc {
 // PSP (INT 21h 51h) and returns its exit code, which goes out through INT 21h 4Ch.
 using ProgramMain = int (*)(Machine& m);
 struct ProgramEntry {
-  std::string name;     // lower case, no extension: "cursay"
+  std::string name;  // lower case, no extension: "cursay"
   ProgramMain main = nullptr;
   uint16_t paragraphs = 0x1000;  // memory given at start, PSP included
 };
@@ -33,9 +33,9 @@ struct ProgramEnd {
 
 // PSP offsets.
 namespace psp {
-constexpr uint16_t top = 0x02, int22 = 0x0A, int23 = 0x0E, int24 = 0x12, parent = 0x16,
-                   jft = 0x18, env = 0x2C, ss_sp = 0x2E, jft_size = 0x32, jft_ptr = 0x34,
-                   fcb1 = 0x5C, fcb2 = 0x6C, tail = 0x80;
+constexpr uint16_t top = 0x02, int22 = 0x0A, int23 = 0x0E, int24 = 0x12, parent = 0x16, jft = 0x18,
+                   env = 0x2C, ss_sp = 0x2E, jft_size = 0x32, jft_ptr = 0x34, fcb1 = 0x5C,
+                   fcb2 = 0x6C, tail = 0x80;
 }
 
 struct OpenFile {
@@ -65,11 +65,11 @@ struct DosState {
   std::map<uint32_t, Search> searches;
   uint32_t next_search = 1;
   std::string drive_root;  // host directory that is C:\ .
-  std::string cwd;         // current directory of C:, without drive, "" for the root
+  std::string cwd;  // current directory of C:, without drive, "" for the root
   bool host_stdin = false;  // console input from the host's standard input, not the keyboard
-  std::string printer;      // bytes written to PRN
-  std::string con_line;     // rest of a console line read through a handle
-  int pending_scan = -1;    // second byte of an extended key read through DOS
+  std::string printer;  // bytes written to PRN
+  std::string con_line;  // rest of a console line read through a handle
+  int pending_scan = -1;  // second byte of an extended key read through DOS
   std::map<uint16_t, uint16_t> data_next;  // per PSP: next free offset of psp_alloc
 };
 

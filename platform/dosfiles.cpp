@@ -25,7 +25,8 @@ static bool bad_char(unsigned char c) { return c < 0x20 || strchr("\"*+,/:;<=>?[
 static std::string dos_component(const std::string& comp) {
   if (comp == "." || comp == "..") return comp;
   auto dot = comp.find('.');
-  std::string name = comp.substr(0, dot), ext = dot == std::string::npos ? "" : comp.substr(dot + 1);
+  std::string name = comp.substr(0, dot),
+              ext = dot == std::string::npos ? "" : comp.substr(dot + 1);
   if (name.empty() || ext.find('.') != std::string::npos) return "";
   for (unsigned char c : name + ext)
     if (bad_char(c)) return "";
@@ -84,8 +85,8 @@ static std::vector<std::string> split_path(Machine& m, std::string path, bool& o
 
 static bool device_name(const std::string& comp, std::string& device) {
   std::string base = upper(comp.substr(0, comp.find('.')));
-  static const char* names[] = {"CON", "NUL", "PRN", "AUX", "COM1", "COM2", "COM3", "COM4",
-                                "LPT1", "LPT2", "LPT3", "CLOCK$"};
+  static const char* names[] = {"CON",  "NUL",  "PRN",  "AUX",  "COM1", "COM2",
+                                "COM3", "COM4", "LPT1", "LPT2", "LPT3", "CLOCK$"};
   for (const char* n : names)
     if (base == n) {
       device = base == "LPT1" ? "PRN" : base == "COM1" ? "AUX" : base;
@@ -108,7 +109,10 @@ int map_path(Machine& m, const std::string& dos_path, bool must_exist, std::stri
     if (want.empty()) return last ? 2 : 3;
     std::string found;
     for (auto& n : list_dir(host))
-      if (visible(n) && upper(n) == want) { found = n; break; }
+      if (visible(n) && upper(n) == want) {
+        found = n;
+        break;
+      }
     if (found.empty()) {
       if (last && !must_exist) {
         // A new file keeps the case the program wrote, cut to DOS lengths.
@@ -157,8 +161,16 @@ static void dos_stamp(time_t t, uint16_t& date, uint16_t& tim) {
   std::tm tm{};
   localtime_r(&t, &tm);
   int y = tm.tm_year + 1900;
-  if (y < 1980) { date = (0 << 9) | (1 << 5) | 1; tim = 0; return; }
-  if (y > 2107) { date = uint16_t((127 << 9) | (12 << 5) | 31); tim = uint16_t((23 << 11) | (59 << 5) | 29); return; }
+  if (y < 1980) {
+    date = (0 << 9) | (1 << 5) | 1;
+    tim = 0;
+    return;
+  }
+  if (y > 2107) {
+    date = uint16_t((127 << 9) | (12 << 5) | 31);
+    tim = uint16_t((23 << 11) | (59 << 5) | 29);
+    return;
+  }
   date = uint16_t(((y - 1980) << 9) | ((tm.tm_mon + 1) << 5) | tm.tm_mday);
   tim = uint16_t((tm.tm_hour << 11) | (tm.tm_min << 5) | (tm.tm_sec / 2));
 }
@@ -197,7 +209,10 @@ static int new_handle(Machine& m, OpenFile f) {
   FarPtr t = jft(m, size);
   int h = -1;
   for (uint16_t i = 0; i < size; ++i)
-    if (rd8(m, t + i) == 0xFF) { h = i; break; }
+    if (rd8(m, t + i) == 0xFF) {
+      h = i;
+      break;
+    }
   if (h < 0) return -4;
   size_t e = 5;
   while (e < m.dos->sft.size() && m.dos->sft[e].refs > 0) ++e;
@@ -224,18 +239,28 @@ static int errno_code() {
   switch (errno) {
     case ENOENT: return 2;
     case ENOTDIR: return 3;
-    case EMFILE: case ENFILE: return 4;
-    case EISDIR: case EACCES: case EPERM: case EEXIST: case ENOTEMPTY: return 5;
+    case EMFILE:
+    case ENFILE: return 4;
+    case EISDIR:
+    case EACCES:
+    case EPERM:
+    case EEXIST:
+    case ENOTEMPTY: return 5;
     default: return 5;
   }
 }
 
 static OpenFile device_file(const std::string& dev) {
   OpenFile f;
-  if (dev == "CON") { f.kind = OpenFile::con_out; f.fd = 1; }
-  else if (dev == "PRN" || dev == "LPT2" || dev == "LPT3") f.kind = OpenFile::prn;
-  else if (dev == "NUL" || dev == "CLOCK$") f.kind = OpenFile::nul;
-  else f.kind = OpenFile::aux;
+  if (dev == "CON") {
+    f.kind = OpenFile::con_out;
+    f.fd = 1;
+  } else if (dev == "PRN" || dev == "LPT2" || dev == "LPT3")
+    f.kind = OpenFile::prn;
+  else if (dev == "NUL" || dev == "CLOCK$")
+    f.kind = OpenFile::nul;
+  else
+    f.kind = OpenFile::aux;
   f.name = dev;
   return f;
 }
@@ -245,8 +270,14 @@ static std::string con_line(Machine& m) {
   for (;;) {
     int c = console_read_byte(m);
     if (c == 0x1A) return line;
-    if (c == 0) { console_read_byte(m); continue; }
-    if (c == 8) { if (!line.empty()) line.pop_back(); continue; }
+    if (c == 0) {
+      console_read_byte(m);
+      continue;
+    }
+    if (c == 8) {
+      if (!line.empty()) line.pop_back();
+      continue;
+    }
     if (c == '\r') break;
     line += char(c);
     if (!m.dos->host_stdin) host_write(m, 1, std::string(1, char(c)));
@@ -342,16 +373,31 @@ bool dos_file_service(Machine& m, Regs& r) {
     case 0x3D: {
       bool create = r.ah() == 0x3C;
       int e = map_path(m, path_at(r.ds, r.dx), !create, host, dev);
-      if (e) { fail(r, e); return true; }
+      if (e) {
+        fail(r, e);
+        return true;
+      }
       OpenFile f;
       if (!dev.empty()) {
         f = device_file(dev);
-        if (dev == "CON" && !create && (r.al() & 7) == 0) { f.kind = OpenFile::con_in; f.fd = 0; }
+        if (dev == "CON" && !create && (r.al() & 7) == 0) {
+          f.kind = OpenFile::con_in;
+          f.fd = 0;
+        }
       } else {
-        if (is_dir(host)) { fail(r, 5); return true; }
-        int mode = create ? O_RDWR | O_CREAT | O_TRUNC : (r.al() & 7) == 0 ? O_RDONLY : (r.al() & 7) == 1 ? O_WRONLY : O_RDWR;
+        if (is_dir(host)) {
+          fail(r, 5);
+          return true;
+        }
+        int mode = create              ? O_RDWR | O_CREAT | O_TRUNC
+                   : (r.al() & 7) == 0 ? O_RDONLY
+                   : (r.al() & 7) == 1 ? O_WRONLY
+                                       : O_RDWR;
         int fd = open(host.c_str(), mode | O_CLOEXEC, (create && (r.cx & 1)) ? 0444 : 0666);
-        if (fd < 0) { fail(r, errno_code()); return true; }
+        if (fd < 0) {
+          fail(r, errno_code());
+          return true;
+        }
         f.kind = OpenFile::file;
         f.fd = fd;
         f.name = host;
@@ -368,7 +414,10 @@ bool dos_file_service(Machine& m, Regs& r) {
     case 0x3E: {
       int e;
       uint16_t size;
-      if (!handle_file(m, r.bx, &e)) { fail(r, 6); return true; }
+      if (!handle_file(m, r.bx, &e)) {
+        fail(r, 6);
+        return true;
+      }
       FarPtr t = jft(m, size);
       wr8(m, t + r.bx, 0xFF);
       release(m, uint8_t(e));
@@ -377,18 +426,25 @@ bool dos_file_service(Machine& m, Regs& r) {
     case 0x3F:
     case 0x40: {
       OpenFile* f = handle_file(m, r.bx);
-      if (!f) { fail(r, 6); return true; }
+      if (!f) {
+        fail(r, 6);
+        return true;
+      }
       FarPtr buf(r.ds, r.dx);
       if (r.ah() == 0x3F) {
         std::string data;
-        if (f->kind == OpenFile::con_in || f->kind == OpenFile::con_out || f->kind == OpenFile::con_err) {
+        if (f->kind == OpenFile::con_in || f->kind == OpenFile::con_out ||
+            f->kind == OpenFile::con_err) {
           if (d.con_line.empty()) d.con_line = con_line(m);
           data = d.con_line.substr(0, r.cx);
           d.con_line.erase(0, data.size());
         } else if (f->kind == OpenFile::file) {
           data.resize(r.cx);
           ssize_t n = read(f->fd, data.data(), r.cx);
-          if (n < 0) { fail(r, 5); return true; }
+          if (n < 0) {
+            fail(r, 5);
+            return true;
+          }
           data.resize(size_t(n));
         }
         far_write(m, buf, data);
@@ -396,17 +452,25 @@ bool dos_file_service(Machine& m, Regs& r) {
       } else {
         std::string data = far_read(m, buf, r.cx);
         switch (f->kind) {
-          case OpenFile::con_out: case OpenFile::con_in: host_write(m, 1, data); break;
+          case OpenFile::con_out:
+          case OpenFile::con_in: host_write(m, 1, data); break;
           case OpenFile::con_err: host_write(m, 2, data); break;
           case OpenFile::prn: d.printer += data; break;
-          case OpenFile::nul: case OpenFile::aux: break;
+          case OpenFile::nul:
+          case OpenFile::aux: break;
           case OpenFile::file:
             if (data.empty()) {
               off_t at = lseek(f->fd, 0, SEEK_CUR);
-              if (at < 0 || ftruncate(f->fd, at) != 0) { fail(r, 5); return true; }
+              if (at < 0 || ftruncate(f->fd, at) != 0) {
+                fail(r, 5);
+                return true;
+              }
             } else {
               ssize_t n = write(f->fd, data.data(), data.size());
-              if (n < 0) { fail(r, 5); return true; }
+              if (n < 0) {
+                fail(r, 5);
+                return true;
+              }
               r.ax = uint16_t(n);
               return true;
             }
@@ -425,23 +489,43 @@ bool dos_file_service(Machine& m, Regs& r) {
     }
     case 0x42: {
       OpenFile* f = handle_file(m, r.bx);
-      if (!f) { fail(r, 6); return true; }
-      if (r.al() > 2) { fail(r, 1); return true; }
-      if (f->kind != OpenFile::file) { r.ax = r.dx = 0; return true; }
+      if (!f) {
+        fail(r, 6);
+        return true;
+      }
+      if (r.al() > 2) {
+        fail(r, 1);
+        return true;
+      }
+      if (f->kind != OpenFile::file) {
+        r.ax = r.dx = 0;
+        return true;
+      }
       int32_t dist = int32_t((uint32_t(r.cx) << 16) | r.dx);
       off_t at = lseek(f->fd, r.al() == 0 ? off_t(uint32_t(dist)) : off_t(dist),
-                       r.al() == 0 ? SEEK_SET : r.al() == 1 ? SEEK_CUR : SEEK_END);
-      if (at < 0) { fail(r, 0x19); return true; }
+                       r.al() == 0   ? SEEK_SET
+                       : r.al() == 1 ? SEEK_CUR
+                                     : SEEK_END);
+      if (at < 0) {
+        fail(r, 0x19);
+        return true;
+      }
       r.dx = uint16_t(uint32_t(at) >> 16);
       r.ax = uint16_t(at);
       return true;
     }
     case 0x43: {
       int e = map_path(m, path_at(r.ds, r.dx), true, host, dev);
-      if (e || !dev.empty()) { fail(r, e ? e : 2); return true; }
+      if (e || !dev.empty()) {
+        fail(r, e ? e : 2);
+        return true;
+      }
       struct stat st;
       uint8_t a = host_attrs(host, host.substr(host.rfind('/') + 1), st);
-      if (a == 0xFF) { fail(r, 2); return true; }
+      if (a == 0xFF) {
+        fail(r, 2);
+        return true;
+      }
       if (r.al() == 0) {
         r.cx = a;
       } else if (r.al() == 1) {
@@ -453,16 +537,25 @@ bool dos_file_service(Machine& m, Regs& r) {
       return true;
     }
     case 0x44: {
-      if (r.al() > 1 && r.al() != 6 && r.al() != 7) { fail(r, 1); return true; }
+      if (r.al() > 1 && r.al() != 6 && r.al() != 7) {
+        fail(r, 1);
+        return true;
+      }
       OpenFile* f = handle_file(m, r.bx);
-      if (!f) { fail(r, 6); return true; }
+      if (!f) {
+        fail(r, 6);
+        return true;
+      }
       bool device = f->kind != OpenFile::file;
       if (r.al() == 0) {
         uint16_t info = 0x0002;  // drive C, not written
-        if (f->kind == OpenFile::con_in || f->kind == OpenFile::con_out || f->kind == OpenFile::con_err)
+        if (f->kind == OpenFile::con_in || f->kind == OpenFile::con_out ||
+            f->kind == OpenFile::con_err)
           info = 0x80D3;
-        else if (f->kind == OpenFile::nul) info = 0x8084;
-        else if (device) info = 0x80C0;
+        else if (f->kind == OpenFile::nul)
+          info = 0x8084;
+        else if (device)
+          info = 0x80C0;
         r.dx = info;
         r.ax = info;
       } else if (r.al() == 1) {
@@ -475,12 +568,18 @@ bool dos_file_service(Machine& m, Regs& r) {
     case 0x45:
     case 0x46: {
       int e;
-      if (!handle_file(m, r.bx, &e)) { fail(r, 6); return true; }
+      if (!handle_file(m, r.bx, &e)) {
+        fail(r, 6);
+        return true;
+      }
       uint16_t size;
       FarPtr t = jft(m, size);
       int target = -1;
       if (r.ah() == 0x46) {
-        if (r.cx >= size) { fail(r, 6); return true; }
+        if (r.cx >= size) {
+          fail(r, 6);
+          return true;
+        }
         if (uint8_t old = rd8(m, t + r.cx); old != 0xFF) {
           // Closing the handle first would close the very file it is to name.
           if (old == e) return true;
@@ -489,8 +588,14 @@ bool dos_file_service(Machine& m, Regs& r) {
         target = r.cx;
       } else {
         for (uint16_t i = 0; i < size; ++i)
-          if (rd8(m, t + i) == 0xFF) { target = i; break; }
-        if (target < 0) { fail(r, 4); return true; }
+          if (rd8(m, t + i) == 0xFF) {
+            target = i;
+            break;
+          }
+        if (target < 0) {
+          fail(r, 4);
+          return true;
+        }
       }
       wr8(m, t + uint16_t(target), uint8_t(e));
       ++d.sft[size_t(e)].refs;
@@ -498,7 +603,10 @@ bool dos_file_service(Machine& m, Regs& r) {
       return true;
     }
     case 0x47: {
-      if (r.dl() != 0 && r.dl() != 3) { fail(r, 0x0F); return true; }
+      if (r.dl() != 0 && r.dl() != 3) {
+        fail(r, 0x0F);
+        return true;
+      }
       std::string cwd = upper(d.cwd);
       if (!cwd.empty() && cwd[0] == '\\') cwd.erase(0, 1);
       far_fill(m, FarPtr(r.ds, r.si), 0, 64);
@@ -510,7 +618,10 @@ bool dos_file_service(Machine& m, Regs& r) {
       bool ok;
       auto comps = split_path(m, p, ok);
       int e = ok ? map_path(m, p, true, host, dev) : 3;
-      if (e || !dev.empty() || !is_dir(host)) { fail(r, 3); return true; }
+      if (e || !dev.empty() || !is_dir(host)) {
+        fail(r, 3);
+        return true;
+      }
       std::string cwd;
       for (auto& c : comps) cwd += "\\" + dos_component(c);
       d.cwd = cwd;
@@ -520,7 +631,8 @@ bool dos_file_service(Machine& m, Regs& r) {
     case 0x3A: {
       int e = map_path(m, path_at(r.ds, r.dx), r.ah() == 0x3A, host, dev);
       if (!e && !dev.empty()) e = 5;
-      if (!e && (r.ah() == 0x39 ? mkdir(host.c_str(), 0777) : rmdir(host.c_str())) != 0) e = errno == ENOENT ? 3 : 5;
+      if (!e && (r.ah() == 0x39 ? mkdir(host.c_str(), 0777) : rmdir(host.c_str())) != 0)
+        e = errno == ENOENT ? 3 : 5;
       if (e) fail(r, e);
       return true;
     }
@@ -535,9 +647,18 @@ bool dos_file_service(Machine& m, Regs& r) {
     }
     case 0x57: {
       OpenFile* f = handle_file(m, r.bx);
-      if (!f) { fail(r, 6); return true; }
-      if (r.al() > 1) { fail(r, 1); return true; }
-      if (f->kind != OpenFile::file) { r.cx = r.dx = 0; return true; }
+      if (!f) {
+        fail(r, 6);
+        return true;
+      }
+      if (r.al() > 1) {
+        fail(r, 1);
+        return true;
+      }
+      if (f->kind != OpenFile::file) {
+        r.cx = r.dx = 0;
+        return true;
+      }
       if (r.al() == 0) {
         struct stat st;
         fstat(f->fd, &st);
@@ -566,8 +687,7 @@ bool dos_file_service(Machine& m, Regs& r) {
     case 0x4F:
       if (!find_next(m, rd32(m, d.dta + 13))) fail(r, 0x12);
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 

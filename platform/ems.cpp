@@ -48,7 +48,8 @@ static void set_window(Machine& m, EmsState& e, int w, EmsState::Map map) {
     write_back(m, e, w);
     e.windows[size_t(w)] = map;
     int phys = physical_of(e, w);
-    if (phys >= 0) memcpy(&m.image[frame_base(e) + uint32_t(w) * kPage], page(e, uint16_t(phys)).data(), kPage);
+    if (phys >= 0)
+      memcpy(&m.image[frame_base(e) + uint32_t(w) * kPage], page(e, uint16_t(phys)).data(), kPage);
     apply_stuck(m, e, w);
   } else {
     e.windows[size_t(w)] = map;
@@ -111,7 +112,10 @@ static uint8_t ems_service(Machine& m, Regs& r) {
   switch (fn) {
     case 0x40: return 0;
     case 0x41: r.bx = e.frame_seg; return 0;
-    case 0x42: r.bx = free_pages(e); r.dx = e.config.total_pages; return 0;
+    case 0x42:
+      r.bx = free_pages(e);
+      r.dx = e.config.total_pages;
+      return 0;
     case 0x43: {
       uint16_t n = r.bx;
       if (n == 0) return 0x89;
@@ -148,7 +152,10 @@ static uint8_t ems_service(Machine& m, Regs& r) {
       auto& hd = e.handle_table[r.dx];
       if (hd.saved) return 0x86;
       for (int w = 0; w < 4; ++w)
-        if (e.windows[size_t(w)].handle == int(r.dx)) { e.windows[size_t(w)] = {}; e.dirty[size_t(w)] = false; }
+        if (e.windows[size_t(w)].handle == int(r.dx)) {
+          e.windows[size_t(w)] = {};
+          e.dirty[size_t(w)] = false;
+        }
       for (uint16_t p : hd.pages) {
         e.page_used[p] = false;
         e.pages[p].reset();
@@ -242,8 +249,7 @@ void ems_install(Machine& m) {
   e.driver_seg = seg;
   // Clear the frame so a copying manager does not start with leftovers.
   for (uint32_t i = 0; i < 4 * kPage; ++i) m.image[frame_base(e) + i] = 0xFF;
-  m.hooks.push_back({frame_base(e), 4 * kPage,
-                     [&m](uint32_t lin) { return frame_read(m, lin); },
+  m.hooks.push_back({frame_base(e), 4 * kPage, [&m](uint32_t lin) { return frame_read(m, lin); },
                      [&m](uint32_t lin, uint8_t v) { frame_write(m, lin, v); }});
   e.installed = true;
 }

@@ -10,10 +10,10 @@
 namespace pc {
 
 struct EmsConfig {
-  uint8_t version = 0x40;      // BCD: 32h is 3.2, 40h is 4.0
+  uint8_t version = 0x40;  // BCD: 32h is 3.2, 40h is 4.0
   uint16_t total_pages = 64;
   uint16_t frame = 0xD000;
-  uint16_t handles = 64;       // handle 0 (the system's) included
+  uint16_t handles = 64;  // handle 0 (the system's) included
 };
 
 // A function that fails: its nth call from now (0: every call) returns the status.  Status 0
@@ -27,19 +27,22 @@ struct EmsState {
   EmsConfig config;
   bool installed = false;
   uint16_t driver_seg = 0;
-  uint16_t frame_seg = 0;      // the page frame in use: config.frame when last installed
+  uint16_t frame_seg = 0;  // the page frame in use: config.frame when last installed
   FarPtr previous_vector;
   // Faults.
   std::vector<EmsFault> faults;
-  bool copying = false;        // a software manager: windows are copies, not the pages
-  int stuck_page = -1;         // this byte of an expanded-memory page always reads stuck_value
+  bool copying = false;  // a software manager: windows are copies, not the pages
+  int stuck_page = -1;  // this byte of an expanded-memory page always reads stuck_value
   uint16_t stuck_offset = 0;
   uint8_t stuck_value = 0;
-  int rom_window = -1;         // this window ignores writes
+  int rom_window = -1;  // this window ignores writes
   // Pages and handles.
   std::vector<std::unique_ptr<std::array<uint8_t, 0x4000>>> pages;
   std::vector<bool> page_used;
-  struct Map { int handle = -1; uint16_t logical = 0; };
+  struct Map {
+    int handle = -1;
+    uint16_t logical = 0;
+  };
   struct Handle {
     bool used = false;
     std::vector<uint16_t> pages;  // physical page numbers

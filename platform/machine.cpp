@@ -127,7 +127,9 @@ void push_far(Machine& m, Regs& r, FarPtr p) {
 
 // ---- routines and vectors ------------------------------------------------------------------
 
-void register_routine(Machine& m, FarPtr at, HostRoutine fn) { m.routines[at.linear()] = std::move(fn); }
+void register_routine(Machine& m, FarPtr at, HostRoutine fn) {
+  m.routines[at.linear()] = std::move(fn);
+}
 
 void unregister_range(Machine& m, uint32_t from, uint32_t to) {
   m.routines.erase(m.routines.lower_bound(from), m.routines.lower_bound(to));
@@ -199,8 +201,8 @@ uint8_t port_in(Machine& m, uint16_t port) {
     return (m.crt_status_reads & 1) ? 0x09 : 0x00;
   }
   auto it = m.port_latch.find(port);
-  if (it != m.port_latch.end() && (port == 0x61 || port == 0x3D4 || port == 0x3B4 ||
-                                   port == 0x3D5 || port == 0x3B5))
+  if (it != m.port_latch.end() &&
+      (port == 0x61 || port == 0x3D4 || port == 0x3B4 || port == 0x3D5 || port == 0x3B5))
     return it->second;
   return 0xFF;
 }

@@ -74,7 +74,14 @@ struct Regs {
   void set_zero(bool on) { flags = uint16_t(on ? (flags | kZF) : (flags & ~kZF)); }
   RegBlock block() const { return {ax, bx, cx, dx, si, di, ds, es}; }
   void load(const RegBlock& b) {
-    ax = b.ax; bx = b.bx; cx = b.cx; dx = b.dx; si = b.si; di = b.di; ds = b.ds; es = b.es;
+    ax = b.ax;
+    bx = b.bx;
+    cx = b.cx;
+    dx = b.dx;
+    si = b.si;
+    di = b.di;
+    ds = b.ds;
+    es = b.es;
   }
 };
 

@@ -66,8 +66,10 @@ long parse_number(const std::string& s, long lo, long hi, const std::string& wha
   long v = parse_number(s, base);
   if (v < lo || v > hi) {
     char range[64];
-    if (base == 16) snprintf(range, sizeof range, "%lX to %lX", lo, hi);
-    else snprintf(range, sizeof range, "%ld to %ld", lo, hi);
+    if (base == 16)
+      snprintf(range, sizeof range, "%lX to %lX", lo, hi);
+    else
+      snprintf(range, sizeof range, "%ld to %ld", lo, hi);
     throw CommandError(what + ": " + range);
   }
   return v;
@@ -109,7 +111,11 @@ static std::string value_at(const std::string& s, size_t& i, bool stop_at_comma)
       for (;;) {
         if (i >= s.size()) throw CommandError("unmatched quote");
         if (s[i] == q) {
-          if (i + 1 < s.size() && s[i + 1] == q) { piece += q; i += 2; continue; }
+          if (i + 1 < s.size() && s[i + 1] == q) {
+            piece += q;
+            i += 2;
+            continue;
+          }
           ++i;
           break;
         }
@@ -123,7 +129,10 @@ static std::string value_at(const std::string& s, size_t& i, bool stop_at_comma)
       out += piece;
       quoted = true;
       while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
-      if (s.compare(i, 2, "||") == 0) { i += 2; continue; }
+      if (s.compare(i, 2, "||") == 0) {
+        i += 2;
+        continue;
+      }
       break;
     }
     // Bare text: as it stands, to the comma or the end.
@@ -217,9 +226,12 @@ static void cmd_call(Session& s, const std::string& rest) {
 
 static void cmd_install(Session& s, const std::string& rest) {
   std::string what = trim(rest);
-  if (what == "rexx") s.caller();
-  else if (what == "ems") ems_install(*s.m);
-  else throw CommandError("install: no stand-in called " + what);
+  if (what == "rexx")
+    s.caller();
+  else if (what == "ems")
+    ems_install(*s.m);
+  else
+    throw CommandError("install: no stand-in called " + what);
 }
 
 static std::string upper(std::string v) {
@@ -247,13 +259,15 @@ static void cmd_drop(Session& s, const std::string& rest) {
   if (!s.caller().drop(upper(trim(rest)))) throw CommandError("drop: no variable " + trim(rest));
 }
 
-static void cmd_source(Session& s, const std::string& rest) { s.caller().source = parse_value(rest); }
+static void cmd_source(Session& s, const std::string& rest) {
+  s.caller().source = parse_value(rest);
+}
 
 static void cmd_rexx(Session& s, const std::string& rest) {
   auto w = split_words(rest);
   if (w.size() == 3 && w[0] == "fail")
-    s.caller().failing[uint8_t(parse_number(w[1], 0, 255, "rexx fail: request codes"))] =
-        uint8_t(parse_number(w[2], 0, 0xFF, "rexx fail: return codes", 16));
+    s.caller().failing[uint8_t(parse_number(w[1], 0, 255, "rexx fail: request codes"))] = uint8_t(
+        parse_number(w[2], 0, 0xFF, "rexx fail: return codes", 16));
   else if (w.size() == 1 && w[0] == "mute")
     s.caller().mute = true;
   else if (w.size() == 1 && w[0] == "ok") {
@@ -278,15 +292,24 @@ static void cmd_ems(Session& s, const std::string& rest) {
   auto w = split_words(rest);
   EmsState& e = *s.m->ems;
   auto need = [&](size_t n) {
-    if (w.size() != n) throw CommandError("ems " + (w.empty() ? "" : w[0]) + ": wrong number of words");
+    if (w.size() != n)
+      throw CommandError("ems " + (w.empty() ? "" : w[0]) + ": wrong number of words");
   };
-  auto reinstall = [&] { if (e.installed) ems_install(*s.m); };
+  auto reinstall = [&] {
+    if (e.installed) ems_install(*s.m);
+  };
   if (w.empty()) throw CommandError("ems: what?");
   const std::string& op = w[0];
-  if (op == "install") { need(1); ems_install(*s.m); }
-  else if (op == "remove") { need(1); ems_remove(*s.m); }
-  else if (op == "version") { need(2); e.config.version = uint8_t(parse_number(w[1], 0, 0xFF, "ems version", 16)); }
-  else if (op == "pages") {
+  if (op == "install") {
+    need(1);
+    ems_install(*s.m);
+  } else if (op == "remove") {
+    need(1);
+    ems_remove(*s.m);
+  } else if (op == "version") {
+    need(2);
+    e.config.version = uint8_t(parse_number(w[1], 0, 0xFF, "ems version", 16));
+  } else if (op == "pages") {
     need(2);
     long n = parse_number(w[1]);
     if (n < 0 || n > 2048) throw CommandError("ems pages: 0 to 2048");
@@ -301,7 +324,8 @@ static void cmd_ems(Session& s, const std::string& rest) {
   } else if (op == "frame") {
     need(2);
     long f = parse_number(w[1], 16);
-    if (f < 0xA000 || f > 0xF000 || f % 0x400) throw CommandError("ems frame: A000 to F000, on 16 KiB");
+    if (f < 0xA000 || f > 0xF000 || f % 0x400)
+      throw CommandError("ems frame: A000 to F000, on 16 KiB");
     e.config.frame = uint16_t(f);
     reinstall();
   } else if (op == "fail") {
@@ -309,16 +333,22 @@ static void cmd_ems(Session& s, const std::string& rest) {
     EmsFault f;
     f.function = uint8_t(parse_number(w[1], 0, 0xFF, "ems fail: functions", 16));
     f.status = uint8_t(parse_number(w[2], 0, 0xFF, "ems fail: status bytes", 16));
-    f.nth = w.size() == 4 ? unsigned(parse_number(w[3], 0, 1000000000, "ems fail: the nth call")) : 0;
+    f.nth = w.size() == 4 ? unsigned(parse_number(w[3], 0, 1000000000, "ems fail: the nth call"))
+                          : 0;
     e.faults.push_back(f);
   } else if (op == "stuck") {
     need(4);
     e.stuck_page = int(parse_number(w[1], 0, 2047, "ems stuck: pages"));
     e.stuck_offset = uint16_t(parse_number(w[2], 0, 0x3FFF, "ems stuck: offsets", 16));
     e.stuck_value = uint8_t(parse_number(w[3], 0, 0xFF, "ems stuck: bytes", 16));
-  } else if (op == "rom") { need(2); e.rom_window = int(parse_number(w[1], 0, 3, "ems rom: windows")); }
-  else if (op == "copying") { need(1); e.copying = true; reinstall(); }
-  else if (op == "healthy") {
+  } else if (op == "rom") {
+    need(2);
+    e.rom_window = int(parse_number(w[1], 0, 3, "ems rom: windows"));
+  } else if (op == "copying") {
+    need(1);
+    e.copying = true;
+    reinstall();
+  } else if (op == "healthy") {
     need(1);
     e.faults.clear();
     e.stuck_page = e.rom_window = -1;
@@ -326,7 +356,10 @@ static void cmd_ems(Session& s, const std::string& rest) {
     reinstall();
   } else if (op == "status") {
     need(1);
-    if (!e.installed) { say("ems not installed\n"); return; }
+    if (!e.installed) {
+      say("ems not installed\n");
+      return;
+    }
     int used = 0, handles = 0;
     for (bool u : e.page_used) used += u;
     for (auto& h : e.handle_table) handles += h.used;
@@ -341,7 +374,7 @@ static void cmd_ems(Session& s, const std::string& rest) {
 static void cmd_screen(Session& s, const std::string& rest) {
   std::string r = trim(rest);
   int page = r.empty() ? rd8(*s.m, FarPtr(bda::seg, bda::active_page))
-                      : int(parse_number(r, 0, video_pages(*s.m) - 1, "screen: pages"));
+                       : int(parse_number(r, 0, video_pages(*s.m) - 1, "screen: pages"));
   if (page >= video_pages(*s.m)) throw CommandError("screen: no such page");
   auto rows = screen_text(*s.m, page);
   size_t last = rows.size();
@@ -565,7 +598,8 @@ static PcsimCommand builtin_commands[] = {
     {"rexx", cmd_rexx, "fail <code> <hex rc> | mute | ok: make variable requests fail"},
     {"keys", cmd_keys, "<value>: queue the characters as keys"},
     {"key", cmd_key, "<hex word>...: queue key words (scan code, character)"},
-    {"ems", cmd_ems, "install|remove|version|pages|handles|frame|fail|stuck|rom|copying|healthy|status"},
+    {"ems", cmd_ems,
+     "install|remove|version|pages|handles|frame|fail|stuck|rom|copying|healthy|status"},
     {"screen", cmd_screen, "[page]: show the screen's text"},
     {"attrs", cmd_attrs, "<row> <column> <count>: show attributes"},
     {"cursor", cmd_cursor, ": show the cursor of the active page"},

@@ -32,8 +32,8 @@ const std::string* RexxCaller::get(const std::string& name) const {
 
 // Copies as much as the caller's buffer holds and reports the whole length, as the
 // interpreter's protocol does: the program must not trust the length to fit its buffer.
-static void give(Machine& m, FarPtr req, uint16_t buf_field, uint16_t ptr_field,
-                 uint16_t len_field, const std::string& text) {
+static void give(Machine& m, FarPtr req, uint16_t buf_field, uint16_t ptr_field, uint16_t len_field,
+                 const std::string& text) {
   uint16_t room = rd16(m, req + buf_field);
   FarPtr dst = rdfar(m, req + ptr_field);
   size_t n = std::min<size_t>(room, text.size());
@@ -56,9 +56,15 @@ static void serve(Machine& m, RexxCaller& rx, Regs& r) {
     } else if (code == shv::fetch_private) {
       std::string name = far_read(m, rdfar(m, req + shv::name), rd16(m, req + shv::name_buf));
       for (auto& c : name) c = char(toupper(uint8_t(c)));
-      const std::string* value = name == "SOURCE" ? &rx.source : name == "VERSION" ? &rx.version : nullptr;
-      if (value) give(m, req, shv::value_buf, shv::value, shv::value_len, *value);
-      else { rc = shv::bad_name; wr16(m, req + shv::value_len, 0); }
+      const std::string* value = name == "SOURCE"    ? &rx.source
+                                 : name == "VERSION" ? &rx.version
+                                                     : nullptr;
+      if (value)
+        give(m, req, shv::value_buf, shv::value, shv::value_len, *value);
+      else {
+        rc = shv::bad_name;
+        wr16(m, req + shv::value_len, 0);
+      }
       rx.cursor = 0;
     } else if (code == shv::fetch_next) {
       if (rx.cursor >= rx.vars.size()) {

@@ -31,9 +31,9 @@ struct RexxCaller {
   std::string source = "DOS FUNCTION C:\\TEST.REX";
   std::string version = "REXX-STANDIN 4.00 21 Dec 2026";
   std::map<uint8_t, uint8_t> failing;  // request code -> return code forced on it
-  bool mute = false;                   // the entry returns without touching the requests
-  size_t cursor = 0;                   // next variable for "fetch next"
-  uint16_t entry_seg = 0;              // DOS block holding the service entry
+  bool mute = false;  // the entry returns without touching the requests
+  size_t cursor = 0;  // next variable for "fetch next"
+  uint16_t entry_seg = 0;  // DOS block holding the service entry
   int requests = 0;
 
   void set(const std::string& name, const std::string& value);

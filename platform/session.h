@@ -16,7 +16,7 @@ struct RexxCaller;
 
 struct Session {
   std::unique_ptr<Machine> m;
-  std::shared_ptr<RexxCaller> rexx;                   // the PSP-block caller, once installed
+  std::shared_ptr<RexxCaller> rexx;  // the PSP-block caller, once installed
   std::map<std::string, std::shared_ptr<void>> standins;  // others, by name
   int last_rc = 0, last_type = 0;
   bool interactive = false;

@@ -35,17 +35,22 @@ static int cursay_main(pc::Machine& m) {
     switch (c) {
       case 0x07: beep(m, s); break;
       case 0x08:
-        if (col > 0) --col;
-        else if (row > 0) { --row; col = cols - 1; }
+        if (col > 0)
+          --col;
+        else if (row > 0) {
+          --row;
+          col = cols - 1;
+        }
         break;
       case 0x0A: ++row; break;
       case 0x0D: col = 0; break;
-      default:
-        write_cell(m, s, c, uint8_t(attr));
-        ++col;
+      default: write_cell(m, s, c, uint8_t(attr)); ++col;
     }
     ++handled;
-    if (col >= cols) { col = 0; ++row; }
+    if (col >= cols) {
+      col = 0;
+      ++row;
+    }
     if (row >= s.rows) {
       if (!scrolling) break;
       scroll_up(m, s, uint8_t(scroll_attr));

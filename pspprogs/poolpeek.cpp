@@ -60,8 +60,12 @@ int poolpeek_main(pc::Machine& m) {
   pc::int_call(m, 0x21, r);
   FarPtr psp(r.bx, 0);
   if (pc::rd16(m, psp + kBlock) != 0x4552 || pc::rd16(m, psp + kBlock + 2) != 0x5858) return 1;
-  Peek p{m, pc::rdfar(m, psp + kService), pc::psp_alloc(m, kShvSize), pc::psp_alloc(m, kNameRoom),
-         pc::psp_alloc(m, kValueRoom), pc::psp_alloc(m, 256)};
+  Peek p{m,
+         pc::rdfar(m, psp + kService),
+         pc::psp_alloc(m, kShvSize),
+         pc::psp_alloc(m, kNameRoom),
+         pc::psp_alloc(m, kValueRoom),
+         pc::psp_alloc(m, 256)};
   pc::far_write(m, p.name, std::string("SOURCE"));
   if (p.call(7, 6, 6, kValueRoom) != 0) return 1;
   uint16_t n = p.length(kShvValueLen, kValueRoom);

@@ -120,7 +120,8 @@ unsigned number_value(Machine& m, uint16_t len, FarPtr text) {
   unsigned v = 0;
   for (uint32_t i = 0; i < len; ++i) {
     uint8_t c = pc::rd8(m, text + i);
-    if (c >= '0' && c <= '9') v = v * 10 + unsigned(c - '0') > 0xFFFF ? 0xFFFF : v * 10 + unsigned(c - '0');
+    if (c >= '0' && c <= '9')
+      v = v * 10 + unsigned(c - '0') > 0xFFFF ? 0xFFFF : v * 10 + unsigned(c - '0');
   }
   return v;
 }

@@ -7,22 +7,22 @@
 // Binary operators: result first; the operands are only read (the result may be one of them).
 // Errors: 41.0 an operand is not a number, 42.0 a zero divisor or a result beyond the range of
 // a real, 26.0 a power whose exponent is not a whole number.
-void Ladd(Lstr* r, const Lstr* a, const Lstr* b);     // a + b
-void Lsub(Lstr* r, const Lstr* a, const Lstr* b);     // a - b
-void Lmult(Lstr* r, const Lstr* a, const Lstr* b);    // a * b
-void Ldiv(Lstr* r, const Lstr* a, const Lstr* b);     // a / b, always real
+void Ladd(Lstr* r, const Lstr* a, const Lstr* b);  // a + b
+void Lsub(Lstr* r, const Lstr* a, const Lstr* b);  // a - b
+void Lmult(Lstr* r, const Lstr* a, const Lstr* b);  // a * b
+void Ldiv(Lstr* r, const Lstr* a, const Lstr* b);  // a / b, always real
 void Lintdiv(Lstr* r, const Lstr* a, const Lstr* b);  // a % b, truncated toward zero
-void Lmod(Lstr* r, const Lstr* a, const Lstr* b);     // a // b, sign of a; integer for integers
+void Lmod(Lstr* r, const Lstr* a, const Lstr* b);  // a // b, sign of a; integer for integers
 void Lexpose(Lstr* r, const Lstr* a, const Lstr* b);  // a ** b, b whole; always real
-void Lneg(Lstr* r, const Lstr* a);                    // prefix -
+void Lneg(Lstr* r, const Lstr* a);  // prefix -
 
 // A 64-bit integer result as every integer operation stores it: an integer when it fits in 32
 // bits, else a real. Inline, so that callers can add or subtract two integers in place.
 inline void Lstorewide(Lstr* r, int64_t w) {
-    if (w >= INT32_MIN && w <= INT32_MAX)
-        Licpy(r, (int32_t)w);
-    else
-        Lrcpy(r, (double)w);
+  if (w >= INT32_MIN && w <= INT32_MAX)
+    Licpy(r, (int32_t)w);
+  else
+    Lrcpy(r, (double)w);
 }
 
 // In place on a value that is being updated (a loop counter): + 1 and - 1.

@@ -7,9 +7,9 @@
 
 // One reading of the clocks, from which one DATE or TIME answer is computed.
 struct LClock {
-    struct tm local;  // calendar time, broken down in local time
-    int hundredths;   // of the current second, 0-99
-    double running;   // seconds on the elapsed clock's steady time base
+  struct tm local;  // calendar time, broken down in local time
+  int hundredths;  // of the current second, 0-99
+  double running;  // seconds on the elapsed clock's steady time base
 };
 
 // The steady-clock reading when the elapsed clock was last started or reset.

@@ -6,8 +6,8 @@
 
 // One message: key = error number * 256 + sub-number; rows are sorted by key, each key once.
 struct LerrorRow {
-    uint16_t key;
-    const char* text;
+  uint16_t key;
+  const char* text;
 };
 extern const LerrorRow errortext[];
 extern const int errortextRows;

@@ -22,10 +22,10 @@ int _Lisnum(const Lstr* v);
 void _L2num(Lstr* v, int cls);
 
 // In-place conversions of a value that is itself the result being prepared.
-void L2num(Lstr* v);   // string -> integer or real (41.0)
-void L2int(Lstr* v);   // -> integer (26.0 unless integral and within 32 bits)
+void L2num(Lstr* v);  // string -> integer or real (41.0)
+void L2int(Lstr* v);  // -> integer (26.0 unless integral and within 32 bits)
 void L2real(Lstr* v);  // -> real (41.0)
-void L2str(Lstr* v);   // -> string form
+void L2str(Lstr* v);  // -> string form
 
 // Read-only conversions: the value is left as it is.
 int32_t Lrdint(const Lstr* v);  // 26.0 unless a whole number within 32 bits

@@ -1,9 +1,9 @@
 #include "values/recpool.h"
 
+#include <sys/mman.h>
 #include <cstdint>
 #include <cstring>
 #include <new>
-#include <sys/mman.h>
 
 namespace {
 
@@ -24,13 +24,13 @@ void *MapBlock() {
 RecordPool::~RecordPool() = default;
 
 void *RecordPool::Take() {
-  void *record = ::operator new(size_, std::align_val_t{align_});
+  void *record = ::operator new (size_, std::align_val_t{align_});
   live_++;
   return record;
 }
 
 void RecordPool::Give(void *record) {
-  ::operator delete(record, std::align_val_t{align_});
+  ::operator delete (record, std::align_val_t{align_});
   live_--;
 }
 

@@ -15,18 +15,18 @@
 // operand is also the result of the operation its bytes are copied first, so that writing the
 // result cannot pull the text away underneath the reader.
 struct LText {
-    const unsigned char* p;
-    size_t n;
+  const unsigned char* p;
+  size_t n;
 
-    explicit LText(const Lstr* v, const Lstr* result = nullptr);
-    LText(const LText&) = delete;
-    LText& operator=(const LText&) = delete;
+  explicit LText(const Lstr* v, const Lstr* result = nullptr);
+  LText(const LText&) = delete;
+  LText& operator=(const LText&) = delete;
 
-    unsigned char operator[](size_t i) const { return p[i]; }
+  unsigned char operator[](size_t i) const { return p[i]; }
 
-  private:
-    Lview view;
-    Ltemp own;
+ private:
+  Lview view;
+  Ltemp own;
 };
 
 // Makes r an empty string with room for n bytes and returns its buffer (error 5.0 when no value

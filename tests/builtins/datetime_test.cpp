@@ -21,8 +21,7 @@ LClock reading{};
 LClock SetClock() { return reading; }
 
 // The clock reads year-mon-mday (yday and wday as the calendar has them) at hour:min.
-void SetAt(int year, int mon, int mday, int yday, int wday, int hour, int min,
-           double running = 0) {
+void SetAt(int year, int mon, int mday, int yday, int wday, int hour, int min, double running = 0) {
   reading = LClock{};
   reading.local.tm_year = year - 1900;
   reading.local.tm_mon = mon - 1;
@@ -64,9 +63,7 @@ class ClockTest : public ::testing::Test {
   int CallError(const char *function, const char *option) {
     try {
       Call(function, option);
-    } catch (const Raised &r) {
-      return r.errn;
-    }
+    } catch (const Raised &r) { return r.errn; }
     return 0;
   }
 };
@@ -78,15 +75,24 @@ struct DateCase {
 
 TEST_F(ClockTest, DatesOfALeapYear) {
   const DateCase cases[] = {
-      {1, 1, 0, 1, nullptr, "1 Jan 2024"}, {1, 1, 0, 1, "C", "45291"},
-      {1, 1, 0, 1, "D", "1"},              {1, 1, 0, 1, "W", "Monday"},
-      {1, 1, 0, 1, "J", "24001"},          {1, 1, 0, 1, "S", "20240101"},
-      {2, 5, 35, 1, "N", "5 Feb 2024"},    {2, 5, 35, 1, "c", "45326"},
-      {2, 5, 35, 1, "D", "36"},            {2, 5, 35, 1, "E", "05/02/24"},
-      {2, 5, 35, 1, "U", "02/05/24"},      {2, 5, 35, 1, "O", "24/02/05"},
-      {2, 5, 35, 1, "Month", "February"},  {12, 31, 365, 2, "N", "31 Dec 2024"},
-      {12, 31, 365, 2, "D", "366"},        {12, 31, 365, 2, "C", "45656"},
-      {12, 31, 365, 2, "W", "Tuesday"},    {12, 31, 365, 2, "J", "24366"},
+      {1, 1, 0, 1, nullptr, "1 Jan 2024"},
+      {1, 1, 0, 1, "C", "45291"},
+      {1, 1, 0, 1, "D", "1"},
+      {1, 1, 0, 1, "W", "Monday"},
+      {1, 1, 0, 1, "J", "24001"},
+      {1, 1, 0, 1, "S", "20240101"},
+      {2, 5, 35, 1, "N", "5 Feb 2024"},
+      {2, 5, 35, 1, "c", "45326"},
+      {2, 5, 35, 1, "D", "36"},
+      {2, 5, 35, 1, "E", "05/02/24"},
+      {2, 5, 35, 1, "U", "02/05/24"},
+      {2, 5, 35, 1, "O", "24/02/05"},
+      {2, 5, 35, 1, "Month", "February"},
+      {12, 31, 365, 2, "N", "31 Dec 2024"},
+      {12, 31, 365, 2, "D", "366"},
+      {12, 31, 365, 2, "C", "45656"},
+      {12, 31, 365, 2, "W", "Tuesday"},
+      {12, 31, 365, 2, "J", "24366"},
   };
   for (const DateCase &c : cases) {
     SetAt(2024, c.mon, c.mday, c.yday, c.wday, 10, 30);
@@ -101,10 +107,18 @@ struct TimeCase {
 
 TEST_F(ClockTest, MidnightAndNoon) {
   const TimeCase cases[] = {
-      {0, 0, nullptr, "00:00:00"}, {0, 0, "C", "12:00am"}, {0, 0, "H", "0"},
-      {0, 0, "M", "0"},            {0, 0, "S", "0"},       {0, 0, "L", "00:00:00.00"},
-      {12, 0, "N", "12:00:00"},    {12, 0, "c", "12:00pm"}, {12, 0, "H", "12"},
-      {12, 0, "M", "720"},         {12, 0, "S", "43200"},  {23, 59, "M", "1439"},
+      {0, 0, nullptr, "00:00:00"},
+      {0, 0, "C", "12:00am"},
+      {0, 0, "H", "0"},
+      {0, 0, "M", "0"},
+      {0, 0, "S", "0"},
+      {0, 0, "L", "00:00:00.00"},
+      {12, 0, "N", "12:00:00"},
+      {12, 0, "c", "12:00pm"},
+      {12, 0, "H", "12"},
+      {12, 0, "M", "720"},
+      {12, 0, "S", "43200"},
+      {23, 59, "M", "1439"},
   };
   for (const TimeCase &c : cases) {
     SetAt(2024, 12, 31, 365, 2, c.hour, c.min);

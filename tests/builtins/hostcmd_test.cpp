@@ -27,12 +27,12 @@ TEST(Chkcmd4stack, FindsAndRemovesTheMarkers) {
       {"dir >lifo", 0, 2, "dir "},
       {"dir (stack", 0, 1, "dir "},
       {"dir >STACK", 0, 1, "dir "},
-      {"x(FIFO", 0, 0, "x(FIFO"},           // shorter than 7 characters
-      {"dir fifo", 0, 0, "dir fifo"},       // no "(" or ">" before the word
+      {"x(FIFO", 0, 0, "x(FIFO"},  // shorter than 7 characters
+      {"dir fifo", 0, 0, "dir fifo"},  // no "(" or ">" before the word
       {"dirxfifo", 0, 0, "dirxfifo"},
       {"STACK>sort (FIFO", 1, 1, "sort "},
       {"stack>more", 1, 0, "more"},
-      {"STACK>LIFO", 1, 0, "LIFO"},         // the word overlaps the input marker
+      {"STACK>LIFO", 1, 0, "LIFO"},  // the word overlaps the input marker
       {"STACK>FIFO", 1, 0, "FIFO"},
       {"STACK>STACK", 1, 0, "STACK"},
       {"STACK>(FIFO", 1, 1, ""},

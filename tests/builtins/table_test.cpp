@@ -32,8 +32,7 @@ std::pair<int, int> Raised(F f) {
   };
   try {
     f();
-  } catch (int) {
-  }
+  } catch (int) {}
   Lerror = saved;
   return got;
 }
@@ -44,34 +43,28 @@ struct Row {
 };
 // Every function with its code, in table order.
 const Row kRows[] = {
-    {"ABBREV", 0},      {"ABS", 88},        {"ACOS", 89},        {"ADDR", 1},
-    {"ADDRESS", 2},     {"ARG", 3},         {"ASIN", 90},        {"ATAN", 91},
-    {"ATAN2", 92},      {"B2X", 77},        {"BITAND", 4},       {"BITOR", 5},
-    {"BITXOR", 6},      {"C2D", 11},        {"C2X", 12},         {"CENTER", 9},
-    {"CENTRE", 9},      {"CHANGESTR", 75},  {"CHARIN", 79},      {"CHAROUT", 80},
-    {"CHARS", 83},      {"CLOSE", 10},      {"COMPARE", 7},      {"COPIES", 8},
-    {"COS", 93},        {"COSH", 94},       {"COUNTSTR", 76},    {"D2C", 17},
-    {"D2X", 18},        {"DATATYPE", 14},   {"DATE", 13},        {"DELSTR", 15},
-    {"DELWORD", 16},    {"DESBUF", 71},     {"DIGITS", 19},      {"DROPBUF", 73},
-    {"EOF", 21},        {"ERRORTEXT", 20},  {"EXP", 95},         {"FIND", 23},
-    {"FLUSH", 24},      {"FORM", 25},       {"FORMAT", 26},      {"FUZZ", 27},
-    {"GETENV", 22},     {"HASHVALUE", 74},  {"IAND", 106},       {"INDEX", 29},
-    {"INOT", 0},        {"INSERT", 30},     {"IOR", 107},        {"IXOR", 108},
-    {"JUSTIFY", 28},    {"LASTPOS", 31},    {"LEFT", 32},        {"LENGTH", 33},
-    {"LINEIN", 81},     {"LINEOUT", 82},    {"LINES", 84},       {"LOAD", 34},
-    {"LOG", 96},        {"LOG10", 97},      {"MAKEBUF", 36},     {"MAX", 35},
-    {"MIN", 37},        {"OPEN", 38},       {"OVERLAY", 39},     {"POS", 41},
-    {"POW", 98},        {"POW10", 99},      {"PUTENV", 42},      {"QUEUED", 43},
-    {"RANDOM", 44},     {"READ", 45},       {"REVERSE", 46},     {"RIGHT", 47},
-    {"SEEK", 52},       {"SIGN", 102},      {"SIN", 100},        {"SINH", 101},
-    {"SOUNDEX", 72},    {"SOURCELINE", 53}, {"SPACE", 54},       {"SQRT", 103},
-    {"STORAGE", 55},    {"STREAM", 85},     {"STRIP", 56},       {"SUBSTR", 58},
-    {"SUBWORD", 57},    {"SYMBOL", 59},     {"TAN", 104},        {"TANH", 105},
-    {"TIME", 48},       {"TRACE", 49},      {"TRANSLATE", 50},   {"TRUNC", 51},
-    {"VALUE", 40},      {"VARDUMP", 60},    {"VERIFY", 61},      {"WORD", 62},
-    {"WORDINDEX", 63},  {"WORDLENGTH", 64}, {"WORDPOS", 65},     {"WORDS", 66},
-    {"WRITE", 67},      {"X2B", 78},        {"X2C", 68},         {"X2D", 69},
-    {"XRANGE", 70},
+    {"ABBREV", 0},     {"ABS", 88},        {"ACOS", 89},      {"ADDR", 1},     {"ADDRESS", 2},
+    {"ARG", 3},        {"ASIN", 90},       {"ATAN", 91},      {"ATAN2", 92},   {"B2X", 77},
+    {"BITAND", 4},     {"BITOR", 5},       {"BITXOR", 6},     {"C2D", 11},     {"C2X", 12},
+    {"CENTER", 9},     {"CENTRE", 9},      {"CHANGESTR", 75}, {"CHARIN", 79},  {"CHAROUT", 80},
+    {"CHARS", 83},     {"CLOSE", 10},      {"COMPARE", 7},    {"COPIES", 8},   {"COS", 93},
+    {"COSH", 94},      {"COUNTSTR", 76},   {"D2C", 17},       {"D2X", 18},     {"DATATYPE", 14},
+    {"DATE", 13},      {"DELSTR", 15},     {"DELWORD", 16},   {"DESBUF", 71},  {"DIGITS", 19},
+    {"DROPBUF", 73},   {"EOF", 21},        {"ERRORTEXT", 20}, {"EXP", 95},     {"FIND", 23},
+    {"FLUSH", 24},     {"FORM", 25},       {"FORMAT", 26},    {"FUZZ", 27},    {"GETENV", 22},
+    {"HASHVALUE", 74}, {"IAND", 106},      {"INDEX", 29},     {"INOT", 0},     {"INSERT", 30},
+    {"IOR", 107},      {"IXOR", 108},      {"JUSTIFY", 28},   {"LASTPOS", 31}, {"LEFT", 32},
+    {"LENGTH", 33},    {"LINEIN", 81},     {"LINEOUT", 82},   {"LINES", 84},   {"LOAD", 34},
+    {"LOG", 96},       {"LOG10", 97},      {"MAKEBUF", 36},   {"MAX", 35},     {"MIN", 37},
+    {"OPEN", 38},      {"OVERLAY", 39},    {"POS", 41},       {"POW", 98},     {"POW10", 99},
+    {"PUTENV", 42},    {"QUEUED", 43},     {"RANDOM", 44},    {"READ", 45},    {"REVERSE", 46},
+    {"RIGHT", 47},     {"SEEK", 52},       {"SIGN", 102},     {"SIN", 100},    {"SINH", 101},
+    {"SOUNDEX", 72},   {"SOURCELINE", 53}, {"SPACE", 54},     {"SQRT", 103},   {"STORAGE", 55},
+    {"STREAM", 85},    {"STRIP", 56},      {"SUBSTR", 58},    {"SUBWORD", 57}, {"SYMBOL", 59},
+    {"TAN", 104},      {"TANH", 105},      {"TIME", 48},      {"TRACE", 49},   {"TRANSLATE", 50},
+    {"TRUNC", 51},     {"VALUE", 40},      {"VARDUMP", 60},   {"VERIFY", 61},  {"WORD", 62},
+    {"WORDINDEX", 63}, {"WORDLENGTH", 64}, {"WORDPOS", 65},   {"WORDS", 66},   {"WRITE", 67},
+    {"X2B", 78},       {"X2C", 68},        {"X2D", 69},       {"XRANGE", 70},
 };
 
 class Table : public ::testing::Test {
@@ -94,9 +87,7 @@ TEST_F(Table, RowsInByteOrderWithTheirCodesAndAClosingZeroRow) {
     EXPECT_STREQ(rexx_routine[i].name, kRows[i].name);
     EXPECT_EQ(rexx_routine[i].code, kRows[i].code);
     EXPECT_NE(rexx_routine[i].handler, nullptr);
-    if (i > 0) {
-      EXPECT_LT(std::strcmp(rexx_routine[i - 1].name, rexx_routine[i].name), 0);
-    }
+    if (i > 0) { EXPECT_LT(std::strcmp(rexx_routine[i - 1].name, rexx_routine[i].name), 0); }
   }
   EXPECT_EQ(rexx_routine[BUILTIN_COUNT].name, nullptr);
   EXPECT_EQ(rexx_routine[BUILTIN_COUNT].handler, nullptr);
@@ -182,10 +173,13 @@ TEST_F(Args, ArgReadsTheCurrentFrame) {
     std::vector<const char *> call;
     const char *value;
   } cases[] = {
-      {{}, "3"},           {{"1"}, "1"},        {{"2"}, ""},         {{"3"}, "three"},
-      {{"4"}, ""},         {{"15"}, ""},        {{"1", "e"}, "1"},   {{"2", "E"}, "0"},
-      {{"2", "o"}, "1"},   {{"3", "Omitted"}, "0"}, {{"9", "O"}, "1"}, {{"9", "exists"}, "0"},
-      {{"02"}, ""},        {{"3", nullptr}, "three"},
+      {{}, "3"},         {{"1"}, "1"},
+      {{"2"}, ""},       {{"3"}, "three"},
+      {{"4"}, ""},       {{"15"}, ""},
+      {{"1", "e"}, "1"}, {{"2", "E"}, "0"},
+      {{"2", "o"}, "1"}, {{"3", "Omitted"}, "0"},
+      {{"9", "O"}, "1"}, {{"9", "exists"}, "0"},
+      {{"02"}, ""},      {{"3", nullptr}, "three"},
   };
   for (const Case &c : cases) {
     Call(c.call);
@@ -201,9 +195,9 @@ TEST_F(Args, BadCallsOfArgAreError40) {
     std::vector<const char *> call;
     std::pair<int, int> error;
   } cases[] = {
-      {{"0"}, {40, 0}},           {{"16"}, {40, 0}},         {{"-1"}, {40, 0}},
-      {{"1", "X"}, {40, 0}},      {{"1", ""}, {40, 0}},      {{"1", "E", "x"}, {40, 0}},
-      {{nullptr, "E"}, {40, 0}},  {{"1.5"}, {26, 0}},        {{"x"}, {26, 0}},
+      {{"0"}, {40, 0}},          {{"16"}, {40, 0}},    {{"-1"}, {40, 0}},
+      {{"1", "X"}, {40, 0}},     {{"1", ""}, {40, 0}}, {{"1", "E", "x"}, {40, 0}},
+      {{nullptr, "E"}, {40, 0}}, {{"1.5"}, {26, 0}},   {{"x"}, {26, 0}},
   };
   for (const Case &c : cases) {
     Call(c.call);
@@ -241,18 +235,19 @@ TEST_F(Args, AFunctionWithoutItsHandlerYetIsError49Point1NamingIt) {
   static std::string text;
   LerrorFn saved = Lerror;
   Lerror = [](int errn, int subno, const Lstr *const *inserts, int n) {
-    text = std::to_string(errn) + "." + std::to_string(subno) + (n == 1 ? " " + Text(inserts[0]) : "");
+    text = std::to_string(errn) + "." + std::to_string(subno) +
+           (n == 1 ? " " + Text(inserts[0]) : "");
     throw 0;
   };
   Call({});
   Ltemp name;
   Lscpy(name, "CENTRE");
-  for (const Lstr *called : {static_cast<const Lstr *>(name.get()), static_cast<const Lstr *>(nullptr)}) {
+  for (const Lstr *called :
+       {static_cast<const Lstr *>(name.get()), static_cast<const Lstr *>(nullptr)}) {
     RxCallName = called;
     try {
       R_unavailable(9);
-    } catch (int) {
-    }
+    } catch (int) {}
     EXPECT_EQ(text, called ? "49.1 built-in function CENTRE is not available"
                            : "49.1 built-in function CENTER is not available");
   }

@@ -1,10 +1,10 @@
 // Test support: the document writer of docfixture.h.
 #include "docfixture.h"
 
+#include <unistd.h>
 #include <algorithm>
 #include <cstdio>
 #include <map>
-#include <unistd.h>
 #include <stdexcept>
 
 namespace {
@@ -14,7 +14,8 @@ void put16(std::string& s, size_t at, int v) {
   s[at + 1] = static_cast<char>((v >> 8) & 0xFF);
 }
 void put32(std::string& s, size_t at, int64_t v) {
-  for (int i = 0; i < 4; ++i) s[at + static_cast<size_t>(i)] = static_cast<char>((v >> (8 * i)) & 0xFF);
+  for (int i = 0; i < 4; ++i)
+    s[at + static_cast<size_t>(i)] = static_cast<char>((v >> (8 * i)) & 0xFF);
 }
 void append16(std::string& s, int v) {
   s += static_cast<char>(v & 0xFF);
@@ -243,7 +244,8 @@ FixtureDoc Preset(const std::string& name) {
     d.separator = d.page_numbers = d.case_blind = d.form_feed = true;
     d.compressed = true;
     d.first_line = 30;
-    for (int p = 1; p <= 6; ++p) d.pages.push_back(numbered_page(p, p == 2 ? 10 : p == 6 ? 15 : 22));
+    for (int p = 1; p <= 6; ++p)
+      d.pages.push_back(numbered_page(p, p == 2 ? 10 : p == 6 ? 15 : 22));
     d.pages[0].lines[0] = "Welcome to the manual";
     d.pages[0].lines[4] = "needle at column one";
     d.pages[0].lines[6] = long_line();

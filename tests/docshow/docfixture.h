@@ -8,7 +8,7 @@
 
 struct FixturePage {
   std::vector<std::string> lines;
-  bool raw = false;     // compressed documents: store the page text as it is (count negated)
+  bool raw = false;  // compressed documents: store the page text as it is (count negated)
   bool packed = false;  // uncompressed documents: store every line packed
 };
 
@@ -48,7 +48,7 @@ std::string BuildDocument(const FixtureDoc& doc, int64_t image_size);
 
 // Offsets inside a built document that damage tests change.
 struct DocLayout {
-  int64_t index_offset = 0;             // of page-index entry 0, from the document's start
+  int64_t index_offset = 0;  // of page-index entry 0, from the document's start
   std::vector<int64_t> record_offsets;  // per page, from the document's start
 };
 std::string BuildDocument(const FixtureDoc& doc, int64_t image_size, DocLayout& layout);

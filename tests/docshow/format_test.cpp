@@ -13,7 +13,8 @@ namespace {
 
 std::string decode(const std::string& stream, size_t expanded, bool* ok = nullptr) {
   std::string out;
-  bool good = LzwDecode(reinterpret_cast<const uint8_t*>(stream.data()), stream.size(), expanded, out);
+  bool good = LzwDecode(reinterpret_cast<const uint8_t*>(stream.data()), stream.size(), expanded,
+                        out);
   if (ok) *ok = good;
   return good ? out : "<invalid>";
 }
@@ -52,7 +53,11 @@ TEST(Lzw, StopsWhereTheExpandedLengthEndsInsideABlock) {
 }
 
 TEST(Lzw, RefusesUndefinedCodesAndShortStreams) {
-  struct Row { const char* what; std::vector<int> codes; size_t expanded; };
+  struct Row {
+    const char* what;
+    std::vector<int> codes;
+    size_t expanded;
+  };
   const Row rows[] = {
       {"first code names an entry", {256}, 2},
       {"code of the entry being defined", {65, 257}, 3},
@@ -103,7 +108,8 @@ TEST(Lzw, RefusesTheUnfinishedLastEntryAndCircularRedefinitions) {
 TEST(Lzw, RoundTripsTextAndNoiseAcrossEveryWidthAndTheWrap) {
   std::mt19937 rng(7);
   std::string text, noise;
-  for (int i = 0; i < 60000; ++i) text += "the quick brown fox jumps over the lazy dog "[rng() % 44];
+  for (int i = 0; i < 60000; ++i)
+    text += "the quick brown fox jumps over the lazy dog "[rng() % 44];
   for (int i = 0; i < 30000; ++i) noise += static_cast<char>(rng() & 0xFF);
   for (const std::string* s : {&text, &noise}) {
     std::string record = LzwEncode(*s), out;
@@ -115,7 +121,9 @@ TEST(Lzw, RoundTripsTextAndNoiseAcrossEveryWidthAndTheWrap) {
 }
 
 TEST(UnpackLine, RunsEscapesAndBlankPairs) {
-  struct Row { std::string packed, plain; };
+  struct Row {
+    std::string packed, plain;
+  };
   const Row rows[] = {
       {"\xC1\x42", " AB"},
       {std::string("\xFF\x03", 2), "   "},
@@ -129,7 +137,6 @@ TEST(UnpackLine, RunsEscapesAndBlankPairs) {
   std::string line = "x    y ---------- \xB0\xB1  | end";
   EXPECT_EQ(UnpackLine(PackLine(line)), line);
 }
-
 
 TEST(DocOpen, ReadsTheTrailerIndexAndPages) {
   TempDoc t(PresetDocument("manual", kStandInImage));
@@ -178,7 +185,8 @@ TEST(DocOpen, ExpandsALargePageWhoseCodesWrapTheTable) {
   DocOpen(doc, t.path);
   PageLines page;
   LoadPage(doc, 5, page);
-  for (int k = 1; k <= 22; ++k) EXPECT_EQ(PageLine(doc, page, k), p.lines[static_cast<size_t>(k - 1)]);
+  for (int k = 1; k <= 22; ++k)
+    EXPECT_EQ(PageLine(doc, page, k), p.lines[static_cast<size_t>(k - 1)]);
 }
 
 TEST(DocOpen, AnEmptyPageInEitherKindOfDocument) {
@@ -201,10 +209,13 @@ TEST(DocOpen, AnEmptyPageInEitherKindOfDocument) {
 }
 
 TEST(DocOpen, RefusesMissingAndDamagedDocuments) {
-  struct Row { const char* preset; bool no_document; };
-  const Row rows[] = {{"nosig", true},       {"badindex", false},  {"badlzw", false},
-                      {"badcount", false},   {"shortpages", false}, {"zeropages", false},
-                      {"badlength", false},  {"badlinetable", false}};
+  struct Row {
+    const char* preset;
+    bool no_document;
+  };
+  const Row rows[] = {{"nosig", true},      {"badindex", false},    {"badlzw", false},
+                      {"badcount", false},  {"shortpages", false},  {"zeropages", false},
+                      {"badlength", false}, {"badlinetable", false}};
   for (const Row& r : rows) {
     TempDoc t(PresetDocument(r.preset, kStandInImage));
     DocFile doc;

@@ -8,26 +8,60 @@ namespace {
 // Decodes the first key of `bytes`; the bytes run out as a timeout would.
 int key_of(const std::string& bytes, size_t* used = nullptr) {
   size_t at = 0;
-  int k = DecodeKey([&](int) { return at < bytes.size() ? static_cast<unsigned char>(bytes[at++]) : -1; });
+  int k = DecodeKey(
+      [&](int) { return at < bytes.size() ? static_cast<unsigned char>(bytes[at++]) : -1; });
   if (used) *used = at;
   return k;
 }
 
 TEST(DecodeKey, EscapeSequencesBecomeScanCodes) {
-  struct Row { const char* bytes; int key; };
-  const Row rows[] = {
-      {"\033[A", -72},    {"\033[B", -80},    {"\033[C", -77},    {"\033[D", -75},
-      {"\033OA", -72},    {"\033[H", -71},    {"\033[F", -79},    {"\033[1~", -71},
-      {"\033[4~", -79},   {"\033OH", -71},    {"\033OF", -79},    {"\033[5~", -73},
-      {"\033[6~", -81},   {"\033[3~", -83},   {"\033[2~", -82},   {"\033OQ", -60},
-      {"\033OR", -61},    {"\033OS", -62},    {"\033[12~", -60},  {"\033[13~", -61},
-      {"\033[[B", -60},   {"\033[21~", -68},  {"\033[1;2R", -86}, {"\033[13;2~", -86},
-      {"\033[25~", -86},  {"\033", 27},       {"\r", 13},         {"\n", 13},
-      {"\x7f", 8},        {"\b", 8},          {" ", 32},          {"f", 'f'},
-      {"\xC2\xAB", 0xAE}, {"\xC3\xA9", 0x82}, {"\xE2\x96\x88", 0xDB},
-      {"\033[1;5A", 0},   {"\033[99~", 0},    {"\033x", 0},       {"\xE2\x82\xAC", 0},
+  struct Row {
+    const char* bytes;
+    int key;
   };
-  for (const Row& r : rows) EXPECT_EQ(key_of(r.bytes), r.key) << testing::PrintToString(std::string(r.bytes));
+  const Row rows[] = {
+      {"\033[A", -72},
+      {"\033[B", -80},
+      {"\033[C", -77},
+      {"\033[D", -75},
+      {"\033OA", -72},
+      {"\033[H", -71},
+      {"\033[F", -79},
+      {"\033[1~", -71},
+      {"\033[4~", -79},
+      {"\033OH", -71},
+      {"\033OF", -79},
+      {"\033[5~", -73},
+      {"\033[6~", -81},
+      {"\033[3~", -83},
+      {"\033[2~", -82},
+      {"\033OQ", -60},
+      {"\033OR", -61},
+      {"\033OS", -62},
+      {"\033[12~", -60},
+      {"\033[13~", -61},
+      {"\033[[B", -60},
+      {"\033[21~", -68},
+      {"\033[1;2R", -86},
+      {"\033[13;2~", -86},
+      {"\033[25~", -86},
+      {"\033", 27},
+      {"\r", 13},
+      {"\n", 13},
+      {"\x7f", 8},
+      {"\b", 8},
+      {" ", 32},
+      {"f", 'f'},
+      {"\xC2\xAB", 0xAE},
+      {"\xC3\xA9", 0x82},
+      {"\xE2\x96\x88", 0xDB},
+      {"\033[1;5A", 0},
+      {"\033[99~", 0},
+      {"\033x", 0},
+      {"\xE2\x82\xAC", 0},
+  };
+  for (const Row& r : rows)
+    EXPECT_EQ(key_of(r.bytes), r.key) << testing::PrintToString(std::string(r.bytes));
 }
 
 TEST(DecodeKey, ReadsOneKeyAtATime) {

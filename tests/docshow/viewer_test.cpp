@@ -11,7 +11,6 @@
 
 namespace {
 
-
 struct K {
   int code;
   bool ahead = false;  // typed ahead: seen by a read that does not wait
@@ -39,7 +38,7 @@ struct Session {
 };
 
 Session run_doc(const std::string& docbytes, const Keys& keys, const std::string& cmd = "",
-            int adapter = 3, Screen* start = nullptr) {
+                int adapter = 3, Screen* start = nullptr) {
   TempDoc t(docbytes);
   DocFile doc;
   DocOpen(doc, t.path);
@@ -86,7 +85,9 @@ TEST(ViewerStart, DrawsTitlePageNumberTextAndStatus) {
   EXPECT_EQ(r.row(2), text_row("Welcome to the manual"));
   EXPECT_EQ(r.row(3), text_row(FixtureLine(1, 2)));
   EXPECT_EQ(r.row(24), kSeparatorRow);  // line 23 is page 1's separator
-  EXPECT_EQ(r.row(25), pad(" Up Dn PgUp PgDn Home End   F2-Print  F3-Search  F4-Page#  F/B-Colors   ESC-Exit"));
+  EXPECT_EQ(
+      r.row(25),
+      pad(" Up Dn PgUp PgDn Home End   F2-Print  F3-Search  F4-Page#  F/B-Colors   ESC-Exit"));
   EXPECT_EQ(r.after.cells[0][1].attr, 0x70);
   EXPECT_EQ(r.after.cells[1][0].attr, 0x1E);  // colour display: the colour attribute
   EXPECT_EQ(r.after.cells[24][0].attr, 0x70);
@@ -106,7 +107,8 @@ TEST(ViewerStart, LeavingRestoresTheScreenAndCursor) {
     for (Cell& c : row) c = {'Q', 0x4F};
   before.cursor_row = 7;
   before.cursor_col = 9;
-  Session r = run_doc(PresetDocument("manual", kStandInImage), {{kKeyDown}, {kKeyEsc}}, "", 3, &before);
+  Session r = run_doc(PresetDocument("manual", kStandInImage), {{kKeyDown}, {kKeyEsc}}, "", 3,
+                      &before);
   EXPECT_TRUE(r.final.cells[12][40] == (Cell{'Q', 0x4F}));
   EXPECT_EQ(r.final.cursor_row, 7);
   EXPECT_EQ(r.final.cursor_col, 9);
@@ -115,12 +117,15 @@ TEST(ViewerStart, LeavingRestoresTheScreenAndCursor) {
 }
 
 TEST(ViewerStart, StartOption) {
-  struct Row { const char* cmd; int64_t first_line; };
+  struct Row {
+    const char* cmd;
+    int64_t first_line;
+  };
   const Row rows[] = {
       {"/PAGE:5", manual_line(5, 1)},
       {"words before /page:2 and after", manual_line(2, 1)},
-      {"/PAGE:X", 30},                 // the trailer's first line
-      {"/PAGE:99", 109},               // beyond the end: the last screen
+      {"/PAGE:X", 30},  // the trailer's first line
+      {"/PAGE:99", 109},  // beyond the end: the last screen
       {"", 1},
   };
   for (const Row& row : rows) {
@@ -135,12 +140,20 @@ TEST(ViewerStart, StartOption) {
 }
 
 TEST(KeyLoop, ScrollsByLineAndPageAndStopsAtBothEnds) {
-  Session r = run("manual", {{kKeyDown}, {kKeyDown}, {kKeyUp}, {kKeyPgDn}, {kKeyPgUp}, {kKeyUp},
-                         {kKeyEnd}, {kKeyPgDn}, {kKeyDown}, {kKeyHome}});
+  Session r = run("manual", {{kKeyDown},
+                             {kKeyDown},
+                             {kKeyUp},
+                             {kKeyPgDn},
+                             {kKeyPgUp},
+                             {kKeyUp},
+                             {kKeyEnd},
+                             {kKeyPgDn},
+                             {kKeyDown},
+                             {kKeyHome}});
   EXPECT_EQ(r.shot_row(1, 2), text_row(FixtureLine(1, 2)));
   EXPECT_EQ(r.shot_row(2, 2), text_row(FixtureLine(1, 3)));
   EXPECT_EQ(r.shot_row(3, 2), text_row(FixtureLine(1, 2)));
-  EXPECT_EQ(r.shot_row(4, 2), text_row(FixtureLine(2, 1)));   // top 24
+  EXPECT_EQ(r.shot_row(4, 2), text_row(FixtureLine(2, 1)));  // top 24
   EXPECT_EQ(r.shot_row(4, 1).substr(61), "     Page  2 of 6  ");
   EXPECT_EQ(r.shot_row(5, 2), text_row(FixtureLine(1, 2)));
   EXPECT_EQ(r.shot_row(6, 2), text_row("Welcome to the manual"));  // Up at the top stays
@@ -166,7 +179,8 @@ TEST(KeyLoop, ScrollingByOneLineMatchesAFullRedraw) {
           ASSERT_TRUE(r.shots[i].cells[row - 1][col] == r.shots[i + 2].cells[row - 1][col])
               << preset << " key " << i << " row " << row << " column " << col + 1;
     }
-    EXPECT_EQ(r.row(2), text_row(preset == std::string("manual") ? "Welcome to the manual" : FixtureLine(1, 1)));
+    EXPECT_EQ(r.row(2), text_row(preset == std::string("manual") ? "Welcome to the manual"
+                                                                 : FixtureLine(1, 1)));
   }
 }
 
@@ -176,7 +190,7 @@ TEST(KeyLoop, AMatchBeyondTheWindowMovesTheOffsetInStepsOfTen) {
   size_t at = full.find("<30>");  // 0-based position 107: column 108
   ASSERT_EQ(at, 107u);
   Session r = run("manual", Keys{{kKeyF3}} + type("<30>") + Keys{{kKeyEnter}, {kKeyEsc}, {kKeyF3}} +
-                                  Keys(4, {kKeyDel}) + type("p1.08") + Keys{{kKeyEnter}});
+                                Keys(4, {kKeyDel}) + type("p1.08") + Keys{{kKeyEnter}});
   // Columns 108 to 111 must lie inside offset .. offset + 79: offset 41 (1, 11, 21, 31, 41).
   const Screen& s = r.shots[6];
   EXPECT_EQ(ScrRowText(s, 3).substr(1, 78), full.substr(41, 78));
@@ -192,7 +206,8 @@ TEST(KeyLoop, AMatchBeyondTheWindowMovesTheOffsetInStepsOfTen) {
 TEST(KeyLoop, HighlightOnALightTextAttributeIsBrightWhite) {
   FixtureDoc d = Preset("manual");
   d.colour_attr = 0x70;
-  Session r = run_doc(BuildDocument(d, kStandInImage), Keys{{kKeyF3}} + type("needle") + Keys{{kKeyEnter}});
+  Session r = run_doc(BuildDocument(d, kStandInImage),
+                      Keys{{kKeyF3}} + type("needle") + Keys{{kKeyEnter}});
   EXPECT_EQ(r.after.cells[2][0].attr, 0x0F);
   EXPECT_EQ(r.after.cells[2][6].attr, 0x70);
 }
@@ -203,10 +218,11 @@ TEST(KeyLoop, ColumnOffsetAndContinuationMarks) {
   // Offset 2: AEh in column 1; line 7 is 140 long, line 11 83 and line 12 84.
   const Screen& s2 = r.shots[1];
   EXPECT_EQ(s2.cells[1][0].ch, 0xAE);
-  EXPECT_EQ(ScrRowText(s2, 3).substr(1), FixtureLine(1, 2).substr(2) + std::string(80 - FixtureLine(1, 2).size() + 1, ' '));
+  EXPECT_EQ(ScrRowText(s2, 3).substr(1),
+            FixtureLine(1, 2).substr(2) + std::string(80 - FixtureLine(1, 2).size() + 1, ' '));
   const Screen& s1 = r.shots[0];
-  EXPECT_EQ(s1.cells[7][79].ch, 0xAF);   // 140 > 1 + 82
-  EXPECT_EQ(s1.cells[11][79].ch, 'y');   // 83 is not longer than 83
+  EXPECT_EQ(s1.cells[7][79].ch, 0xAF);  // 140 > 1 + 82
+  EXPECT_EQ(s1.cells[11][79].ch, 'y');  // 83 is not longer than 83
   EXPECT_EQ(s1.cells[12][79].ch, 0xAF);  // 84 is
   EXPECT_EQ(s1.cells[1][0].ch, 'W');
   // Right stops at offset 56: columns 56 to 135 of the long line.
@@ -219,23 +235,23 @@ TEST(KeyLoop, ColumnOffsetAndContinuationMarks) {
   for (int i = 1; full.size() < 140; ++i) full += "<" + std::to_string(i) + ">";
   EXPECT_EQ(long_row.substr(1, 78), full.substr(56, 78));
   EXPECT_EQ(ScrRowText(r.shots[62], 8).substr(1, 78), full.substr(55, 78));  // Left: offset 55
-  EXPECT_EQ(r.row(2), text_row("Welcome to the manual"));                   // Home: offset 1
+  EXPECT_EQ(r.row(2), text_row("Welcome to the manual"));  // Home: offset 1
 }
 
 TEST(KeyLoop, ColourMarkupAndRecolouring) {
   Session r = run("manual", {{'F'}, {'b'}, {'f'}});
   const Screen& s = r.shots[0];
   EXPECT_EQ(ScrRowText(s, 10), text_row("plain red on green back"));
-  EXPECT_EQ(s.cells[9][5].attr, 0x1E);   // "plain " in the text attribute
-  EXPECT_EQ(s.cells[9][6].attr, 0x2C);   // red on green
+  EXPECT_EQ(s.cells[9][5].attr, 0x1E);  // "plain " in the text attribute
+  EXPECT_EQ(s.cells[9][6].attr, 0x2C);  // red on green
   EXPECT_EQ(s.cells[9][17].attr, 0x2C);
   EXPECT_EQ(s.cells[9][18].attr, 0x1E);  // a blank foreground and background: the text's own
   EXPECT_EQ(s.cells[9][79].attr, 0x1E);
   EXPECT_EQ(r.shots[1].cells[5][3].attr, 0x1F);  // F: next foreground
   EXPECT_EQ(r.shots[2].cells[5][3].attr, 0x2F);  // B: next background
-  EXPECT_EQ(r.after.cells[5][3].attr, 0x20);     // F after 15: 0
+  EXPECT_EQ(r.after.cells[5][3].attr, 0x20);  // F after 15: 0
   EXPECT_EQ(r.after.cells[9][18].attr, 0x20);
-  EXPECT_EQ(r.after.cells[0][3].attr, 0x70);     // title and status keep their attribute
+  EXPECT_EQ(r.after.cells[0][3].attr, 0x70);  // title and status keep their attribute
   EXPECT_EQ(r.after.cells[24][3].attr, 0x70);
 }
 
@@ -243,7 +259,7 @@ TEST(KeyLoop, GoToPage) {
   Keys f4 = {{kKeyF4}};
   Keys enter = {{kKeyEnter}};
   Session r = run("manual", f4 + type("3") + enter + f4 + type("0") + enter + f4 + enter + f4 +
-                            type("9") + enter + f4 + type("2") + Keys{{kKeyEsc}});
+                                type("9") + enter + f4 + type("2") + Keys{{kKeyEsc}});
   EXPECT_EQ(r.shot_row(1, 25), pad(" Enter Page Number:  "));
   EXPECT_EQ(r.shots[1].cursor_col, 21);
   EXPECT_TRUE(r.shots[1].cursor_visible);
@@ -259,8 +275,9 @@ TEST(KeyLoop, GoToPage) {
 
 TEST(EditField, EditingKeys) {
   // The search field: type, move, delete and insert; the result is the field without blanks.
-  Keys k = Keys{{kKeyF3}} + type("neXdle") + Keys{{kKeyLeft}, {kKeyLeft}, {kKeyLeft}, {kKeyDel},
-                                                 {kKeyEnd}, {kKeyBackspace}, {kKeyHome}} +
+  Keys k = Keys{{kKeyF3}} + type("neXdle") +
+           Keys{{kKeyLeft}, {kKeyLeft},      {kKeyLeft}, {kKeyDel},
+                {kKeyEnd},  {kKeyBackspace}, {kKeyHome}} +
            type(">") + Keys{{kKeyRight}, {kKeyRight}, {kKeyBackspace}};
   Session r = run("manual", k + Keys{{kKeyEsc}});
   EXPECT_EQ(r.shots.back().cells[24][21].ch, '>');
@@ -360,15 +377,19 @@ TEST(WritePages, WritesEveryPageAndReturnsToTheView) {
 
 TEST(WritePages, WriteErrorsOfferRetryOrCancel) {
   // /dev/full refuses every write: message 26, Enter retries (message 24 again), Esc cancels.
-  Session full = run("plain", Keys{{kKeyF2}} + replace_field("/dev/full") + Keys{{kKeyEnter}, {kKeyEsc}});
+  Session full = run("plain",
+                     Keys{{kKeyF2}} + replace_field("/dev/full") + Keys{{kKeyEnter}, {kKeyEsc}});
   size_t first = 1 + 32 + 9 + 1;
   EXPECT_EQ(full.shot_row(first - 1, 25).substr(0, 33), " Device or File Name: /dev/full  ");
-  EXPECT_EQ(full.shot_row(first, 25), pad(" Error writing to output device.  Press RETURN to Retry.  ESC to Cancel."));
-  EXPECT_EQ(full.shot_row(first + 1, 25), pad(" Error writing to output device.  Press RETURN to Retry.  ESC to Cancel."));
+  EXPECT_EQ(full.shot_row(first, 25),
+            pad(" Error writing to output device.  Press RETURN to Retry.  ESC to Cancel."));
+  EXPECT_EQ(full.shot_row(first + 1, 25),
+            pad(" Error writing to output device.  Press RETURN to Retry.  ESC to Cancel."));
   EXPECT_EQ(full.row(25).substr(0, 4), " Up ");
   EXPECT_EQ(full.row(2), text_row(FixtureLine(1, 1)));
   // A destination that cannot be opened gets the same choice.
-  Session bad = run("plain", Keys{{kKeyF2}} + replace_field("/nonexistent/dir/out") + Keys{{kKeyEsc}});
+  Session bad = run("plain",
+                    Keys{{kKeyF2}} + replace_field("/nonexistent/dir/out") + Keys{{kKeyEsc}});
   EXPECT_EQ(bad.shots.back().cells[24][1].ch, 'E');
   EXPECT_EQ(bad.row(25).substr(0, 4), " Up ");
 }

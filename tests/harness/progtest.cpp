@@ -77,7 +77,10 @@ std::string unescape(const std::string& s) {
           i += 2;
         }
         break;
-      default: out += '\\'; out += c; break;
+      default:
+        out += '\\';
+        out += c;
+        break;
     }
   }
   return out;
@@ -141,15 +144,36 @@ std::vector<Case> parse(const std::string& path, const std::string& default_name
       nonl = esc = false;
       size_t first_flag = 1;
       Block* b = nullptr;
-      if (kind == "args") { c.args = rest; c.has_args = true; continue; }
-      if (kind == "name") { c.progname = rest; continue; }
-      if (kind == "env") { c.env.push_back(rest); continue; }
-      if (kind == "rc") { c.rc = std::stoi(rest); continue; }
-      if (kind == "timeout") { c.timeout = std::stoi(rest); continue; }
-      if (kind == "program") { c.program.text.clear(); b = &c.program; }
-      else if (kind == "stdin") b = &c.stdin_;
-      else if (kind == "stdout") b = &c.stdout_;
-      else if (kind == "stderr") b = &c.stderr_;
+      if (kind == "args") {
+        c.args = rest;
+        c.has_args = true;
+        continue;
+      }
+      if (kind == "name") {
+        c.progname = rest;
+        continue;
+      }
+      if (kind == "env") {
+        c.env.push_back(rest);
+        continue;
+      }
+      if (kind == "rc") {
+        c.rc = std::stoi(rest);
+        continue;
+      }
+      if (kind == "timeout") {
+        c.timeout = std::stoi(rest);
+        continue;
+      }
+      if (kind == "program") {
+        c.program.text.clear();
+        b = &c.program;
+      } else if (kind == "stdin")
+        b = &c.stdin_;
+      else if (kind == "stdout")
+        b = &c.stdout_;
+      else if (kind == "stderr")
+        b = &c.stderr_;
       else if (kind == "file" || kind == "expect") {
         if (w.size() < 2) {
           std::cerr << path << ":" << lineno << ": " << kind << " needs a file name\n";
@@ -165,8 +189,10 @@ std::vector<Case> parse(const std::string& path, const std::string& default_name
         std::exit(2);
       }
       for (size_t i = first_flag; i < w.size(); ++i) {
-        if (w[i] == "nonl") nonl = true;
-        else if (w[i] == "esc") esc = true;
+        if (w[i] == "nonl")
+          nonl = true;
+        else if (w[i] == "esc")
+          esc = true;
       }
       b->present = true;
       cur = b;
@@ -206,15 +232,23 @@ void show_diff(const std::string& what, const std::string& want, const std::stri
   auto visible = [](const std::string& s) {
     std::string o;
     for (unsigned char ch : s) {
-      if (ch == '\n') o += "$\n";
-      else if (ch == '\r') o += "\\r";
-      else if (ch < 32 && ch != '\t') { char b[8]; snprintf(b, sizeof b, "\\x%02X", ch); o += b; }
-      else o += static_cast<char>(ch);
+      if (ch == '\n')
+        o += "$\n";
+      else if (ch == '\r')
+        o += "\\r";
+      else if (ch < 32 && ch != '\t') {
+        char b[8];
+        snprintf(b, sizeof b, "\\x%02X", ch);
+        o += b;
+      } else
+        o += static_cast<char>(ch);
     }
     if (!s.empty() && s.back() != '\n') o += "\n";
     return o;
   };
-  std::cerr << "  " << what << " expected:\n" << visible(want) << "  " << what << " got:\n" << visible(got);
+  std::cerr << "  " << what << " expected:\n"
+            << visible(want) << "  " << what << " got:\n"
+            << visible(got);
 }
 
 struct Options {
@@ -267,7 +301,8 @@ bool run_case(const Options& opt, const std::string& table, const Case& c) {
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
-  int rc = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+  int rc = WIFEXITED(status) ? WEXITSTATUS(status)
+                             : 128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
 
   std::string where = table + ":" + std::to_string(c.line) + " [" + c.title + "]";
   bool ok = true;
@@ -313,14 +348,20 @@ int main(int argc, char** argv) {
   std::vector<std::string> tables;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
-    if (a == "--exe" && i + 1 < argc) opt.exe = fs::absolute(argv[++i]).string();
-    else if (a == "--file" && i + 1 < argc) opt.default_name = argv[++i];
-    else if (a == "--env" && i + 1 < argc) opt.env.push_back(argv[++i]);
-    else if (a == "--case" && i + 1 < argc) opt.only = argv[++i];
-    else tables.push_back(a);
+    if (a == "--exe" && i + 1 < argc)
+      opt.exe = fs::absolute(argv[++i]).string();
+    else if (a == "--file" && i + 1 < argc)
+      opt.default_name = argv[++i];
+    else if (a == "--env" && i + 1 < argc)
+      opt.env.push_back(argv[++i]);
+    else if (a == "--case" && i + 1 < argc)
+      opt.only = argv[++i];
+    else
+      tables.push_back(a);
   }
   if (opt.exe.empty() || tables.empty()) {
-    std::cerr << "usage: progtest --exe <program> [--file <name>] [--env K=V] [--case <title>] <table>...\n";
+    std::cerr
+        << "usage: progtest --exe <program> [--file <name>] [--env K=V] [--case <title>] <table>...\n";
     return 2;
   }
   int failed = 0, total = 0;

@@ -343,12 +343,11 @@ TEST(BinTree, ShortAndLongKeysKeepUnsignedByteOrder) {
     bool present = ref.count(k) > 0;
     EXPECT_EQ(Find(&t, k) != nullptr, present);
     std::string copy = k;  // a record whose buffer is exactly the key's bytes and a final NUL
-    Lstr tight{copy.data(), static_cast<uint32_t>(copy.size()), static_cast<uint32_t>(copy.size()), LSTRING};
+    Lstr tight{copy.data(), static_cast<uint32_t>(copy.size()), static_cast<uint32_t>(copy.size()),
+               LSTRING};
     BinLeaf *leaf = BinFind(&t, &tight);
     EXPECT_EQ(leaf != nullptr, present);
-    if (leaf) {
-      EXPECT_EQ(Text(leaf->key), k);
-    }
+    if (leaf) { EXPECT_EQ(Text(leaf->key), k); }
   }
   BinDisposeLeaf(&t, t.root, nullptr);
 }

@@ -103,11 +103,15 @@ TEST_F(Calls, RoutineScopeIsFreedAndTheCallersSettingsComeBack) {
 int registeredCode = -1;
 
 TEST_F(Calls, ARegisteredFunctionIsReachedWithItsCode) {
-  ASSERT_EQ(RxRegFunction("twice", [](int32_t code) {
-              registeredCode = code;
-              Lstrcpy(Rxarg.r, Rxarg.a[0]);
-              Lstrcat(Rxarg.r, Rxarg.a[0]);
-            }, 120), 0);
+  ASSERT_EQ(RxRegFunction(
+                "twice",
+                [](int32_t code) {
+                  registeredCode = code;
+                  Lstrcpy(Rxarg.r, Rxarg.a[0]);
+                  Lstrcat(Rxarg.r, Rxarg.a[0]);
+                },
+                120),
+            0);
   Call("TWICE", {"ab"}, CALL_FUNCTION);
   Emit({OP_SAY});
   Push("0");

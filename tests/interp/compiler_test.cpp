@@ -56,9 +56,7 @@ class Compiler : public ::testing::Test {
     RxInitCompile(&file, nullptr);
     try {
       return RxCompile();
-    } catch (const RxJump&) {
-      return RxReturnCode;
-    }
+    } catch (const RxJump&) { return RxReturnCode; }
   }
 
   // Compiles source and lists all its words.
@@ -104,7 +102,8 @@ TEST_F(Compiler, Assignments) {
 }
 
 TEST_F(Compiler, HostCommands) {
-  EXPECT_EQ(words("'ls -l'"), std::string("NEWCLAUSE\nLOADOPT 0\nPUSHLIT 'ls -l' tag2\nHOSTCMD\n") + kEnd);
+  EXPECT_EQ(words("'ls -l'"),
+            std::string("NEWCLAUSE\nLOADOPT 0\nPUSHLIT 'ls -l' tag2\nHOSTCMD\n") + kEnd);
   EXPECT_EQ(words("dir"), std::string("NEWCLAUSE\nLOADOPT 0\nLOAD DIR tag3\nHOSTCMD\n") + kEnd);
 }
 
@@ -134,8 +133,7 @@ TEST_F(Compiler, FirstDefinitionOfALabelWins) {
 }
 
 TEST_F(Compiler, Procedure) {
-  const std::string exposed =
-      "NEWCLAUSE\nPROCEDURE 3 A B.C D.\n" + std::string(kEnd);
+  const std::string exposed = "NEWCLAUSE\nPROCEDURE 3 A B.C D.\n" + std::string(kEnd);
   EXPECT_EQ(words("f: procedure expose a b.c d."), exposed);
   EXPECT_EQ(words("g:\n  procedure expose a b.c d.\n"), exposed)
       << "PROCEDURE on the line after its label";
@@ -162,10 +160,9 @@ TEST_F(Compiler, InterpretStringEndsWithInterend) {
   RxInitCompile(&file, &interp);
   ASSERT_EQ(RxCompile(), 0);
   EXPECT_EQ(Disassemble(_code, mainEnd, _code->len, true),
-            std::to_string(mainEnd) + " NEWCLAUSE\n" + std::to_string(mainEnd + 8) +
-                " CREATE Y\n" + std::to_string(mainEnd + 24) + " PUSHLIT 2 tag2\n" +
-                std::to_string(mainEnd + 48) + " COPY\n" + std::to_string(mainEnd + 56) +
-                " INTEREND\n");
+            std::to_string(mainEnd) + " NEWCLAUSE\n" + std::to_string(mainEnd + 8) + " CREATE Y\n" +
+                std::to_string(mainEnd + 24) + " PUSHLIT 2 tag2\n" + std::to_string(mainEnd + 48) +
+                " COPY\n" + std::to_string(mainEnd + 56) + " INTEREND\n");
   EXPECT_EQ(CompileCurClause, mainClauses + 1);
   EXPECT_EQ(CompileClause[mainClauses].code, mainEnd);
 }
@@ -202,7 +199,8 @@ TEST_F(Compiler, ClauseTable) {
 
 TEST_F(Compiler, ManyClausesGrowTableAndCode) {
   std::string source;
-  for (int i = 1; i <= 250; i++) source += "v" + std::to_string(i) + " = " + std::to_string(i) + "\n";
+  for (int i = 1; i <= 250; i++)
+    source += "v" + std::to_string(i) + " = " + std::to_string(i) + "\n";
   ASSERT_EQ(compile(source), 0);
   ASSERT_EQ(CompileCurClause, 250);
   for (int i = 0; i < 250; i++) {

@@ -20,9 +20,9 @@
 
 namespace {
 
-using exprtest::ExpectError;
 using exprtest::Case;
 using exprtest::Err;
+using exprtest::ExpectError;
 using exprtest::ExpectErrors;
 
 void failingHook(int errn, int subno, const Lstr* const*, int) {
@@ -60,8 +60,7 @@ std::string Listing(const std::string& source,
     EXPECT_EQ(RxCompile(), 0) << source;
     out = inWords(Disassemble(_code, 0, _code->len, true));
     if (inspect) inspect(_code);
-  } catch (const RxJump&) {
-  }
+  } catch (const RxJump&) {}
   Lfreebuf(&file.name);
   Lfreebuf(&file.text);
   RxDoneCompile();
@@ -73,7 +72,6 @@ template <std::size_t N>
 void ExpectListings(const Case (&cases)[N]) {
   for (const Case& c : cases) EXPECT_EQ(Listing(c.source), c.words) << c.source;
 }
-
 
 // ---- DO
 
@@ -131,8 +129,7 @@ TEST(DoLoop, Layouts) {
        "0 NEWCLAUSE\n1 JMP @5\n3 JMP @20\n5 JMP @14\n7 LOAD X tag3\n10 JT @3\n12 JMP @18\n"
        "14 NEWCLAUSE\n15 NEWCLAUSE\n16 JMP @7\n18 JMP @5\n20 PUSHLIT 0 tag0\n23 EXIT\n"},
       // A simple group has no words of its own.
-      {"do\nnop\nend",
-       "0 NEWCLAUSE\n1 NEWCLAUSE\n2 NOP\n3 NEWCLAUSE\n4 PUSHLIT 0 tag0\n7 EXIT\n"},
+      {"do\nnop\nend", "0 NEWCLAUSE\n1 NEWCLAUSE\n2 NOP\n3 NEWCLAUSE\n4 PUSHLIT 0 tag0\n7 EXIT\n"},
       // A variable named TO is a repetition count; FOREVER followed by "=" is a variable.
       {"do to\nend",
        "0 NEWCLAUSE\n1 LOAD TO tag3\n4 FORCHK\n5 JMP @9\n7 JMP @16\n9 FORDEC 0 @7\n"
@@ -179,11 +176,12 @@ TEST(DoLoop, ByNeverRewritesCode) {
     int ge, le;  // UPTO and DOWNTO words expected
   };
   const Sign cases[] = {
-      {"do i = 1 to 9 by 2\nend", 1, 0},      {"do i = 9 to 1 by -2\nend", 0, 1},
-      {"do i = 1 to 9 by +2\nend", 1, 0},     {"do i = 1 to 9 by 0\nend", 1, 0},     {"do i = 1 to 9 by -0\nend", 1, 0},
-      {"do i = 1 to 9 by s\nend", 1, 1},      {"do i = 1 to 9 by -s\nend", 1, 1},
-      {"do i = 1 to 9 by 0.5\nend", 1, 1},    {"do i = 1 to 9 by '-1'\nend", 0, 1},
-      {"do i = 1 to 9 by 1-2\nend", 1, 1},    {"do i = 1 by -1 for 3\nend", 0, 0},
+      {"do i = 1 to 9 by 2\nend", 1, 0},    {"do i = 9 to 1 by -2\nend", 0, 1},
+      {"do i = 1 to 9 by +2\nend", 1, 0},   {"do i = 1 to 9 by 0\nend", 1, 0},
+      {"do i = 1 to 9 by -0\nend", 1, 0},   {"do i = 1 to 9 by s\nend", 1, 1},
+      {"do i = 1 to 9 by -s\nend", 1, 1},   {"do i = 1 to 9 by 0.5\nend", 1, 1},
+      {"do i = 1 to 9 by '-1'\nend", 0, 1}, {"do i = 1 to 9 by 1-2\nend", 1, 1},
+      {"do i = 1 by -1 for 3\nend", 0, 0},
   };
   for (const Sign& c : cases) {
     int ge = 0, le = 0, bysign = 0;
@@ -379,15 +377,18 @@ TEST(CallSignal, Words) {
        "0 NEWCLAUSE\n1 PUSHTMP\n2 PUSHLIT 1 tag2\n5 PUSHLIT 2 tag2\n8 CALL F 2 2 3 1 1 tag0\n"
        "16 PUSHLIT 0 tag0\n19 EXIT\n"},
       {"call f", "0 NEWCLAUSE\n1 PUSHTMP\n2 CALL F 0 0 0 1 1 tag0\n10 PUSHLIT 0 tag0\n13 EXIT\n"},
-      {"\n\ncall f ,x", "0 NEWCLAUSE\n1 PUSHTMP\n2 LOAD X tag3\n5 CALL F 2 1 2 3 1 tag0\n"
-                        "13 PUSHLIT 0 tag0\n16 EXIT\n"},
+      {"\n\ncall f ,x",
+       "0 NEWCLAUSE\n1 PUSHTMP\n2 LOAD X tag3\n5 CALL F 2 1 2 3 1 tag0\n"
+       "13 PUSHLIT 0 tag0\n16 EXIT\n"},
       // A string keeps its case; each argument is a whole expression.
       {"call 'ext' a b,,;",
        "0 NEWCLAUSE\n1 PUSHTMP\n2 PUSHTMP\n3 LOAD A tag3\n6 LOAD B tag3\n9 BCONCAT tag5\n"
        "11 CALL ext 1 1 1 1 1 tag0\n19 PUSHLIT 0 tag0\n22 EXIT\n"},
       // CALL ON and SIGNAL ON compile alike.
-      {"call on error", "0 NEWCLAUSE\n1 PUSHLIT 'ERROR' tag0\n4 STOREOPT 12\n6 PUSHLIT 0 tag0\n9 EXIT\n"},
-      {"signal on error", "0 NEWCLAUSE\n1 PUSHLIT 'ERROR' tag0\n4 STOREOPT 12\n6 PUSHLIT 0 tag0\n9 EXIT\n"},
+      {"call on error",
+       "0 NEWCLAUSE\n1 PUSHLIT 'ERROR' tag0\n4 STOREOPT 12\n6 PUSHLIT 0 tag0\n9 EXIT\n"},
+      {"signal on error",
+       "0 NEWCLAUSE\n1 PUSHLIT 'ERROR' tag0\n4 STOREOPT 12\n6 PUSHLIT 0 tag0\n9 EXIT\n"},
       {"call on error name h",
        "0 NEWCLAUSE\n1 PUSHLIT 'H' tag0\n4 PUSHLIT 'ERROR' tag0\n7 STOREOPT 13\n9 POP 1\n"
        "11 PUSHLIT 0 tag0\n14 EXIT\n"},
@@ -396,8 +397,10 @@ TEST(CallSignal, Words) {
        "11 PUSHLIT 0 tag0\n14 EXIT\n"},
       {"signal off syntax name x",
        "0 NEWCLAUSE\n1 PUSHLIT 'SYNTAX' tag0\n4 STOREOPT 14\n6 PUSHLIT 0 tag0\n9 EXIT\n"},
-      {"call off halt", "0 NEWCLAUSE\n1 PUSHLIT 'HALT' tag0\n4 STOREOPT 14\n6 PUSHLIT 0 tag0\n9 EXIT\n"},
-      {"signal on notready", "0 NEWCLAUSE\n1 PUSHLIT 'NOTREADY' tag0\n4 STOREOPT 12\n6 PUSHLIT 0 tag0\n9 EXIT\n"},
+      {"call off halt",
+       "0 NEWCLAUSE\n1 PUSHLIT 'HALT' tag0\n4 STOREOPT 14\n6 PUSHLIT 0 tag0\n9 EXIT\n"},
+      {"signal on notready",
+       "0 NEWCLAUSE\n1 PUSHLIT 'NOTREADY' tag0\n4 STOREOPT 12\n6 PUSHLIT 0 tag0\n9 EXIT\n"},
       {"signal value 'lab'||n",
        "0 NEWCLAUSE\n1 PUSHTMP\n2 PUSHLIT 'lab' tag2\n5 LOAD N tag3\n8 CONCAT tag5\n10 SIGNALVAL\n"
        "11 PUSHLIT 0 tag0\n14 EXIT\n"},
@@ -415,8 +418,10 @@ TEST(CallSignal, LabelEntries) {
     int32_t type;
   };
   const Entry entries[] = {
-      {"call sub", "SUB", LABEL_CALLED},        {"call 'Sub' 1", "Sub", LABEL_CALLED},
-      {"signal there", "THERE", LABEL_DEFINED}, {"signal on syntax", "SYNTAX", LABEL_DEFINED},
+      {"call sub", "SUB", LABEL_CALLED},
+      {"call 'Sub' 1", "Sub", LABEL_CALLED},
+      {"signal there", "THERE", LABEL_DEFINED},
+      {"signal on syntax", "SYNTAX", LABEL_DEFINED},
       {"call on halt name h", "HALT", LABEL_DEFINED},
   };
   for (const Entry& e : entries) {

@@ -53,9 +53,7 @@ inline std::string Disassemble(const Lstr* code, std::size_t from, std::size_t t
           out += " " + DisasmKey(reinterpret_cast<const BinLeaf*>(w), words[at] == OP_PUSHLIT);
           break;
         case 'j':
-        case 'o':
-          out += " @" + std::to_string(w);
-          break;
+        case 'o': out += " @" + std::to_string(w); break;
         default:
           out += " " + std::to_string(w);
           count = w;

@@ -158,7 +158,9 @@ TEST(Driver, ErrorReports) {
     std::vector<const char *> inserts;
     const char *report;
   } cases[] = {
-      {41, 1, {"x", "+"},
+      {41,
+       1,
+       {"x", "+"},
        "Error 41.1 running prog.rex, line -1: Non-numeric value (\"x\") to left of arithmetic "
        "operation \"+\"\n"},
       {4, 0, {}, "Error 4 running prog.rex, line -1: Program interrupted\n"},
@@ -176,9 +178,7 @@ TEST(Driver, ErrorReports) {
     int code = 0;
     try {
       Lraisev(c.errn, c.subno, inserts.data(), static_cast<int>(inserts.size()));
-    } catch (const RxJump &j) {
-      code = j.code;
-    }
+    } catch (const RxJump &j) { code = j.code; }
     EXPECT_EQ(testing::internal::GetCapturedStderr(), c.report);
     EXPECT_EQ(code, JUMP_EXIT);
     EXPECT_EQ(RxReturnCode, c.errn);
@@ -224,8 +224,8 @@ TEST_F(Trace, Settings) {
     int32_t trace;
     int32_t interactive;
   } cases[] = {
-      {"A", TRACE_A, 0}, {"c", TRACE_C, 0},       {"E", TRACE_E, 0},  {"i", TRACE_I, 0},
-      {"L", TRACE_L, 0}, {"N", TRACE_N, 0},       {"R", TRACE_R, 0},  {"s", TRACE_S, 0},
+      {"A", TRACE_A, 0},       {"c", TRACE_C, 0},  {"E", TRACE_E, 0},  {"i", TRACE_I, 0},
+      {"L", TRACE_L, 0},       {"N", TRACE_N, 0},  {"R", TRACE_R, 0},  {"s", TRACE_S, 0},
       {"Results", TRACE_R, 0}, {"!I", TRACE_I, 0}, {"?R", TRACE_R, 1}, {"!?A", TRACE_A, 1},
   };
   for (const Case &c : cases) {

@@ -49,9 +49,7 @@ Compiled CompileProgram(const std::string& source, const std::function<void()>& 
     RxInitCompile(&file, nullptr);
     if (before) before();
     result.rc = RxCompile();
-  } catch (const RxJump&) {
-    result.rc = RxReturnCode;
-  }
+  } catch (const RxJump&) { result.rc = RxReturnCode; }
   if (result.rc == 0) {
     std::string all = Disassemble(_code, from, _code->len);
     // One clause: drop its NEWCLAUSE word and the implicit end behind it.
@@ -110,14 +108,14 @@ TEST(Expr, EveryBinaryOperator) {
     const char* text;
     const char* name;
   } ops[] = {
-      {"=", "EQ"},    {"==", "SEQ"},  {"\\=", "NE"},   {"<>", "NE"},   {"><", "NE"},
-      {"/=", "NE"},   {"^=", "NE"},   {"~=", "NE"},    {"\\==", "SNE"}, {"/==", "SNE"},
-      {"<=", "LE"},   {"=<", "LE"},   {"\\>", "LE"},   {">=", "GE"},   {"=>", "GE"},
-      {"\\<", "GE"},  {"<", "LT"},    {">", "GT"},     {"<<=", "SLE"}, {"=<<", "SLE"},
-      {"\\>>", "SLE"}, {">>=", "SGE"}, {"=>>", "SGE"}, {"\\<<", "SGE"}, {"<<", "SLT"},
-      {">>", "SGT"},  {"*", "MUL"},   {"/", "DIV"},    {"//", "MOD"},  {"%", "IDIV"},
-      {"**", "POW"},  {"+", "ADD"},   {"-", "SUB"},    {"&", "AND"},   {"|", "OR"},
-      {"&&", "XOR"},  {"||", "CONCAT"},
+      {"=", "EQ"},     {"==", "SEQ"},    {"\\=", "NE"},  {"<>", "NE"},    {"><", "NE"},
+      {"/=", "NE"},    {"^=", "NE"},     {"~=", "NE"},   {"\\==", "SNE"}, {"/==", "SNE"},
+      {"<=", "LE"},    {"=<", "LE"},     {"\\>", "LE"},  {">=", "GE"},    {"=>", "GE"},
+      {"\\<", "GE"},   {"<", "LT"},      {">", "GT"},    {"<<=", "SLE"},  {"=<<", "SLE"},
+      {"\\>>", "SLE"}, {">>=", "SGE"},   {"=>>", "SGE"}, {"\\<<", "SGE"}, {"<<", "SLT"},
+      {">>", "SGT"},   {"*", "MUL"},     {"/", "DIV"},   {"//", "MOD"},   {"%", "IDIV"},
+      {"**", "POW"},   {"+", "ADD"},     {"-", "SUB"},   {"&", "AND"},    {"|", "OR"},
+      {"&&", "XOR"},   {"||", "CONCAT"},
   };
   for (const Op& op : ops) {
     const std::string source = std::string("say a ") + op.text + " b";
@@ -307,19 +305,19 @@ TEST(Expr, Errors) {
     const char* source;
     int errnum, subnum;
   } cases[] = {
-      {"say --2", 35, 0},         // two prefix operators in a row
-      {"say -", 35, 0},           // a prefix operator without its operand
+      {"say --2", 35, 0},  // two prefix operators in a row
+      {"say -", 35, 0},  // a prefix operator without its operand
       {"say +", 35, 0},
-      {"say 1 +", 35, 0},         // an operator without its right operand
-      {"say * 2", 35, 0},         // and without its left one
-      {"say a ()", 35, 0},        // abutted empty parentheses
+      {"say 1 +", 35, 0},  // an operator without its right operand
+      {"say * 2", 35, 0},  // and without its left one
+      {"say a ()", 35, 0},  // abutted empty parentheses
       {"say () a", 35, 0},
       {"say 1 || ", 35, 0},
       {"say (a", 36, 0},
       {"say f(a", 36, 0},
       {"say f(a b", 36, 0},
-      {"x = a = b = c", 21, 1},   // one comparison per level: the second ends nothing
-      {"say f(())", 35, 0},       // an empty argument expression would push nothing
+      {"x = a = b = c", 21, 1},  // one comparison per level: the second ends nothing
+      {"say f(())", 35, 0},  // an empty argument expression would push nothing
       {"say f(1, ())", 35, 0},
       {"say f(,,,,,,,,,,,,,,,1)", 40, 0},  // sixteen positions
       {"say f(,,,,,,,,,,,,,,,)", 40, 0},

@@ -11,12 +11,12 @@
 namespace exprtest {
 
 struct Compiled {
-  int rc = -1;        // RxCompile's result, or the error number
-  int errnum = 0;     // the error raised, if any
+  int rc = -1;  // RxCompile's result, or the error number
+  int errnum = 0;  // the error raised, if any
   int subnum = 0;
-  std::string insert; // its first insert
+  std::string insert;  // its first insert
   std::string words;  // the words of a clean compile, without the first NEWCLAUSE and the
-                      // implicit end
+      // implicit end
 };
 
 // Compiles source as a main program; before runs after RxInitCompile (to open loops, say),

@@ -11,10 +11,10 @@
 
 namespace {
 
-using exprtest::CompileProgram;
-using exprtest::ExpectError;
 using exprtest::Case;
+using exprtest::CompileProgram;
 using exprtest::Err;
+using exprtest::ExpectError;
 using exprtest::ExpectErrors;
 using exprtest::ExpectWords;
 using exprtest::Words;
@@ -29,7 +29,8 @@ TEST(Instructions, Address) {
       {"address dos", "PUSHLIT 'DOS' tag1\nCOPY2TMP\nUPPERTOP\nSTOREOPT 0\n"},
       {"address 'value'", "PUSHLIT 'value' tag1\nCOPY2TMP\nUPPERTOP\nSTOREOPT 0\n"},
       // With a command the environment holds for that command only.
-      {"address dos 'dir'", "PUSHLIT 'DOS' tag1\nCOPY2TMP\nUPPERTOP\nPUSHLIT 'dir' tag2\nHOSTCMD\n"},
+      {"address dos 'dir'",
+       "PUSHLIT 'DOS' tag1\nCOPY2TMP\nUPPERTOP\nPUSHLIT 'dir' tag2\nHOSTCMD\n"},
       {"address cmd 'ls' x",
        "PUSHLIT 'CMD' tag1\nCOPY2TMP\nUPPERTOP\nPUSHTMP\nPUSHLIT 'ls' tag2\nLOAD X tag3\nBCONCAT "
        "tag5\nHOSTCMD\n"},
@@ -49,8 +50,8 @@ TEST(Instructions, Drop) {
   };
   ExpectWords(cases);
   const Err errors[] = {
-      {"drop (1)", 20, 1}, {"drop ()", 20, 1}, {"drop (a", 36, 0}, {"drop (a b)", 36, 0},
-      {"drop a 1", 21, 1}, {"drop 'a'", 21, 1},
+      {"drop (1)", 20, 1},   {"drop ()", 20, 1},  {"drop (a", 36, 0},
+      {"drop (a b)", 36, 0}, {"drop a 1", 21, 1}, {"drop 'a'", 21, 1},
   };
   ExpectErrors(errors);
 }
@@ -100,9 +101,12 @@ TEST(Instructions, Numeric) {
   };
   ExpectWords(cases);
   const Err errors[] = {
-      {"numeric", 25, 15},         {"numeric size 5", 25, 15},
-      {"numeric 'digits' 5", 25, 15}, {"numeric form x", 25, 11},
-      {"numeric form 'scientific'", 25, 11}, {"numeric form engineering x", 21, 1},
+      {"numeric", 25, 15},
+      {"numeric size 5", 25, 15},
+      {"numeric 'digits' 5", 25, 15},
+      {"numeric form x", 25, 11},
+      {"numeric form 'scientific'", 25, 11},
+      {"numeric form engineering x", 21, 1},
   };
   ExpectErrors(errors);
   // The insert is the offending token; the end of the clause shows as nothing.
@@ -129,8 +133,8 @@ TEST(Instructions, Trace) {
 
 TEST(Instructions, MisplacedKeywords) {
   const Err errors[] = {
-      {"else", 8, 2},       {"then say 1", 8, 1},     {"when 1", 9, 0},
-      {"otherwise", 9, 0},  {"say 1; procedure", 17, 0},
+      {"else", 8, 2},      {"then say 1", 8, 1},        {"when 1", 9, 0},
+      {"otherwise", 9, 0}, {"say 1; procedure", 17, 0},
   };
   ExpectErrors(errors);
 }

@@ -211,8 +211,7 @@ TEST_F(Interp, TemplateWords) {
   };
   for (const Case &c : cases) {
     code.clear();
-    for (RxWord s : {X, Y, Z})
-      Emit({OP_CREATE, s, OP_PUSHLIT, Lit(""), RxTagWord(0), OP_COPY});
+    for (RxWord s : {X, Y, Z}) Emit({OP_CREATE, s, OP_PUSHLIT, Lit(""), RxTagWord(0), OP_COPY});
     Emit({OP_PUSHLIT, Lit(c.value), RxTagWord(0), OP_PARSE});
     for (const auto &step : c.steps) code.insert(code.end(), step.begin(), step.end());
     Emit({OP_POP, 1});

@@ -43,11 +43,11 @@ TEST_F(Pool, OnlyIntegersThatPrintBackExactlyGetNumberKeys) {
     int16_t type;
     int32_t integer;
   } cases[] = {
-      {"12", LINTEGER, 12},         {"0", LINTEGER, 0},        {"2147483647", LINTEGER, 2147483647},
-      {"012", LSTRING, 0},          {"+12", LSTRING, 0},       {" 12", LSTRING, 0},
-      {"12 ", LSTRING, 0},          {"1.5", LSTRING, 0},       {"1.50", LSTRING, 0},
-      {"1E3", LSTRING, 0},          {"3.14159265", LSTRING, 0}, {"2147483648", LSTRING, 0},
-      {"1.0", LSTRING, 0},          {"ABC", LSTRING, 0},       {"", LSTRING, 0},
+      {"12", LINTEGER, 12}, {"0", LINTEGER, 0},         {"2147483647", LINTEGER, 2147483647},
+      {"012", LSTRING, 0},  {"+12", LSTRING, 0},        {" 12", LSTRING, 0},
+      {"12 ", LSTRING, 0},  {"1.5", LSTRING, 0},        {"1.50", LSTRING, 0},
+      {"1E3", LSTRING, 0},  {"3.14159265", LSTRING, 0}, {"2147483648", LSTRING, 0},
+      {"1.0", LSTRING, 0},  {"ABC", LSTRING, 0},        {"", LSTRING, 0},
   };
   for (const Case &c : cases) {
     BinLeaf *leaf = Intern(c.text);
@@ -84,9 +84,9 @@ TEST_F(Pool, TheTwelveConstants) {
     const char *text;
     bool cache;
   } cases[] = {
-      {HaltStr, "HALT", true},       {NullStr, "", false},          {ErrorStr, "ERROR", true},
-      {ResultStr, "RESULT", true},   {NoValueStr, "NOVALUE", true}, {NotReadyStr, "NOTREADY", true},
-      {SiglStr, "SIGL", true},       {RCStr, "RC", true},           {SyntaxStr, "SYNTAX", true},
+      {HaltStr, "HALT", true},     {NullStr, "", false},          {ErrorStr, "ERROR", true},
+      {ResultStr, "RESULT", true}, {NoValueStr, "NOVALUE", true}, {NotReadyStr, "NOTREADY", true},
+      {SiglStr, "SIGL", true},     {RCStr, "RC", true},           {SyntaxStr, "SYNTAX", true},
       {SystemStr, "SYSTEM", true},
   };
   for (const Case &c : cases) {

@@ -6,9 +6,9 @@
 
 namespace {
 
-using exprtest::ExpectError;
 using exprtest::Case;
 using exprtest::Err;
+using exprtest::ExpectError;
 using exprtest::ExpectWords;
 using exprtest::Words;
 
@@ -81,14 +81,12 @@ TEST(Parse, TemplateElements) {
       {"parse var x a ',' b .",
        "LOAD X tag3\nPARSEVAR\nPUSHLIT ',' tag0\nPLIT\nPVARTO A tag1\nPWORD\n"
        "PVARTO B tag1\nPEND\nPDOT tag7\nPOP 1\n"},
-      {"parse var x . a",
-       "LOAD X tag3\nPARSEVAR\nPWORD\nPDOT tag7\nPEND\nPVARTO A tag1\nPOP 1\n"},
+      {"parse var x . a", "LOAD X tag3\nPARSEVAR\nPWORD\nPDOT tag7\nPEND\nPVARTO A tag1\nPOP 1\n"},
       // Absolute positions, plain and with "="; the literal 05 keeps its text.
       {"parse var x a 05 b =7 c",
        "LOAD X tag3\nPARSEVAR\nPABSN 5\nPVARTO A tag1\nPABSN 7\n"
        "PVARTO B tag1\nPEND\nPVARTO C tag1\nPOP 1\n"},
-      {"parse var x 1 a +3",
-       "LOAD X tag3\nPARSEVAR\nPABSN 1\nPRELN 3\nPVARTO A tag1\nPOP 1\n"},
+      {"parse var x 1 a +3", "LOAD X tag3\nPARSEVAR\nPABSN 1\nPRELN 3\nPVARTO A tag1\nPOP 1\n"},
       // A minus sign negates into a slot of its own, above the parse source.
       {"parse var x a -2 b",
        "LOAD X tag3\nPARSEVAR\nPUSHTMP\nPUSHLIT 2 tag0\nTOINT\nNEG tag0\nPREL\n"
@@ -110,8 +108,7 @@ TEST(Parse, TemplateElements) {
       {"parse var x ':'(d)b",
        "LOAD X tag3\nPARSEVAR\nPUSHLIT ':' tag0\nPLIT\nLOAD D tag0\nPLIT\nPEND\n"
        "PVARTO B tag1\nPOP 1\n"},
-      {"parse var x 3(d)",
-       "LOAD X tag3\nPARSEVAR\nPABSN 3\nLOAD D tag0\nPLIT\nPOP 1\n"},
+      {"parse var x 3(d)", "LOAD X tag3\nPARSEVAR\nPABSN 3\nLOAD D tag0\nPLIT\nPOP 1\n"},
       {"parse var x a b c",
        "LOAD X tag3\nPARSEVAR\nPWORD\nPVARTO A tag1\nPWORD\nPVARTO B tag1\nPEND\n"
        "PVARTO C tag1\nPOP 1\n"},

@@ -13,11 +13,11 @@ namespace {
 TEST(WordCode, NumberingIsFixed) {
   EXPECT_EQ(OP_COUNT, 105);
   const std::pair<RxOpcode, RxWord> pinned[] = {
-      {OP_NEWCLAUSE, 0x00}, {OP_PATCH, 0x08},   {OP_LOAD, 0x0d},   {OP_BYSIGN, 0x12},
-      {OP_SIGNAL, 0x18},    {OP_CALL, 0x1d},    {OP_PROCEDURE, 0x22}, {OP_EXIT, 0x25},
-      {OP_PARSE, 0x26},     {OP_QUEUE, 0x2e},   {OP_EQ, 0x32},     {OP_SLE, 0x3d},
-      {OP_EQ_IP, 0x3e},     {OP_GE_IP, 0x43},   {OP_LE_IP, 0x45},  {OP_NOT, 0x46},
-      {OP_CONCAT, 0x4a},    {OP_NEG, 0x4c},     {OP_ADD, 0x4f},    {OP_POW, 0x55},
+      {OP_NEWCLAUSE, 0x00}, {OP_PATCH, 0x08}, {OP_LOAD, 0x0d},      {OP_BYSIGN, 0x12},
+      {OP_SIGNAL, 0x18},    {OP_CALL, 0x1d},  {OP_PROCEDURE, 0x22}, {OP_EXIT, 0x25},
+      {OP_PARSE, 0x26},     {OP_QUEUE, 0x2e}, {OP_EQ, 0x32},        {OP_SLE, 0x3d},
+      {OP_EQ_IP, 0x3e},     {OP_GE_IP, 0x43}, {OP_LE_IP, 0x45},     {OP_NOT, 0x46},
+      {OP_CONCAT, 0x4a},    {OP_NEG, 0x4c},   {OP_ADD, 0x4f},       {OP_POW, 0x55},
   };
   for (auto [op, code] : pinned) EXPECT_EQ(static_cast<RxWord>(op), code) << RxOpTable[op].name;
 }

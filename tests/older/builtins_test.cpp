@@ -217,28 +217,28 @@ TEST(BuiltinArguments, CountsAndRangesAreChecked) {
 
 // One call with too few or too many arguments for every built-in that checks its count.
 TEST(BuiltinArguments, EveryCountIsChecked) {
-  const std::vector<std::string> none, one{"1"}, two{"1", "1"}, three{"1", "1", "1"},
-      four(4, "1"), five(5, "1"), six(6, "1"), eleven(11, "1");
+  const std::vector<std::string> none, one{"1"}, two{"1", "1"}, three{"1", "1", "1"}, four(4, "1"),
+      five(5, "1"), six(6, "1"), eleven(11, "1");
   runCases({
-      {"length", two, "JEV842"},     {"substr", one, "JEV842"},     {"size", none, "JEV842"},
-      {"seek", three, "JEV842"},     {"read", none, "JEV842"},      {"write", one, "JEV842"},
-      {"write", four, "JEV842"},     {"finish", two, "JEV842"},     {"queued", one, "JEV842"},
-      {"dirscan", four, "JEV842"},   {"date", two, "JEV842"},       {"time", two, "JEV842"},
-      {"reverse", none, "JEV842"},   {"strip", four, "JEV842"},     {"space", four, "JEV842"},
-      {"left", one, "JEV842"},       {"right", four, "JEV842"},     {"pos", one, "JEV842"},
-      {"index", one, "JEV842"},      {"lastpos", one, "JEV842"},    {"copies", three, "JEV842"},
-      {"center", one, "JEV842"},     {"centre", four, "JEV842"},    {"words", none, "JEV842"},
+      {"length", two, "JEV842"},       {"substr", one, "JEV842"},   {"size", none, "JEV842"},
+      {"seek", three, "JEV842"},       {"read", none, "JEV842"},    {"write", one, "JEV842"},
+      {"write", four, "JEV842"},       {"finish", two, "JEV842"},   {"queued", one, "JEV842"},
+      {"dirscan", four, "JEV842"},     {"date", two, "JEV842"},     {"time", two, "JEV842"},
+      {"reverse", none, "JEV842"},     {"strip", four, "JEV842"},   {"space", four, "JEV842"},
+      {"left", one, "JEV842"},         {"right", four, "JEV842"},   {"pos", one, "JEV842"},
+      {"index", one, "JEV842"},        {"lastpos", one, "JEV842"},  {"copies", three, "JEV842"},
+      {"center", one, "JEV842"},       {"centre", four, "JEV842"},  {"words", none, "JEV842"},
       {"wordlength", three, "JEV842"}, {"subword", four, "JEV842"}, {"word", one, "JEV842"},
-      {"wordindex", one, "JEV842"},  {"value", two, "JEV842"},      {"abbrev", one, "JEV842"},
-      {"abbrev", four, "JEV842"},    {"compare", four, "JEV842"},   {"insert", six, "JEV842"},
-      {"overlay", one, "JEV842"},    {"delstr", four, "JEV842"},    {"getenv", none, "JEV842"},
-      {"linein", two, "JEV842"},     {"lines", two, "JEV842"},      {"symbol", none, "JEV842"},
-      {"datatype", three, "JEV842"}, {"verify", five, "JEV842"},    {"trace", two, "JEV842"},
-      {"delword", one, "JEV842"},    {"wordpos", four, "JEV842"},   {"translate", five, "JEV842"},
-      {"c2d", none, "JEV842"},       {"fuzz", one, "JEV842"},       {"form", one, "JEV842"},
-      {"format", six, "JEV842"},     {"min", eleven, "JEV842"},     {"sign", two, "JEV842"},
-      {"abs", none, "JEV842"},       {"trunc", three, "JEV842"},    {"random", four, "JEV842"},
-      {"address", one, "JEV842"},    {"ver", one, "JEV842"},        {"extloaded", none, "JEV842"},
+      {"wordindex", one, "JEV842"},    {"value", two, "JEV842"},    {"abbrev", one, "JEV842"},
+      {"abbrev", four, "JEV842"},      {"compare", four, "JEV842"}, {"insert", six, "JEV842"},
+      {"overlay", one, "JEV842"},      {"delstr", four, "JEV842"},  {"getenv", none, "JEV842"},
+      {"linein", two, "JEV842"},       {"lines", two, "JEV842"},    {"symbol", none, "JEV842"},
+      {"datatype", three, "JEV842"},   {"verify", five, "JEV842"},  {"trace", two, "JEV842"},
+      {"delword", one, "JEV842"},      {"wordpos", four, "JEV842"}, {"translate", five, "JEV842"},
+      {"c2d", none, "JEV842"},         {"fuzz", one, "JEV842"},     {"form", one, "JEV842"},
+      {"format", six, "JEV842"},       {"min", eleven, "JEV842"},   {"sign", two, "JEV842"},
+      {"abs", none, "JEV842"},         {"trunc", three, "JEV842"},  {"random", four, "JEV842"},
+      {"address", one, "JEV842"},      {"ver", one, "JEV842"},      {"extloaded", none, "JEV842"},
   });
 }
 

@@ -17,9 +17,10 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(InternalCommands, AreKnownWithoutRegardToCase) {
-  for (const char* word : {"dir", "DIR", "Ren", "rename", "erase", "del", "type", "copy", "date", "time",
-                           "ver", "vol", "cd", "chdir", "md", "mkdir", "rd", "rmdir", "verify", "set",
-                           "prompt", "path", "ctty", "cls", "echo", "pause", "break", "chcp", "a:", "C:"})
+  for (const char* word :
+       {"dir",    "DIR",  "Ren",  "rename", "erase", "del",   "type",  "copy",  "date",   "time",
+        "ver",    "vol",  "cd",   "chdir",  "md",    "mkdir", "rd",    "rmdir", "verify", "set",
+        "prompt", "path", "ctty", "cls",    "echo",  "pause", "break", "chcp",  "a:",     "C:"})
     EXPECT_TRUE(isInternalCommand(word)) << word;
   for (const char* word : {"dirs", "ls", "", "1:", "c:x", "echo.", "@echo"})
     EXPECT_FALSE(isInternalCommand(word)) << word;
@@ -63,7 +64,8 @@ TEST_F(Scratch, ExecutablesAreFoundAlongLongPathEntries) {
   // A directory of 200 characters and a PATH of far more than 127.
   fs::path deep = dir / std::string(200, 'd');
   stub(deep / "tool", 9);
-  std::string path = (dir / "none").string() + ":" + std::string(150, 'x') + ":" + deep.string() + ":/usr/bin:/bin";
+  std::string path = (dir / "none").string() + ":" + std::string(150, 'x') + ":" + deep.string() +
+                     ":/usr/bin:/bin";
   setenv("PATH", path.c_str(), 1);
   std::string found;
   ASSERT_TRUE(findExecutable("tool", found));

@@ -12,7 +12,8 @@
 
 namespace {
 
-const std::string lineFile = ::testing::TempDir() + "console_test_lines_" + std::to_string(getpid()) + ".txt";
+const std::string lineFile = ::testing::TempDir() + "console_test_lines_" +
+                             std::to_string(getpid()) + ".txt";
 
 // Every line readLine gives for the file, with "<end>" for the end of the data.
 std::vector<std::string> linesOf(const std::string& data, int maximum) {
@@ -43,7 +44,10 @@ TEST(ReadLine, SplitsAtLineEnds) {
   const LineCase cases[] = {
       {"CR LF and LF end lines", "ab\r\ncd\nef\r\n", 10, {"ab", "cd", "ef", "<end>"}},
       {"a last line without a line end", "ab\ncd", 10, {"ab", "cd", "<end>"}},
-      {"a line of exactly the buffer length is not split", "abcd\r\nef\n", 4, {"abcd", "ef", "<end>"}},
+      {"a line of exactly the buffer length is not split",
+       "abcd\r\nef\n",
+       4,
+       {"abcd", "ef", "<end>"}},
       {"a longer line comes in pieces", "abcdefg\n", 4, {"abcd", "efg", "<end>"}},
       {"a CR as the last byte of the data ends the line", "ab\r", 10, {"ab", "<end>"}},
       {"a CR LF right behind a full buffer", "abcd\r\nx", 4, {"abcd", "x", "<end>"}},
@@ -55,7 +59,8 @@ TEST(ReadLine, SplitsAtLineEnds) {
 }
 
 TEST(ReadLine, CtrlZSkipsOnlyItself) {
-  std::ofstream(lineFile, std::ios::binary) << "\x1a" << "next\n";
+  std::ofstream(lineFile, std::ios::binary) << "\x1a"
+                                            << "next\n";
   int fd = open(lineFile.c_str(), O_RDONLY);
   char buffer[10];
   EXPECT_EQ(readLine(fd, buffer, 10), -1);
@@ -159,12 +164,15 @@ namespace {
 TEST(ReadLine, FromADeviceOneByteAtATime) {
   int fds[2];
   ASSERT_EQ(pipe(fds), 0);
-  const std::string data = "ab\r\ncd\nlonger line\x1a" "after";
+  const std::string data =
+      "ab\r\ncd\nlonger line\x1a"
+      "after";
   ASSERT_EQ(write(fds[1], data.data(), data.size()), static_cast<ssize_t>(data.size()));
   close(fds[1]);
   char buffer[6];
   std::vector<std::string> lines;
-  for (int n; (n = readLine(fds[0], buffer, 6)) >= 0;) lines.emplace_back(buffer, static_cast<size_t>(n));
+  for (int n; (n = readLine(fds[0], buffer, 6)) >= 0;)
+    lines.emplace_back(buffer, static_cast<size_t>(n));
   close(fds[0]);
   // A Ctrl-Z ends the line typed before it; a console goes on being read after it.
   EXPECT_EQ(lines, (std::vector<std::string>{"ab", "cd", "longer", " line", "after"}));

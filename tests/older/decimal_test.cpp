@@ -37,9 +37,7 @@ template <typename F>
 int raised(F f) {
   try {
     f();
-  } catch (const JevRaise& e) {
-    return e.number;
-  }
+  } catch (const JevRaise& e) { return e.number; }
   return 0;
 }
 
@@ -194,9 +192,7 @@ TEST(DecimalOperators, TableOfResults) {
     std::string got;
     try {
       got = apply(s, c.a, c.op, c.b);
-    } catch (const JevRaise& e) {
-      got = "JEV" + std::to_string(e.number);
-    }
+    } catch (const JevRaise& e) { got = "JEV" + std::to_string(e.number); }
     EXPECT_EQ(got, c.expected) << c.a << " " << c.op << " " << c.b << " at DIGITS " << c.digits
                                << (c.form == E ? " ENGINEERING" : "");
   }
@@ -268,15 +264,16 @@ TEST(DecimalOperators, ExponentLimitItselfIsAllowed) {
 // The digit-string path must give the same text as the integer fast path; writing an
 // operand with a decimal point forces the digit path.
 TEST(DecimalOperators, FastPathMatchesDigitPath) {
-  const char* values[] = {"0", "1", "-1", "7", "-13", "99", "100", "12345", "-99999",
-                          "999999", "123456789", "-987654321", "500000000"};
+  const char* values[] = {"0",     "1",      "-1",     "7",         "-13",        "99",       "100",
+                          "12345", "-99999", "999999", "123456789", "-987654321", "500000000"};
   const char* ops[] = {"+", "-", "*", "/", "%", "//"};
   for (int digits : {1, 2, 5, 9}) {
     NumSettings s = at(digits);
     for (const char* a : values) {
       for (const char* b : values) {
         for (const char* op : ops) {
-          bool divides = std::string(op) == "/" || std::string(op) == "%" || std::string(op) == "//";
+          bool divides = std::string(op) == "/" || std::string(op) == "%" ||
+                         std::string(op) == "//";
           if (divides && std::string(b) == "0") continue;
           std::string slowA = std::string(a) + "E0";
           std::string fast = apply(s, a, op, b);
@@ -511,11 +508,11 @@ struct WholeCase {
 };
 
 const WholeCase kWholeCases[] = {
-    {"12", 9, 0},        {"-12", 9, 0},       {"1.0", 9, 0},       {"1.5", 9, 2},
-    {"0.05", 9, 2},      {"0", 9, 0},         {"-0.000", 9, 0},    {"1E2", 9, 0},
-    {"1E9", 9, 2},       {"123456789", 9, 0}, {"1E20", 9, 2},      {"12345678.95", 9, 0},
-    {"100", 2, 2},       {"99", 2, 0},        {"1.50E1", 9, 0},    {"1.55E1", 9, 2},
-    {"", 9, 3},          {"abc", 9, 3},       {"1e", 9, 3},        {" 7 ", 9, 0},
+    {"12", 9, 0},   {"-12", 9, 0},       {"1.0", 9, 0},    {"1.5", 9, 2},
+    {"0.05", 9, 2}, {"0", 9, 0},         {"-0.000", 9, 0}, {"1E2", 9, 0},
+    {"1E9", 9, 2},  {"123456789", 9, 0}, {"1E20", 9, 2},   {"12345678.95", 9, 0},
+    {"100", 2, 2},  {"99", 2, 0},        {"1.50E1", 9, 0}, {"1.55E1", 9, 2},
+    {"", 9, 3},     {"abc", 9, 3},       {"1e", 9, 3},     {" 7 ", 9, 0},
 };
 
 TEST(DecimalWhole, CheckWhole) {
@@ -547,17 +544,13 @@ TEST(DecimalWhole, ParseWhole) {
   for (const auto& c : cases) {
     int32_t v = 12345;
     EXPECT_EQ(parseWhole(c.text, v), c.ok) << "'" << c.text << "'";
-    if (c.ok) {
-      EXPECT_EQ(v, c.value) << "'" << c.text << "'";
-    }
+    if (c.ok) { EXPECT_EQ(v, c.value) << "'" << c.text << "'"; }
   }
   EXPECT_EQ(wholeNumber(" 12 "), 12);
   EXPECT_EQ(raised([] { wholeNumber("1.5"); }), 827);
   try {
     wholeNumber("x y");
-  } catch (const JevRaise& e) {
-    EXPECT_EQ(e.detail, "x y");
-  }
+  } catch (const JevRaise& e) { EXPECT_EQ(e.detail, "x y"); }
 }
 
 TEST(DecimalWhole, LongToText) {
@@ -565,7 +558,10 @@ TEST(DecimalWhole, LongToText) {
   struct {
     int32_t value;
     const char* text;
-  } cases[] = {{0, "0"}, {7, "7"}, {-45, "-45"}, {2147483647, "2147483647"},
+  } cases[] = {{0, "0"},
+               {7, "7"},
+               {-45, "-45"},
+               {2147483647, "2147483647"},
                {-2147483647 - 1, "-2147483648"}};
   for (const auto& c : cases) {
     char* end = longToText(c.value, buf);

@@ -83,10 +83,10 @@ TEST_P(SubstTail, BuildsTheStoredName) {
 INSTANTIATE_TEST_SUITE_P(
     Names, SubstTail,
     ::testing::Values(TailCase{"", "abc", "ABC", false},
-                      TailCase{"i=x y", "a.i", "A.x y", true},   // value as it is
+                      TailCase{"i=x y", "a.i", "A.x y", true},  // value as it is
                       TailCase{"", "a.i", "A.I", false},
-                      TailCase{"3=7", "a.3", "A.3", false},      // a digit never substitutes
-                      TailCase{"b=q", "a..b", "A..q", true},     // the empty part stays
+                      TailCase{"3=7", "a.3", "A.3", false},  // a digit never substitutes
+                      TailCase{"b=q", "a..b", "A..q", true},  // the empty part stays
                       TailCase{"i=1;j=2", "a.i.j", "A.1.2", true},
                       TailCase{"i=", "a.i", "A.", true}));
 
@@ -191,7 +191,8 @@ TEST_F(Dictionary, DropOfAStemWithExposedCompoundsDropsTheCallers) {
 }
 
 // A name listed twice must neither empty the caller's stem nor make an entry link to itself.
-class ExposeTwice : public Dictionary, public ::testing::WithParamInterface<std::vector<const char*>> {};
+class ExposeTwice : public Dictionary,
+                    public ::testing::WithParamInterface<std::vector<const char*>> {};
 
 TEST_P(ExposeTwice, KeepsTheCallersCompounds) {
   setVar("a.1", "one");
@@ -264,9 +265,7 @@ TEST_F(Dictionary, LevelTableRefusesASlotBeyondItsLast) {
   try {
     crDictionary();
     FAIL() << "no message";
-  } catch (const JevRaise& raised) {
-    EXPECT_EQ(raised.number, 812);
-  }
+  } catch (const JevRaise& raised) { EXPECT_EQ(raised.number, 812); }
   EXPECT_EQ(dictLevel, DICT_LEVELS - 1);
 }
 
@@ -293,15 +292,12 @@ TEST(HexToBytes, ConvertsPairsOrRefuses) {
     const char* in;
     bool ok;
     const char* out;
-  } cases[] = {{"4142", true, "AB"}, {"41 42", true, "AB"}, {"4 1", true, "A"},
-               {"", true, ""},       {"414", false, ""},   {"4g", false, ""},
-               {"41 ", false, ""}};
+  } cases[] = {{"4142", true, "AB"}, {"41 42", true, "AB"}, {"4 1", true, "A"}, {"", true, ""},
+               {"414", false, ""},   {"4g", false, ""},     {"41 ", false, ""}};
   for (const auto& c : cases) {
     std::string text = c.in;
     EXPECT_EQ(hexToBytes(text), c.ok) << c.in;
-    if (c.ok) {
-      EXPECT_EQ(text, c.out) << c.in;
-    }
+    if (c.ok) { EXPECT_EQ(text, c.out) << c.in; }
   }
 }
 

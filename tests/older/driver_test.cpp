@@ -125,8 +125,8 @@ TEST_F(Lookup, FindsRexxProgramsHereThenAlongThePath) {
   EXPECT_TRUE(findRexxProgram("there", path));
   EXPECT_EQ(path, (dir / "bin" / "THERE.BAT").string());
   EXPECT_TRUE(findRexxProgram("here.bat", path));
-  EXPECT_FALSE(findRexxProgram("batch", path));   // not a REXX program
-  EXPECT_FALSE(findRexxProgram("here.exe", path)); // another extension
+  EXPECT_FALSE(findRexxProgram("batch", path));  // not a REXX program
+  EXPECT_FALSE(findRexxProgram("here.exe", path));  // another extension
   EXPECT_FALSE(findRexxProgram("./there", path));  // a directory is searched alone
   EXPECT_FALSE(findRexxProgram("none", path));
 }
@@ -191,14 +191,14 @@ TEST_F(Image, BadTrailersAndShortFilesHaveNone) {
   struct {
     const char* token;
     bool loads;
-  } tokens[] = {{"\x08\x02\x21\x00", true},    // the end of the program
-                {"\x02\x00\x09\x00", false},   // a text offset outside the literal block
-                {"\x01\x00\x63\x00", false},   // keyword row 99
-                {"\x80\x00\x1b\x00", false},   // operator code 27
+  } tokens[] = {{"\x08\x02\x21\x00", true},  // the end of the program
+                {"\x02\x00\x09\x00", false},  // a text offset outside the literal block
+                {"\x01\x00\x63\x00", false},  // keyword row 99
+                {"\x80\x00\x1b\x00", false},  // operator code 27
                 {"\x00\x40\x21\x00", false}};  // unknown flags
   for (const auto& t : tokens) {
-    write("N.BAT", "/* */\x1a" + std::string("\x2f\x00\x00\x00\x04\x00", 6) + std::string(t.token, 4) +
-                       std::string("\x67\x77\x04\x00\x10\x00", 6));
+    write("N.BAT", "/* */\x1a" + std::string("\x2f\x00\x00\x00\x04\x00", 6) +
+                       std::string(t.token, 4) + std::string("\x67\x77\x04\x00\x10\x00", 6));
     EXPECT_EQ(metaIn("N.BAT", needCtrlZ, true), t.loads) << t.token;
   }
   EXPECT_FALSE(metaIn("missing.BAT", needCtrlZ, true));

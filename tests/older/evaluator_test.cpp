@@ -35,9 +35,7 @@ std::string valueOf(const std::string& text) {
   tokenize(text, true);
   try {
     return evalExpr(SP_SEMICOLON);
-  } catch (const JevRaise& raised) {
-    return "JEV" + std::to_string(raised.number);
-  }
+  } catch (const JevRaise& raised) { return "JEV" + std::to_string(raised.number); }
 }
 
 int messageOf(const std::string& text) {
@@ -92,9 +90,18 @@ struct MessageCase {
 
 TEST_F(Expressions, Messages) {
   const MessageCase cases[] = {
-      {"1 & 2", 821},        {"\\'x'", 821},      {"1 / 0", 846},       {"'a' + 1", 827},
-      {"1 +", 834},          {"(1", 845},         {"1)", 845},          {"f(1,2", 831},
-      {"1e999999999 * 10", 852}, {"nosuch()", 838}, {"arg(1,'x')", 842}, {"arg(1,2,3)", 842},
+      {"1 & 2", 821},
+      {"\\'x'", 821},
+      {"1 / 0", 846},
+      {"'a' + 1", 827},
+      {"1 +", 834},
+      {"(1", 845},
+      {"1)", 845},
+      {"f(1,2", 831},
+      {"1e999999999 * 10", 852},
+      {"nosuch()", 838},
+      {"arg(1,'x')", 842},
+      {"arg(1,2,3)", 842},
       {"f(1,2,3,4,5,6,7,8,9,10,11)", 835},
   };
   for (const MessageCase& c : cases) EXPECT_EQ(messageOf(c.text), c.number) << c.text;

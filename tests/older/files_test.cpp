@@ -247,10 +247,9 @@ TEST_F(Streams, DirscanListsQueuesAndFilters) {
 
   lines.clear();
   call("dirscan", {dir + "/*.*"});
-  EXPECT_EQ(lines, (std::vector<std::string>{".hid 0 34 6-15-99 10:20:30",
-                                             "A.TXT 5 32 6-15-99 10:20:30",
-                                             "B.DAT 1 32 6-15-99 10:20:30",
-                                             "SUB 0 16 6-15-99 10:20:30 <DIR>"}));
+  EXPECT_EQ(lines, (std::vector<std::string>{
+                       ".hid 0 34 6-15-99 10:20:30", "A.TXT 5 32 6-15-99 10:20:30",
+                       "B.DAT 1 32 6-15-99 10:20:30", "SUB 0 16 6-15-99 10:20:30 <DIR>"}));
   lines.clear();
   call("dirscan", {dir + "/*", "32"});  // no hidden or directory bit: plain files only
   EXPECT_EQ(lines.size(), 2u);
@@ -265,8 +264,8 @@ TEST_F(Streams, DirscanListsQueuesAndFilters) {
   };
   call("dirscan", {dir + "/?.dat", "", "LIFO"});
   call("dirscan", {dir + "/a.*", "", "fifo"});
-  EXPECT_EQ(queued, (std::vector<std::pair<std::string, int>>{
-                        {"B.DAT 1 32 6-15-99 10:20:30", 10}, {"A.TXT 5 32 6-15-99 10:20:30", 0}}));
+  EXPECT_EQ(queued, (std::vector<std::pair<std::string, int>>{{"B.DAT 1 32 6-15-99 10:20:30", 10},
+                                                              {"A.TXT 5 32 6-15-99 10:20:30", 0}}));
   EXPECT_EQ(call("dirscan", {"*", "64"}), "JEV842");
   EXPECT_EQ(call("dirscan", {"*", "", "stack"}), "JEV842");
 }

@@ -27,8 +27,10 @@ std::string readAll(const fs::path& name) {
 }
 
 TEST(ImageAppend, AFailedWriteIsTakenBackAndTheTimeKept) {
-  fs::path file = fs::path(::testing::TempDir()) / ("galliard_img_" + std::to_string(getpid()) + ".BAT");
-  const std::string text = "/* a program long enough to need a few bytes of image */\nsay 'one' 'two' 'three'\n";
+  fs::path file = fs::path(::testing::TempDir()) /
+                  ("galliard_img_" + std::to_string(getpid()) + ".BAT");
+  const std::string text =
+      "/* a program long enough to need a few bytes of image */\nsay 'one' 'two' 'three'\n";
   std::ofstream(file, std::ios::binary) << text;
   struct timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
   utimensat(AT_FDCWD, file.c_str(), old, 0);

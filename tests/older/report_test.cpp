@@ -29,7 +29,8 @@ std::string tempFile(const std::string& name) {
   static const std::string mark = [] {
     char path[4096];
     ssize_t n = readlink("/proc/self/exe", path, sizeof path);
-    return std::to_string(std::hash<std::string>{}(std::string(path, n > 0 ? static_cast<size_t>(n) : 0)));
+    return std::to_string(
+        std::hash<std::string>{}(std::string(path, n > 0 ? static_cast<size_t>(n) : 0)));
   }();
   return ::testing::TempDir() + "report_test_" + mark + "_" + name;
 }
@@ -96,8 +97,9 @@ TEST_F(Reporter, ResourceFailuresAreNeverCaught) {
 }
 
 TEST_F(Reporter, HaltTrappedContinuesAtTheLabel) {
-  std::string path = writeProgram("HALT", "/* h */\nsignal on halt\ndo forever\n  nop\nend\n"
-                                          "halt: return 'halted' (4 = 4)\n");
+  std::string path = writeProgram("HALT",
+                                  "/* h */\nsignal on halt\ndo forever\n  nop\nend\n"
+                                  "halt: return 'halted' (4 = 4)\n");
   std::thread breaker([] {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     breakPending = 1;
@@ -136,8 +138,9 @@ TEST_F(Reporter, ListsTheClauseOfAPosition) {
 }
 
 TEST_F(Reporter, ARunFromTheAppendedImageGivesTheSameResult) {
-  std::string path = writeProgram("MARKS", "/* m */\ndo i = 1 to 2\n  if i = 2 then nop\n"
-                                           "  else do; nop; end\nend\nreturn i\n");
+  std::string path = writeProgram("MARKS",
+                                  "/* m */\ndo i = 1 to 2\n  if i = 2 then nop\n"
+                                  "  else do; nop; end\nend\nreturn i\n");
   size_t textSize = readAll(path).size();
   EXPECT_EQ(runProgram(path, {}, "COMMAND"), std::optional<std::string>("3"));
   size_t withImage = readAll(path).size();

@@ -1,8 +1,8 @@
 // The tokenizer: program text to tokens, and program text to the message it raises.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <unistd.h>
+#include <cstdio>
 
 #include <fstream>
 #include <string>
@@ -37,15 +37,13 @@ std::string describe() {
 }
 
 // One file per test process, so that suites running side by side do not share it.
-const std::string testFile =
-    ::testing::TempDir() + "tokenizer_test_" + std::to_string(getpid()) + ".BAT";
+const std::string testFile = ::testing::TempDir() + "tokenizer_test_" + std::to_string(getpid()) +
+                             ".BAT";
 const struct RemoveAtExit {
   ~RemoveAtExit() { std::remove(testFile.c_str()); }
 } removeAtExit;
 
-void writeFile(const std::string& text) {
-  std::ofstream(testFile, std::ios::binary) << text;
-}
+void writeFile(const std::string& text) { std::ofstream(testFile, std::ios::binary) << text; }
 
 std::string tokensOf(const std::string& text) {
   writeFile(text);
@@ -74,22 +72,28 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"if a\nthen say b", "KW:if SYM:a END KW:then KW:say SYM:b END EOF"},
         TextCase{"if a; then say b", "KW:if SYM:a END KW:then KW:say SYM:b END EOF"},
         TextCase{"x = value(y)", "SYM:x OP:= SYM:value ( SYM:y ) END EOF"},
-        TextCase{"parse value y with a by", "KW:parse KW:value SYM:y KW:with SYM:a BL SYM:by END EOF"},
-        TextCase{"parse value version with a", "KW:parse KW:value SYM:version KW:with SYM:a END EOF"},
+        TextCase{"parse value y with a by",
+                 "KW:parse KW:value SYM:y KW:with SYM:a BL SYM:by END EOF"},
+        TextCase{"parse value version with a",
+                 "KW:parse KW:value SYM:version KW:with SYM:a END EOF"},
         TextCase{"pull a say", "KW:pull SYM:a BL SYM:say END EOF"},
         TextCase{"parse pull a say", "KW:parse KW:pull SYM:a BL SYM:say END EOF"},
         TextCase{"parse upper arg a", "KW:parse KW:upper KW:arg SYM:a END EOF"},
         TextCase{"arg a to", "KW:arg SYM:a BL SYM:to END EOF"},
         TextCase{"x = arg(1)", "SYM:x OP:= SYM:arg ( NUM:1 ) END EOF"},
-        TextCase{"do i = 1 to 9 by 2 for 3 while x", "KW:do SYM:i OP:= NUM:1 KW:to NUM:9 KW:by NUM:2 KW:for NUM:3 KW:while SYM:x END EOF"},
+        TextCase{
+            "do i = 1 to 9 by 2 for 3 while x",
+            "KW:do SYM:i OP:= NUM:1 KW:to NUM:9 KW:by NUM:2 KW:for NUM:3 KW:while SYM:x END EOF"},
         TextCase{"say to by", "KW:say SYM:to BL SYM:by END EOF"},
         TextCase{"signal on syntax", "KW:signal KW:on KW:syntax END EOF"},
         TextCase{"signal on error", "KW:signal KW:on SYM:error END EOF"},
         TextCase{"numeric digits 5", "KW:numeric KW:digits NUM:5 END EOF"},
         TextCase{"procedure expose a b.", "KW:procedure KW:expose SYM:a BL CSYM:b. END EOF"},
-        TextCase{"if x then nop; else say 1", "KW:if SYM:x KW:then KW:nop END KW:else KW:say NUM:1 END EOF"},
-        TextCase{"select; when a then say 1; otherwise say 2; end",
-                 "KW:select END KW:when SYM:a KW:then KW:say NUM:1 END KW:otherwise KW:say NUM:2 END KW:end END EOF"},
+        TextCase{"if x then nop; else say 1",
+                 "KW:if SYM:x KW:then KW:nop END KW:else KW:say NUM:1 END EOF"},
+        TextCase{
+            "select; when a then say 1; otherwise say 2; end",
+            "KW:select END KW:when SYM:a KW:then KW:say NUM:1 END KW:otherwise KW:say NUM:2 END KW:end END EOF"},
         // labels
         TextCase{"loop:", "SYM:loop : END EOF"},
         TextCase{"do: say 1", "SYM:do : END KW:say NUM:1 END EOF"},
@@ -102,13 +106,18 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"say a/**/b", "KW:say SYM:a SYM:b END EOF"},
         // strings, numbers, names
         TextCase{"say '41 42'x \"it\"\"s\"", "KW:say STR:'AB' BL STR:'it\"s' END EOF"},
-        TextCase{"say 'len'(x) 'a b'(x)", "KW:say FN:'len' ( SYM:x ) BL STR:'a b' ( SYM:x ) END EOF"},
+        TextCase{"say 'len'(x) 'a b'(x)",
+                 "KW:say FN:'len' ( SYM:x ) BL STR:'a b' ( SYM:x ) END EOF"},
         TextCase{"x.y = 1.5e+3 .5 1e", "CSYM:x.y OP:= NUM:1.5e+3 BL NUM:.5 BL NUM:1 SYM:e END EOF"},
         TextCase{"say $a @b #c _d", "KW:say SYM:$a BL SYM:@b BL SYM:#c BL STR:'_d' END EOF"},
         TextCase{"say {x} ~", "KW:say STR:'{x}' BL STR:'~' END EOF"},
         // operators, longest spelling first
-        TextCase{"x = a\\=b a^==b a/=b a/==b a><b", "SYM:x OP:= SYM:a OP:<> SYM:b BL SYM:a OP:/== SYM:b BL SYM:a OP:/ OP:= SYM:b BL SYM:a OP:/== SYM:b BL SYM:a OP:<> SYM:b END EOF"},
-        TextCase{"x = a<<=b a>>b a**b a//b a||b a&&b \\a", "SYM:x OP:= SYM:a OP:<<= SYM:b BL SYM:a OP:>> SYM:b BL SYM:a OP:** SYM:b BL SYM:a OP:// SYM:b BL SYM:a OP:|| SYM:b BL SYM:a OP:&& SYM:b OP:\\ SYM:a END EOF"},
+        TextCase{
+            "x = a\\=b a^==b a/=b a/==b a><b",
+            "SYM:x OP:= SYM:a OP:<> SYM:b BL SYM:a OP:/== SYM:b BL SYM:a OP:/ OP:= SYM:b BL SYM:a OP:/== SYM:b BL SYM:a OP:<> SYM:b END EOF"},
+        TextCase{
+            "x = a<<=b a>>b a**b a//b a||b a&&b \\a",
+            "SYM:x OP:= SYM:a OP:<<= SYM:b BL SYM:a OP:>> SYM:b BL SYM:a OP:** SYM:b BL SYM:a OP:// SYM:b BL SYM:a OP:|| SYM:b BL SYM:a OP:&& SYM:b OP:\\ SYM:a END EOF"},
         TextCase{"x = \\<a \\>>b", "SYM:x OP:= OP:>= SYM:a OP:<<= SYM:b END EOF"},
         // lines, comments, continuation
         TextCase{"say a,\n b", "KW:say SYM:a BL SYM:b END EOF"},
@@ -117,9 +126,10 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"say /* a /* b */ c */ 1", "KW:say NUM:1 END EOF"},
         TextCase{"/* one\n two */ say 1\r\nsay 2\r\n", "KW:say NUM:1 END KW:say NUM:2 END EOF"},
         TextCase{":/* x */\nsay 1", "KW:say NUM:1 END EOF"},
-        TextCase{"say 1\n\x1a" "say 2", "KW:say NUM:1 END EOF"},
-        TextCase{"say 1\x1a\x2f\0\x02", "KW:say NUM:1 END EOF"},
-        TextCase{"", "EOF"}));
+        TextCase{"say 1\n\x1a"
+                 "say 2",
+                 "KW:say NUM:1 END EOF"},
+        TextCase{"say 1\x1a\x2f\0\x02", "KW:say NUM:1 END EOF"}, TextCase{"", "EOF"}));
 
 TEST(Tokens, InterpretStringIsOneLine) {
   curProgram.fileName = "MAIN.BAT";
@@ -182,13 +192,11 @@ std::string manyTerms(int lines) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, TokenErrors,
-    ::testing::Values(ErrorCase{"/**/\nsay 'abc", 804, 2, ""},
-                      ErrorCase{"say '414'x", 802, 1, ""},
+    ::testing::Values(ErrorCase{"/**/\nsay 'abc", 804, 2, ""}, ErrorCase{"say '414'x", 802, 1, ""},
                       ErrorCase{"say 'ag'x", 802, 1, ""},
                       ErrorCase{"say 1\n/* open /* inner */\n\n", 808, 3, "2"},
                       ErrorCase{"say 1\nsay '" + std::string(126, 'x') + "'", 801, 2, "132"},
-                      ErrorCase{manyTerms(4), 807, 4, ""},
-                      ErrorCase{manyTerms(400), 807, 4, ""}));
+                      ErrorCase{manyTerms(4), 807, 4, ""}, ErrorCase{manyTerms(400), 807, 4, ""}));
 
 TEST(TokenErrors, LongestLineIsAccepted) {
   std::string line = "say '" + std::string(125, 'x') + "'";

@@ -33,8 +33,9 @@ INSTANTIATE_TEST_SUITE_P(
                       OptionCase{0, "I", 0x17}, OptionCase{0, "l", 0x08}, OptionCase{0, "R", 0x07},
                       OptionCase{0x07, "o", 0}, OptionCase{0x8007, "O", 0},
                       // Only the first letter counts; "?" toggles the pause and the scan goes on.
-                      OptionCase{0, "RL", 0x07}, OptionCase{0, "?r", 0x8007}, OptionCase{0x8007, "?r", 0x07},
-                      OptionCase{0, "??c", 0x02}, OptionCase{0x8002, "?", 0},
+                      OptionCase{0, "RL", 0x07}, OptionCase{0, "?r", 0x8007},
+                      OptionCase{0x8007, "?r", 0x07}, OptionCase{0, "??c", 0x02},
+                      OptionCase{0x8002, "?", 0},
                       // An empty setting keeps only the interactive bit.
                       OptionCase{0x8017, "", 0x8000}, OptionCase{0x17, "", 0}));
 
@@ -67,7 +68,8 @@ TEST(TraceLines, HaveTheirFixedLayouts) {
   EXPECT_EQ(captured([] { traceAssign(".", "x"); }), ">.>       [. = 'x']\n");
   EXPECT_EQ(captured([] { traceIntermediate(">O>", "6"); }), ">O>       \"6\"\n");
   EXPECT_EQ(captured([] { traceCommand("dir /w"); }), ">>>     [command = 'dir /w']\n");
-  EXPECT_EQ(captured([] { traceCommandRc("x y", -2); }), ">>>     [command = 'x y']\n+++     [rc = -2]\n");
+  EXPECT_EQ(captured([] { traceCommandRc("x y", -2); }),
+            ">>>     [command = 'x y']\n+++     [rc = -2]\n");
   doDepth = 1;
   EXPECT_EQ(captured([] { traceAssign("A", "1"); }), ">>>         [A = '1']\n");
   doDepth = 0;

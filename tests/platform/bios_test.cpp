@@ -6,10 +6,12 @@
 using namespace pc;
 
 TEST(Screen, CodePage437AsUtf8) {
-  struct { uint8_t c; const char* utf8; } cases[] = {
-      {'A', "A"}, {0x00, " "}, {0x01, "\u263A"}, {0x7F, "\u2302"}, {0x80, "\u00C7"},
-      {0xB3, "\u2502"}, {0xC9, "\u2554"}, {0xDB, "\u2588"}, {0xE1, "\u00DF"}, {0xFE, "\u25A0"},
-      {0xFF, "\u00A0"}};
+  struct {
+    uint8_t c;
+    const char* utf8;
+  } cases[] = {{'A', "A"},       {0x00, " "},      {0x01, "\u263A"}, {0x7F, "\u2302"},
+               {0x80, "\u00C7"}, {0xB3, "\u2502"}, {0xC9, "\u2554"}, {0xDB, "\u2588"},
+               {0xE1, "\u00DF"}, {0xFE, "\u25A0"}, {0xFF, "\u00A0"}};
   for (auto& c : cases) EXPECT_EQ(cp437_utf8(c.c), c.utf8) << int(c.c);
 }
 
@@ -17,7 +19,7 @@ TEST(Screen, TextDumpAndAnsiRendering) {
   auto m = boot();
   FarPtr cell = cell_address(*m, 0, 1, 2);
   EXPECT_EQ(cell, FarPtr(0xB800, (80 + 2) * 2));
-  wr16(*m, cell, 0x1EC9);      // yellow on blue, a double-line corner
+  wr16(*m, cell, 0x1EC9);  // yellow on blue, a double-line corner
   wr16(*m, cell + 2, 0x0741);  // grey on black
   auto rows = screen_text(*m, 0);
   ASSERT_EQ(rows.size(), 25u);

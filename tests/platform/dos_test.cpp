@@ -89,13 +89,17 @@ TEST(Names, FcbFormAndMatching) {
   EXPECT_EQ(fcb_name("A*.T*"), "A???????T??");
   EXPECT_EQ(fcb_name("*"), "????????   ");
   EXPECT_EQ(fcb_name("LONGERNAME.TEXT"), "LONGERNATEX");
-  struct { const char* pattern; const char* name; bool match; } cases[] = {
-      {"*.*", "README", true},     {"*.*", "PROG.REX", true},  {"PROG.*", "PROG", true},
-      {"PROG.*", "PROG.REX", true}, {"*", "PROG.REX", false},   {"*", "README", true},
-      {"?.*", "A", true},          {"?.*", "AB", false},       {"*.REX", "PROG.REX", true},
-      {"*.REX", "PROG.RE", false}, {"A?C", "ABC", true},       {"A?C", "AC", false}};
+  struct {
+    const char* pattern;
+    const char* name;
+    bool match;
+  } cases[] = {{"*.*", "README", true},      {"*.*", "PROG.REX", true}, {"PROG.*", "PROG", true},
+               {"PROG.*", "PROG.REX", true}, {"*", "PROG.REX", false},  {"*", "README", true},
+               {"?.*", "A", true},           {"?.*", "AB", false},      {"*.REX", "PROG.REX", true},
+               {"*.REX", "PROG.RE", false},  {"A?C", "ABC", true},      {"A?C", "AC", false}};
   for (auto& c : cases)
-    EXPECT_EQ(fcb_match(fcb_name(c.pattern), fcb_name(c.name)), c.match) << c.pattern << " " << c.name;
+    EXPECT_EQ(fcb_match(fcb_name(c.pattern), fcb_name(c.name)), c.match)
+        << c.pattern << " " << c.name;
 }
 
 class Files : public ::testing::Test {

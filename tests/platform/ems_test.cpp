@@ -73,9 +73,12 @@ TEST(Ems, StatusesForBadRequests) {
   m->ems->config.handles = 3;
   ems_install(*m);
   Regs r;
-  struct { uint16_t ax, bx, dx; uint8_t status; } cases[] = {
-      {0x4300, 0, 0, 0x89}, {0x4300, 9, 0, 0x87}, {0x4400, 0, 7, 0x83}, {0x4404, 0, 0, 0x8B},
-      {0x4500, 0, 9, 0x83}, {0x4800, 0, 0, 0x8E}, {0x5302, 0, 0, 0x8F}, {0x6000, 0, 0, 0x84}};
+  struct {
+    uint16_t ax, bx, dx;
+    uint8_t status;
+  } cases[] = {{0x4300, 0, 0, 0x89}, {0x4300, 9, 0, 0x87}, {0x4400, 0, 7, 0x83},
+               {0x4404, 0, 0, 0x8B}, {0x4500, 0, 9, 0x83}, {0x4800, 0, 0, 0x8E},
+               {0x5302, 0, 0, 0x8F}, {0x6000, 0, 0, 0x84}};
   for (auto& c : cases) EXPECT_EQ(ems(*m, c.ax, c.bx, c.dx), c.status) << std::hex << c.ax;
   ASSERT_EQ(ems(*m, 0x4300, 6, 0, &r), 0);
   uint16_t a = r.dx;

@@ -6,9 +6,14 @@
 using namespace pc;
 
 TEST(FarPtr, LinearAddressAndOffsetWrap) {
-  struct { FarPtr p; uint32_t lin; } cases[] = {
-      {{0x0000, 0x0000}, 0x00000}, {{0x1234, 0x0010}, 0x12350}, {{0xB800, 0x0F9E}, 0xB8F9E},
-      {{0xFFFF, 0x0010}, 0x100000}, {{0xFFFF, 0xFFFF}, 0x10FFEF}};
+  struct {
+    FarPtr p;
+    uint32_t lin;
+  } cases[] = {{{0x0000, 0x0000}, 0x00000},
+               {{0x1234, 0x0010}, 0x12350},
+               {{0xB800, 0x0F9E}, 0xB8F9E},
+               {{0xFFFF, 0x0010}, 0x100000},
+               {{0xFFFF, 0xFFFF}, 0x10FFEF}};
   for (auto& c : cases) {
     EXPECT_EQ(c.p.linear(), c.lin);
     EXPECT_LT(c.p.linear() + 3, kImageSize);  // every far pointer is inside the image
@@ -45,7 +50,7 @@ TEST(Memory, FarHelpers) {
   EXPECT_EQ(far_compare(*m, a, b, 11), 0);
   wr8(*m, b + 7, 'X');
   EXPECT_LT(far_compare(*m, b, a, 11), 0);  // 'X' below 'o'
-  far_copy(*m, a + 1, a, 5);                // overlapping: as memmove
+  far_copy(*m, a + 1, a, 5);  // overlapping: as memmove
   EXPECT_EQ(far_read(*m, a, 6), "hhello");
   far_fill(*m, b, 'z', 3);
   EXPECT_EQ(far_read(*m, b, 4), "zzzl");
@@ -55,7 +60,10 @@ TEST(Vectors, ChainThroughHandlersWithRealHeaders) {
   auto m = boot();
   std::string order;
   FarPtr first(0x5000, 0x0010), second(0x5010, 0x0000);
-  register_routine(*m, first, [&](Machine&, Regs& r) { order += "first;"; r.bx = 0x1111; });
+  register_routine(*m, first, [&](Machine&, Regs& r) {
+    order += "first;";
+    r.bx = 0x1111;
+  });
   set_vector(*m, 0x60, first);
   // A second handler hooks the vector: the previous one's address is kept in a header in
   // front of its entry, where other programs can find and follow it.
