@@ -47,5 +47,5 @@ void RxSignalCondition(int32_t kind) {
 
 void RxHaltRaise() {
   if (RxTrapped(COND_HALT)) RxSignalCondition(COND_HALT);
-  Lraise(4, 0);
+  RxReportError(4, 0, nullptr, 0);  // never trapped by SYNTAX
 }

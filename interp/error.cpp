@@ -18,13 +18,10 @@ volatile std::sig_atomic_t RxHaltPending = 0;
 
 void RxJumpTo(int code) { throw RxJump{code}; }
 
+// An error while a report is being built (no memory for the text) must not recurse.
+static bool reporting = false;
+
 void Rerror(int errn, int subno, const Lstr *const *inserts, int ninserts) {
-  // An error while a report is being built (no memory for the text) must not recurse.
-  static bool reporting = false;
-  struct Guard {
-    Guard() { reporting = true; }
-    ~Guard() { reporting = false; }
-  };
   // Trapped by SIGNAL ON SYNTAX: RC := the error number, and the trap label takes over; an
   // error in a text being compiled ends that compile first, whose caller then takes the trap.
   if (!reporting && RxTrapped(COND_SYNTAX)) {
@@ -33,6 +30,14 @@ void Rerror(int errn, int subno, const Lstr *const *inserts, int ninserts) {
     RxReturnCode = errn;
     RxJumpTo(JUMP_COMPILE_TRAPPED);
   }
+  RxReportError(errn, subno, inserts, ninserts);
+}
+
+void RxReportError(int errn, int subno, const Lstr *const *inserts, int ninserts) {
+  struct Guard {
+    Guard() { reporting = true; }
+    ~Guard() { reporting = false; }
+  };
   std::fflush(stdout);
   if (reporting) {
     std::fprintf(stderr, "Error %d.%d while reporting an error\n", errn, subno);

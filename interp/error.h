@@ -27,6 +27,9 @@ extern Lstr errmsg;
 // The error hook of the run (Lerror): reports the error with the clause it happened in, sets
 // RxReturnCode to the error number and jumps to the end of the run.
 [[noreturn]] void Rerror(int errn, int subno, const Lstr *const *inserts, int ninserts);
+// Reports the error and ends the run, whatever the traps: for the interrupt, which SIGNAL ON
+// SYNTAX must not catch (a retry loop under it could otherwise never be stopped).
+[[noreturn]] void RxReportError(int errn, int subno, const Lstr *const *inserts, int ninserts);
 
 // The interrupt only sets RxHaltPending; the interpreter polls it at each new clause.
 extern volatile std::sig_atomic_t RxHaltPending;
