@@ -6,14 +6,13 @@
 #include <new>
 
 #include "builtins/handlers.h"
+#include "builtins/hostcmd.h"
 #include "builtins/streams.h"
 #include "interp/bintree.h"
 #include "values/arith.h"
 #include "values/number.h"
 
-ArgBlock Rxarg;
 BinTree *ExtraFuncs = nullptr;
-const Lstr *RxCallName = nullptr;
 
 // A function whose handler family is not part of this build yet answers every call with
 // error 49.1 naming the function, never with a made-up value.
@@ -188,6 +187,23 @@ int RxRegFunction(const char *name, BuiltinHandler handler, int32_t code) {
 void RxRegFunctionDone() {
   BinDisposeTree(ExtraFuncs, FreeEntry);
   ExtraFuncs = nullptr;
+}
+
+namespace {
+
+// The start of every run: the standard streams; a library that adds functions registers them
+// here, since the end of a run forgets every registration.
+void StartRun() { RxInitFiles(); }
+
+}  // namespace
+
+void RxOpenBuiltins() {
+  RxHooks.builtin = C_isBuiltin;
+  RxHooks.command = RxExecuteCmd;
+  RxHooks.redirect = RxRedirectCmd;
+  RxHooks.start = StartRun;
+  RxHooks.end = RxDoneFiles;
+  RxHooks.dropRegistered = RxRegFunctionDone;
 }
 
 // ---- Argument checks

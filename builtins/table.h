@@ -6,23 +6,8 @@
 #include <cstdint>
 
 #include "interp/frames.h"
+#include "interp/hooks.h"
 #include "values/lstr.h"
-
-// A handler carries out one family of functions; the code tells it which one is meant. It
-// reads its arguments from Rxarg and writes the value into Rxarg.r.
-using BuiltinHandler = void (*)(int32_t code);
-
-struct BuiltinEntry {
-  const char *name;  // upper case; null in a registered entry (its name is the tree key)
-  BuiltinHandler handler;
-  int32_t code;
-};
-
-// The arguments of the built-in being called: count of positions written in the call,
-// result slot, argument pointers (null when omitted or beyond the count).
-extern ArgBlock Rxarg;
-// The name of the function being called, as the call wrote it (null outside a call).
-extern const Lstr *RxCallName;
 
 constexpr int32_t BUILTIN_COUNT = 109;
 // The table in ascending byte order of name, followed by one all-zero row.
@@ -36,6 +21,10 @@ extern BinTree *ExtraFuncs;
 // The table row or registered entry of a function name as the compiler has it (symbols upper
 // case, quoted names as written), or null. The comparison is exact.
 BuiltinEntry *C_isBuiltin(const Lstr *name);
+
+// Fills the interpreter's service hooks with this library: the table above, the host commands,
+// the stream table and the registered functions. A program calls it once before its first run.
+void RxOpenBuiltins();
 
 // Registers a function under its name upper-cased: 0 when registered (an earlier registration
 // of the same name stays and the new one is discarded), 1 when no memory could be had.

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "builtins/hostcmd.h"
 #include "interp/bintree.h"
 #include "interp/compiler.h"
 #include "interp/driver.h"
@@ -242,7 +241,7 @@ int Completed(int calltype, int32_t slot, Lstr *target, Lstr *result) {
 void RunExternal(const Lstr *, const Lstr *text, Lstr *result) {
   Ltemp command;
   Lstrcpy(command, text);
-  RxReturnCode = RxRedirectCmd(command, 0, 1, result);
+  RxReturnCode = RxHooks.redirect(command, 0, 1, result);
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "builtins/table.h"
 #include "interp/frames.h"
+#include "interp/hooks.h"
 #include "values/lstr.h"
 
 // OP_CALL with Rxcip at its first operand: 1 when the call completed at once (a built-in or

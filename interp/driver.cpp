@@ -12,10 +12,12 @@
 #include "interp/dataqueue.h"
 #include "interp/error.h"
 #include "interp/frames.h"
+#include "interp/hooks.h"
+#include "interp/interpret.h"
 #include "interp/literals.h"
-#include "interp/pending.h"
 #include "interp/scanner.h"
 #include "interp/trace.h"
+#include "interp/variables.h"
 #include "values/errors.h"
 
 RxFile *rxfile = nullptr;
@@ -138,7 +140,7 @@ void RxInitialize(const char *prgname) {
   _Proc = static_cast<ProcFrame *>(std::calloc(_Proc_size, sizeof(ProcFrame)));
   if (!_Proc) Lraise(5, 0);
   RxInitInterpret();
-  RxInitFiles();
+  RxHooks.start();
   RxInitVariables();
   _labels = BinTree{};
   Litterals = BinTree{};
@@ -284,10 +286,10 @@ void RxFinalize() {
     _Lfree(_code);
     _code = nullptr;
   }
-  RxDoneFiles();
+  RxHooks.end();
   BinDisposeLeaf(&Litterals, Litterals.root, RxLitFree);
   BinDisposeLeaf(&_labels, _labels.root, RxLitFree);
   for (const Constant &c : kConstants) *c.leaf = nullptr;
   RxDoneVariables();
-  RxRegFunctionDone();
+  RxHooks.dropRegistered();
 }

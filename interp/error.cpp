@@ -8,7 +8,6 @@
 #include "interp/driver.h"
 #include "interp/frames.h"
 #include "interp/interpret.h"
-#include "interp/pending.h"
 #include "interp/trace.h"
 #include "interp/variables.h"
 #include "values/errors.h"

@@ -6,12 +6,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "builtins/hostcmd.h"
 #include "interp/conditions.h"
 #include "interp/dataqueue.h"
 #include "interp/driver.h"
 #include "interp/error.h"
 #include "interp/frames.h"
+#include "interp/hooks.h"
 #include "interp/literals.h"
 #include "interp/opcodes.h"
 #include "interp/trace.h"
@@ -593,7 +593,7 @@ bool RunLoop() {
     Lstr *cmd = RxStck[RxStckTop];
     RxStckTop -= 2;
     Rxcip = cip;
-    RxExecuteCmd(cmd, env);
+    RxHooks.command(cmd, env);
     cip = Rxcip;
     trace = _trace;
     RX_NEXT();

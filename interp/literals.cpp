@@ -4,8 +4,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "interp/compiler.h"
 #include "interp/error.h"
-#include "interp/pending.h"
+#include "interp/hooks.h"
 #include "interp/scanner.h"
 #include "values/arith.h"
 #include "values/number.h"
@@ -97,7 +98,7 @@ BinLeaf *RxAddLabel(const Lstr *name, int32_t type, int32_t offset) {
   }
   Ltemp key;
   Lstrcpy(key, name);
-  BuiltinEntry *builtin = type == LABEL_CALLED ? C_isBuiltin(name) : nullptr;
+  BuiltinEntry *builtin = type == LABEL_CALLED ? RxHooks.builtin(name) : nullptr;
   auto *rec = static_cast<LabelRec *>(std::calloc(1, sizeof(LabelRec)));
   if (!rec) Lraise(5, 0);
   rec->type = builtin ? LABEL_BUILTIN : type;

@@ -11,7 +11,6 @@
 #include "interp/error.h"
 #include "interp/frames.h"
 #include "interp/literals.h"
-#include "interp/pending.h"
 
 namespace {
 

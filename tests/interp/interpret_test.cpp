@@ -16,7 +16,7 @@
 #include "interp/frames.h"
 #include "interp/interpret.h"
 #include "interp/literals.h"
-#include "interp/pending.h"
+#include "interp/variables.h"
 #include "interp/wordcode.h"
 #include "tests/interp/wordfixture.h"
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "interp/compiler.h"
 #include "interp/driver.h"
 #include "interp/error.h"
 #include "interp/literals.h"
-#include "interp/pending.h"
 #include "values/number.h"
 
 namespace {

@@ -15,7 +15,6 @@
 #include "interp/frames.h"
 #include "interp/interpret.h"
 #include "interp/literals.h"
-#include "interp/pending.h"
 #include "interp/wordcode.h"
 
 class WordCodeTest : public ::testing::Test {

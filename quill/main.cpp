@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "builtins/table.h"
 #include "interp/driver.h"
 #include "interp/error.h"
-#include "interp/pending.h"
 #include "values/recpool.h"
 
 namespace {
@@ -38,10 +38,10 @@ void FlushOutput() {
 }
 
 int Main(int argc, char **argv) {
+  RxOpenBuiltins();
   RxInitialize(argv[0]);
   // The process ends after the run: a program's million variables need not be freed one by one.
   RxFreeMainScope = kCheckedMemory;
-  RxConIOInitialize();
   Ltemp program, args, trace;
   bool hastrace = false, programmode = false, wrapper = false;
   int first = 1;  // the first word that is not an option
