@@ -172,7 +172,8 @@ RxSource RxReadSource(std::FILE *stream, Lstr *text, uint64_t limit) {
     size_t take = ctrlz ? static_cast<size_t>(static_cast<const char *>(ctrlz) - chunk) : n;
     if (raw.size() + take > limit) return RxSource::TooLarge;
     raw.append(chunk, take);
-    if (ctrlz) break;
+    // One end of file ends the text: on a terminal another read would wait for a second Ctrl-D.
+    if (ctrlz || n < sizeof chunk) break;
   }
   if (std::ferror(stream)) return RxSource::Failed;
   // CR LF is a line end like LF.
