@@ -50,10 +50,17 @@ static bool isnotsign(unsigned char c) { return c == '\\' || c == '^' || c == '~
 static void skipcomments() {
   commentfound = 0;
   while (!atend() && symbolptr[0] == '/' && ahead(1) == '*') {
+    const char *opening = symbolptr;
+    const int openingline = symboline;
     int depth = 1;
     symbolptr += 2;
     while (depth > 0) {
-      if (atend()) RxCompileError(6, 1);
+      if (atend()) {
+        // The report names the line where the comment opens, and shows it from there.
+        symbolptr = symbolprevptr = opening;
+        symboline = openingline;
+        RxCompileError(6, 1);
+      }
       if (symbolptr[0] == '/' && ahead(1) == '*') {
         depth++;
         symbolptr += 2;

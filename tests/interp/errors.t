@@ -259,3 +259,21 @@ do i = 1 to 3
      1 *-* do i = 1 to 3
 Error 14 running prog.rex, line 1: Incomplete DO/SELECT/IF
 --- rc 14
+
+=== a comment left open names the line where it opens
+say 1
+say 2
+/* never closed
+say 3
+--- stderr
+     3 *-* /* never closed
+Error 6.1 running prog.rex, line 3: Unmatched comment delimiter ("/*")
+--- rc 6
+
+=== a comment left open behind a clause names that line
+say 1 /* never closed
+say 2
+--- stderr
+     1 *-* /* never closed
+Error 6.1 running prog.rex, line 1: Unmatched comment delimiter ("/*")
+--- rc 6
