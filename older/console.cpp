@@ -2,8 +2,10 @@
 #include "older/console.h"
 
 #include <sys/stat.h>
+#include <termios.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -28,6 +30,49 @@ int readByte() {
     if (n < 0 && errno == EINTR) continue;
     return -1;
   }
+}
+
+// A key from a terminal is read with echo and line editing off, so that it arrives at once and
+// is not shown; the terminal's mode comes back after the key, at exit, and on a signal that
+// ends the process while the read waits.
+termios savedMode;
+volatile std::sig_atomic_t rawMode = 0;
+
+void restoreMode() {
+  if (rawMode) {
+    ::tcsetattr(STDIN_FILENO, TCSANOW, &savedMode);
+    rawMode = 0;
+  }
+}
+
+void restoreAndRaise(int sig) {
+  restoreMode();
+  std::signal(sig, SIG_DFL);
+  std::raise(sig);
+}
+
+int readKeyByte() {
+  if (!::isatty(STDIN_FILENO) || ::tcgetattr(STDIN_FILENO, &savedMode) != 0) return readByte();
+  static const bool registered = [] { return std::atexit(restoreMode) == 0; }();
+  (void)registered;
+  termios keyMode = savedMode;
+  keyMode.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+  keyMode.c_cc[VMIN] = 1;
+  keyMode.c_cc[VTIME] = 0;
+  struct sigaction ending = {}, oldTerm = {}, oldHup = {}, oldQuit = {};
+  ending.sa_handler = restoreAndRaise;
+  sigemptyset(&ending.sa_mask);
+  sigaction(SIGTERM, &ending, &oldTerm);
+  sigaction(SIGHUP, &ending, &oldHup);
+  sigaction(SIGQUIT, &ending, &oldQuit);
+  rawMode = 1;
+  ::tcsetattr(STDIN_FILENO, TCSANOW, &keyMode);
+  int ch = readByte();
+  restoreMode();
+  sigaction(SIGTERM, &oldTerm, nullptr);
+  sigaction(SIGHUP, &oldHup, nullptr);
+  sigaction(SIGQUIT, &oldQuit, nullptr);
+  return ch;
 }
 
 void put(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
@@ -107,9 +152,9 @@ void readInput(char* buffer, bool echo) {
 }
 
 int readKey() {
-  int ch = readByte();
+  int ch = readKeyByte();
   if (ch == 0) {
-    int next = readByte();
+    int next = readKeyByte();
     return next < 0 ? -1 : (next | 0x80);
   }
   return ch;
