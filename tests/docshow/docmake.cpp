@@ -1,5 +1,6 @@
 // Test support: appends a named fixture document to a copy of the viewer.
 //   docmake <document> <viewer> <output>
+// "manual" and "plain" are whole documents; the others are damaged in one way each.
 #include <sys/stat.h>
 
 #include <fstream>
@@ -10,7 +11,9 @@
 
 int main(int argc, char** argv) {
   if (argc != 4) {
-    std::cerr << "usage: docmake <document> <viewer> <output>\n";
+    std::cerr << "usage: docmake <document> <viewer> <output>\n"
+                 "documents: manual plain nosig shortpages zeropages badcount badlinetable\n"
+                 "           badindex badlzw badlength\n";
     return 2;
   }
   std::ifstream in(argv[2], std::ios::binary);
