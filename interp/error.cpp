@@ -46,14 +46,15 @@ void RxReportError(int errn, int subno, const Lstr *const *inserts, int ninserts
     int line = TraceCurline(&file, 1);
     if (!RxCompiling() && Rxcodestart && line >= 0) RxSetSpecialVar(SPECIAL_SIGL, line);
     Lerrortext(&errmsg, errn, subno, inserts, ninserts);
+    const int fileline = TraceFileLine(line, &file);
     const char *name = file && file->name.buf ? file->name.buf : "";
     if (errmsg.len == 0) {
       std::fprintf(stderr, " +++ Ooops unknown error %d.%d +++\n", errn, subno);
     } else {
       if (subno == 0) {
-        std::fprintf(stderr, "Error %d running %s, line %d: ", errn, name, line);
+        std::fprintf(stderr, "Error %d running %s, line %d: ", errn, name, fileline);
       } else {
-        std::fprintf(stderr, "Error %d.%d running %s, line %d: ", errn, subno, name, line);
+        std::fprintf(stderr, "Error %d.%d running %s, line %d: ", errn, subno, name, fileline);
       }
       std::fwrite(errmsg.buf, 1, errmsg.len, stderr);
       std::fputc('\n', stderr);

@@ -113,6 +113,13 @@ void LastTextLine(int &line, const char *&text) {
   text = q;
 }
 
+// The clause record that holds the code word at offset.
+int ClauseAt(std::size_t offset) {
+  int i = 0;
+  while (i < CompileCurClause && CompileClause[i].ptr && CompileClause[i].code < offset) i++;
+  return i > 0 ? i - 1 : 0;
+}
+
 // While the program runs: the clause that holds the instruction word being run, indented by
 // its nesting plus the call depth.
 int RunLine(RxFile **file, int print, int depth) {
@@ -122,9 +129,7 @@ int RunLine(RxFile **file, int print, int depth) {
   }
   const std::size_t offset = static_cast<std::size_t>(reinterpret_cast<char *>(Rxcip) -
                                                       Rxcodestart);
-  int i = 0;
-  while (i < CompileCurClause && CompileClause[i].ptr && CompileClause[i].code < offset) i++;
-  if (i > 0) i--;
+  const int i = ClauseAt(offset);
   const ClauseRec &rec = CompileClause[i];
   _nesting = rec.nesting + (depth > 0 ? depth : 0);
   if (file) *file = rec.file ? rec.file : rxfile;
@@ -181,6 +186,20 @@ bool RxCompiling() { return symbolptr && CompileCodePtr && CompileClause; }
 int TraceCurline(RxFile **file, int print) {
   if (RxCompiling()) return CompileLine(file, print);
   return RunLine(file, print, _rx_proc);
+}
+
+int TraceFileLine(int line, RxFile **file) {
+  if (_rx_proc <= 0 || !CompileClause || !CompileClause[0].ptr) return line;
+  int32_t level = _rx_proc;
+  while (level > 0 && RxStringFrame(_Proc[level].calltype)) level--;
+  if (level == _rx_proc) return line;
+  // The outermost string frame returns behind the INTERPRET instruction that started it, or
+  // for a typed line to the start of the paused clause.
+  const ProcFrame &outer = _Proc[level + 1];
+  const std::size_t retpos = static_cast<std::size_t>(outer.retpos);
+  const ClauseRec &rec = CompileClause[ClauseAt(retpos + (outer.calltype == CALL_TRACELINE))];
+  if (file) *file = rec.file ? rec.file : rxfile;
+  return rec.line;
 }
 
 void TraceSet(const Lstr *value) {

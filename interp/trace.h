@@ -23,6 +23,12 @@ bool RxCompiling();
 // can be located.
 int TraceCurline(RxFile **file, int print);
 
+// The line of the file that an error report names for a clause at line: inside INTERPRET code
+// (or a line typed at a pause) the string's lines are not the file's, so the report names the
+// file's line of the instruction that ran the string; elsewhere line itself. Sets file to the
+// file of that line.
+int TraceFileLine(int line, RxFile **file);
+
 // The per-clause hook of OP_NEWCLAUSE while clause tracing is on: prints the clause, or,
 // under interactive trace, first reads a line and runs it when it is not empty (the clause
 // then comes again, pausing again).

@@ -525,7 +525,9 @@ void tokenize(std::string_view source, bool fromString) {
     context = Context{};
     while (nextClause()) {}
   } catch (JevRaise& raised) {
-    if (raised.line < 0 && raised.number != 800) {
+    // An INTERPRET string's lines are not lines of the file: its errors are reported like those
+    // of the running clause, which names the INTERPRET instruction.
+    if (raised.line < 0 && raised.number != 800 && !fromString) {
       raised.line = sourceLine;
       raised.file = fileName;
     }

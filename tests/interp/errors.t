@@ -49,7 +49,7 @@ a = 1; b = a + 'x'
 Error 41 running prog.rex, line 1: Bad arithmetic conversion
 --- rc 41
 
-=== an error inside INTERPRET code
+=== an error inside INTERPRET code names the file's line of the INTERPRET
 say 1
 interpret 'say 2; y = 1 + a; say 3'
 --- stdout
@@ -57,8 +57,40 @@ interpret 'say 2; y = 1 + a; say 3'
 2
 --- stderr
      1 *-*  y = 1 + a
-Error 41 running prog.rex, line 1: Bad arithmetic conversion
+Error 41 running prog.rex, line 2: Bad arithmetic conversion
 --- rc 41
+
+=== an error in INTERPRET code of a routine names the routine's INTERPRET line
+call sub
+exit
+sub: procedure
+say 'in sub'
+interpret 'z = 1 + "q"'
+--- stdout
+in sub
+--- stderr
+     1 *-*   z = 1 + "q"
+Error 41 running prog.rex, line 5: Bad arithmetic conversion
+--- rc 41
+
+=== a syntax error in a nested INTERPRET string names the outer INTERPRET's line
+x = 1
+interpret 'interpret "say (2"'
+--- stderr
+     1 *-* say (2
+Error 36 running prog.rex, line 2: Unmatched "(" in expression
+--- rc 36
+
+=== SIGL inside INTERPRET code stays the string's line
+signal on syntax
+say 'x'
+interpret 'a = 1' || '0a'x || 'b = 1 + "q"'
+exit
+syntax: say sigl rc
+--- stdout
+x
+2 41
+
 
 === a compile error in INTERPRET code ends the run
 interpret 'x = ('

@@ -283,7 +283,7 @@ x = (
 --- stderr
        +++ Interactive trace.  "Trace Off" to end debug.  ENTER to continue. +++
      1 *-* x = (
-Error 36 running prog.rex, line 1: Unmatched "(" in expression
+Error 36 running prog.rex, line 2: Unmatched "(" in expression
 --- rc 36
 
 === traps set by a typed line end with it

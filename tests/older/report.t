@@ -177,7 +177,7 @@ syntax: say 'caught' a
 caught x
 --- rc 0
 
-=== an error while an INTERPRET string is tokenized
+=== an error while an INTERPRET string is tokenized names the INTERPRET, not a line of the string
 /* x */
 interpret 'say "open' 
 --- args PROG
@@ -185,7 +185,9 @@ interpret 'say "open'
 
 --- stdout
 
-JEV804 Unmatched quote in line 0 of PROG.BAT
+JEV804 Unmatched quote in top level of PROG.BAT
+Instruction was: interpret 'say "open'
+(Press any key)
 --- rc 1
 
 === an error inside an INTERPRET string shows the string
