@@ -3,6 +3,7 @@
 // per-expression counter, the elapsed-time record of a routine, RANDOM's generator).
 // Stream operations live in files.h; handlers fail only through raiseMessage.
 #pragma once
+#include "older/state.h"
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -35,51 +36,17 @@ bool findBuiltin(std::string_view name, int count, const std::string* args, std:
 
 // ---- Run state the built-ins read ----
 
-// One reading of the date and time.
-struct ClockReading {
-  int year = 1980;  // full year
-  int month = 1;  // 1-12
-  int day = 1;  // 1-31
-  int weekday = 0;  // 0 Sunday - 6 Saturday
-  int hour = 0;
-  int minute = 0;
-  int second = 0;
-  int hundredths = 0;
-};
-
 // Where DATE, TIME and RANDOM's seed read the clock: the local time by default; tests install
 // a fixed clock.
 extern ClockReading (*clockSource)();
 ClockReading localClock();
 
-// The evaluator's expression counter: bumped at the start of every expression. DATE and TIME
-// read the clock once per value of it, so every DATE and TIME of one expression agree. It is
-// 32 bits wide: a byte would come round to the same value after 256 expressions, and a loop of
-// that many expressions per pass would read the clock only once.
-extern uint32_t evalCounter;
 
-// The elapsed-time clock of TIME('E') and TIME('R'). It belongs to a routine activation:
-// callInternal saves it, the called routine starts with a copy, and the saved one is put back
-// on return, so a restart inside a routine leaves the caller's clock alone.
-struct ElapsedClock {
-  bool started = false;
-  int64_t start = 0;  // hundredths of a second on the clock's own scale
-};
-extern ElapsedClock elapsedClock;
 
-// RANDOM's generator: seeded on the first call (and whenever a seed is passed).
-struct RandomState {
-  bool seeded = false;
-  uint32_t state = 0;
-};
-extern RandomState randomState;
 
 // True in the resident build (GALRES() gives 1 there).
 extern bool residentBuild;
 
-// Set whenever the TRACE built-in runs: the call resolver clears it before a routine and, when
-// it is set afterwards, keeps the routine's trace setting instead of restoring the caller's.
-extern bool traceBuiltinUsed;
 
 // ---- Services of the modules above the built-ins ----
 

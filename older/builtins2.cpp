@@ -46,11 +46,7 @@ ClockReading localClock() {
 }
 
 ClockReading (*clockSource)() = localClock;
-uint32_t evalCounter = 0;
-ElapsedClock elapsedClock;
-RandomState randomState;
 bool residentBuild = false;
-bool traceBuiltinUsed = false;
 
 namespace {
 
@@ -108,9 +104,9 @@ bool isSymbolChar(char c) {
 
 // The clock reading of the current expression.
 const ClockReading& currentReading() {
-  static ClockReading reading;
-  static bool haveReading = false;
-  static uint32_t readAt = 0;
+  ClockReading& reading = runState.reading;
+  bool& haveReading = runState.haveReading;
+  uint32_t& readAt = runState.readAt;
   if (!haveReading || readAt != evalCounter) {
     haveReading = true;
     reading = clockSource();

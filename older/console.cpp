@@ -14,12 +14,9 @@
 #include "older/driver.h"
 #include "older/message.h"
 
-QueueHead queueTable[QUEUE_SLOTS];
-int sayState = 1;
-bool outputWritten = false;
 
 namespace {
-bool hostPresent = false;  // a host never exists in galliard
+bool& hostPresent = runState.hostPresent;  // galliard never has a host
 
 int readByte() {
   std::fflush(stdout);

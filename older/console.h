@@ -1,6 +1,7 @@
 // Console lines, keyboard input and the two line queues of galliard. Every output line
 // (SAY, messages) goes through sayLine; a host could take lines first, but galliard has none.
 #pragma once
+#include "older/state.h"
 #include <cstdint>
 #include <string>
 
@@ -18,22 +19,6 @@ int readKey();
 int readLine(int fd, char* buffer, int maximum);
 int minOf(int a, int b);
 
-// One queued line.
-struct QueNode {
-  QueNode* next;
-  std::string* line;  // owned by the node until it is pulled
-};
-
-struct QueueHead {
-  QueNode* head = nullptr;
-  QueNode* tail = nullptr;
-  uint16_t count = 0;
-};
-
-constexpr int QUEUE_SLOTS = 5;  // 0 the data queue, 1 the "exque" queue
-extern QueueHead queueTable[QUEUE_SLOTS];
-extern int sayState;  // 1 before a host was asked, -1 while a host takes lines, 0 declined
-extern bool outputWritten;
 
 // mode 1 puts the line at the head (LIFO), any other mode at the tail (FIFO).
 void Add_que(std::string line, int mode, int queue);

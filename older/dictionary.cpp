@@ -8,17 +8,13 @@
 
 #include "older/message.h"
 
-DictNode* dictLevels[DICT_LEVELS];
-int dictLevel = -1;
-DictNode* labelDictionary = nullptr;
 void (*novalueHook)(std::string_view name) = nullptr;
 void (*assignHook)(std::string_view name, std::string_view value) = nullptr;
 
 // Iteration state shared by the listing: the node last delivered, the stem whose tail tree
 // is being walked, and whether a walk is under way (findEntry ends any walk).
-DictNode* iterLast = nullptr;
-static DictNode* iterStem = nullptr;
-static bool iterContinuing = false;
+static DictNode*& iterStem = runState.iterStem;
+static bool& iterContinuing = runState.iterContinuing;
 
 static bool isHeader(const DictNode* n) { return n->parent == nullptr; }
 

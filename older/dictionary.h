@@ -3,6 +3,7 @@
 // caller's level, the labels of the running program, and the listing of all variables.
 // Values are strings that carry their length (they may hold NUL bytes); the dictionary owns them.
 #pragma once
+#include "older/state.h"
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,26 +19,6 @@ enum : uint8_t {
   DICT_HAS_LINKS = 0x40,  // (tail-tree header) some compounds of this level are EXPOSE links
 };
 
-struct DictNode {
-  DictNode* parent = nullptr;  // null only in a tree header
-  DictNode* left = nullptr;  // in a header: the root of its tree
-  DictNode* right = nullptr;  // always null in a header
-  std::string name;  // the stored name
-  int leftHeight = 0;
-  int rightHeight = 0;
-  uint8_t flags = 0;
-  std::string value;  // with DICT_VALUE
-  DictNode* ref = nullptr;  // with DICT_LINK the node linked to, with DICT_STEM the header
-  int32_t position = 0;  // with DICT_LABEL
-};
-
-constexpr int DICT_LEVELS = 70;
-
-// The level table: dictLevel is the top level in use, -1 when there is none.
-extern DictNode* dictLevels[DICT_LEVELS];
-extern int dictLevel;
-// The label level of the running program (the first level its run creates).
-extern DictNode* labelDictionary;
 
 // Called by getVar when a variable has no value: the executor raises NOVALUE from it when
 // the condition is trapped. Null while nothing runs.
@@ -75,7 +56,6 @@ std::string listVars();
 void dumpVars();
 // One step of the post-order walk of the tree whose root is given (see dictionary.cpp).
 int nextNode(DictNode* root);
-extern DictNode* iterLast;
 
 std::string stemOf(std::string_view name);
 std::string upperName(std::string_view name);

@@ -19,12 +19,7 @@
 extern char** environ;
 
 Settings settings;
-volatile std::sig_atomic_t breakPending = 0;
-std::string currentEnvironment = "DOS", defaultEnvironment = "DOS";
-std::string currentExtension = ".BAT", defaultExtension = ".BAT";
-std::vector<char> readBuffer;
 const char versionText[] = "GALLIARD 0.55 23 June 1987";
-NumSettings numericSettings;
 
 static bool vectorsInstalled = false;
 static struct sigaction savedInterrupt;
@@ -175,5 +170,16 @@ void reportFatal(const JevRaise& raised) {
   std::fwrite(text.data(), 1, text.size(), stdout);
   std::fflush(stdout);
   resetBreakVectors();
-  std::exit(1);
+  endRun(1);
+}
+
+static int runEndCatchers = 0;
+
+RunEndCatch::RunEndCatch() { ++runEndCatchers; }
+RunEndCatch::~RunEndCatch() { --runEndCatchers; }
+
+void endRun(int code) {
+  if (runEndCatchers > 0) throw RunEnd{code};
+  std::fflush(stdout);
+  std::exit(code);
 }

@@ -2,6 +2,7 @@
 // the set-up of one run, break handling, running a program as a child process, the
 // host-callback point and the two fatal-error wrappers.
 #pragma once
+#include "older/state.h"
 #include <csignal>
 #include <string>
 #include <string_view>
@@ -19,15 +20,7 @@ struct Settings {
 };
 extern Settings settings;
 
-// Set by the interrupt signal; the executor acts on it before the next clause.
-extern volatile std::sig_atomic_t breakPending;
-
-extern std::string currentEnvironment, defaultEnvironment;  // ADDRESS: both "DOS"
-extern std::string currentExtension, defaultExtension;  // program files: both ".BAT"
-extern std::vector<char> readBuffer;  // "Readbuf", r + 2 bytes
 extern const char versionText[];
-// NUMERIC DIGITS, FUZZ and FORM of the running routine level (9, 0, SCIENTIFIC at the start).
-extern NumSettings numericSettings;
 
 // Cuts the options behind two marker characters off commandLine and takes them; a bad
 // item leaves the whole text, options included, in the command.
@@ -54,9 +47,19 @@ int hostCall(int request, std::string_view text, int argument);
 // Whether an extension is loaded (the EXTLOADED built-in): none in galliard.
 int extQuery(std::string_view name);
 
+// Ends the run with an exit code: throws RunEnd to the caller that runs the program (one that
+// holds a RunEndCatch); with none (a routine called on its own) the process ends instead.
+[[noreturn]] void endRun(int code);
+struct RunEndCatch {
+  RunEndCatch();
+  ~RunEndCatch();
+  RunEndCatch(const RunEndCatch&) = delete;
+  RunEndCatch& operator=(const RunEndCatch&) = delete;
+};
+
 [[noreturn]] void noMemory(const char* what);
 [[noreturn]] void internalError(const char* what);
 
-// Ends the process after a message raised outside a running program: prints the report,
-// takes the break handling down and exits with code 1.
+// Ends the run after a message raised outside a running program: prints the report, takes
+// the break handling down and ends the run with code 1.
 [[noreturn]] void reportFatal(const JevRaise& raised);

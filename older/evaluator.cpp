@@ -13,10 +13,6 @@
 #include "older/report.h"
 #include "older/tokenizer.h"
 
-std::string routineName;
-ArgList routineArgs;
-std::string programKind = "COMMAND";
-bool programRan = false;
 void notLogical() { raiseMessage(821); }
 void divisionByZero() { raiseMessage(846); }
 

@@ -3,6 +3,7 @@
 // CALL, a program run) goes through resolveCall's search: internal labels, ARG, the
 // built-in functions, the external-function hook, then REXX program files.
 #pragma once
+#include "older/state.h"
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,7 +23,6 @@ std::string evaluate(uint32_t op, std::string left, std::string right, bool trac
 int compareNormal(std::string_view a, std::string_view b);
 int compareStrict(std::string_view a, std::string_view b);
 
-using ArgList = std::vector<std::string>;
 constexpr int MAX_ARGS = 10;
 
 std::optional<std::string> callRoutine(const std::string& name, bool inParentheses, bool quoted,
@@ -36,13 +36,6 @@ void collectLabels();
 [[noreturn]] void notLogical();
 [[noreturn]] void divisionByZero();
 
-// Routine-call state.
-extern std::string routineName;  // "top level" for the program itself
-extern ArgList routineArgs;
-extern std::string programKind;  // the call kind PARSE SOURCE shows
-// Set once a program file has begun to run: a return code of -2 is then the program's own,
-// not "no program found".
-extern bool programRan;
 
 // Whether text is a number (at the current DIGITS).
 bool isNumber(std::string_view text);

@@ -13,22 +13,6 @@
 #include "older/report.h"
 #include "older/tokenizer.h"
 
-bool executing = true;
-long clauseStart = -1;
-int callLevel = -1;
-int programLevel = -1;
-JmpRecord* jmpTop = nullptr;
-std::optional<std::string> resultValue;
-uint8_t conditionTraps = 0;
-long signalTarget = NO_TARGET;
-long interpretTarget = NO_TARGET;
-uint16_t traceBits = 0;
-int traceDepth = 0, doDepth = 0;
-int groupDepth = 0;
-bool alternateEnvironment = false;
-bool parseArgFlag = false;
-bool interpretFlag = false;
-TokenProgram* labelProgram = nullptr;
 void resetExecutor() {
   executing = true;
   clauseStart = -1;
@@ -95,7 +79,7 @@ struct LoopGuard {
 
 // Nesting of clauses inside clauses (groups, IF branches), bounded so that a program of
 // thousands of nested groups gets a message instead of exhausting the stack.
-int executeNesting = 0;
+int& executeNesting = runState.executeNesting;
 constexpr int MAX_NESTING = 1500;
 struct NestingGuard {
   NestingGuard() {

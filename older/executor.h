@@ -4,6 +4,7 @@
 // parts are cached in the value words of the IF, ELSE, DO and SELECT tokens.
 // Control transfers are exceptions: LevelJump to a call level, LoopJump to a running loop.
 #pragma once
+#include "older/state.h"
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -38,14 +39,6 @@ constexpr uint16_t TRACE_INTERACTIVE = 0x8000;  // pause after traced clauses
 
 constexpr int CALL_LEVELS = 70;
 
-// A running loop; records live on the loop's own frame and form a stack, top first.
-struct JmpRecord {
-  JmpRecord* next = nullptr;
-  int level = 0;  // call level at which it was pushed
-  std::string name;  // control variable (empty for loops without one)
-  std::string byValue, toValue;
-};
-
 struct LevelJump {
   int level;
   int code;
@@ -55,24 +48,6 @@ struct LoopJump {
   int code;
 };
 
-// Executor state.
-extern bool executing;
-extern long clauseStart;  // first token of the clause being executed
-extern int callLevel;  // -1 before the first routine
-extern int programLevel;  // the call level of the running program
-extern JmpRecord* jmpTop;
-extern std::optional<std::string> resultValue;  // the value of the last RETURN or EXIT
-extern uint8_t conditionTraps;
-// The label of a pending SIGNAL or condition (a position, -1 for a label at the very first
-// token), NO_TARGET for none; and the same, recorded while an INTERPRET string runs.
-constexpr long NO_TARGET = -2;
-extern long signalTarget;
-extern long interpretTarget;
-extern uint16_t traceBits;
-extern int traceDepth, doDepth;
-// Groups (DO, SELECT) and THEN/ELSE/OTHERWISE instructions open at the current call level: the
-// end of the program inside one is an incomplete block, not the end of the run.
-extern int groupDepth;
 struct GroupGuard {
   GroupGuard() { ++groupDepth; }
   ~GroupGuard() { --groupDepth; }
@@ -83,12 +58,6 @@ struct GroupLevel {
   GroupLevel() { groupDepth = 0; }
   ~GroupLevel() { groupDepth = saved; }
 };
-extern bool alternateEnvironment;
-extern bool parseArgFlag;
-extern bool interpretFlag;
-// While an INTERPRET string runs, the program's own tokens (where labels point) are kept
-// here; null while the program's tokens are the current ones.
-extern TokenProgram* labelProgram;
 
 void execute();
 void pushjmp(JmpRecord& record, std::string name, std::string byValue, std::string toValue);

@@ -21,8 +21,6 @@
 #include "older/driver.h"
 #include "older/message.h"
 
-std::vector<FileEntry> fileTable;
-TextScreen textScreen;
 
 namespace {
 

@@ -2,6 +2,7 @@
 // character position on an 80 by 25 text screen, the "keyboard" pseudo-stream of single keys,
 // and the READ, WRITE, SEEK and FINISH operations behind the built-ins of the same names.
 #pragma once
+#include "older/state.h"
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,17 +14,6 @@ enum : uint16_t {
   FILE_WRITING = 0x4000,  // the handle is open for writing
 };
 
-struct FileEntry {
-  std::optional<std::string> name;  // the stream name as first used; empty marks a free slot
-  int handle = -1;  // the open descriptor, -1 when not open
-  uint16_t mode = 0;  // FILE_READING or FILE_WRITING while open, else 0
-  int64_t position = 0;  // byte (for "screen": character) position of the next use
-  int64_t size = 0;  // the file's size when it was opened for reading
-  bool positioned = false;  // set by SEEK or a READ: a WRITE then keeps the position
-};
-
-// The file table, sized by the f option.
-extern std::vector<FileEntry> fileTable;
 
 // Allocates the table of f free slots (settings.fileTableSize); closes what the old one held.
 void initFiles();
@@ -51,17 +41,4 @@ int setRawMode(int handle);
 // to case in its directory.
 std::string hostPath(std::string_view name);
 
-// The text screen behind the "screen" stream: 80 by 25 cells of character and attribute, and the
-// cursor. Writes also reach a terminal on standard output through escape sequences.
-constexpr int SCREEN_COLUMNS = 80;
-constexpr int SCREEN_ROWS = 25;
-struct ScreenCell {
-  char ch = ' ';
-  uint8_t attr = 7;
-};
-struct TextScreen {
-  ScreenCell cell[SCREEN_ROWS * SCREEN_COLUMNS];
-  int row = 0, column = 0;
-};
-extern TextScreen textScreen;
 void clearTextScreen();

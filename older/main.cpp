@@ -1,6 +1,5 @@
 // galliard: runs the REXX program named by its command line.
 #include <cstdio>
-#include <cstdlib>
 #include <new>
 #include <string>
 
@@ -9,17 +8,37 @@
 #include "older/evaluator.h"
 #include "older/image.h"
 #include "older/messages.h"
+#include "older/state.h"
 #include "older/tokenizer.h"
 
 namespace {
 
 // Output that did not reach standard output (a full disk, a closed handle) makes the run a
 // failure, not a success; the message goes to standard error, which may still be read.
-void finishOutput() {
-  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return;
+int finishOutput(int rc) {
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return rc;
   std::string text = plainReport(JevRaise{830, "standard output"});
   std::fwrite(text.data(), 1, text.size(), stderr);
-  std::exit(1);
+  return 1;
+}
+
+int run(const std::string& commandLine0) {
+  std::string commandLine = commandLine0;
+  parseOptions('(', commandLine);
+  std::string word = commandLine.substr(0, commandLine.find(' '));
+  if (settings.tokenizeOnly) {
+    std::string name;
+    if (!findRexxProgram(word, name)) raiseMessage(826, word);
+    bool needCtrlZ = false;
+    metaIn(name, needCtrlZ, false);
+    tokenize(name, false);
+    metaOut(name, true, needCtrlZ);
+    freeTokens();
+    return 0;
+  }
+  int rc = runMain(commandLine);
+  if (rc == -2 && !programRan) raiseMessage(826, word);
+  return finishOutput(rc & 255);
 }
 
 }  // namespace
@@ -30,24 +49,17 @@ int main(int argc, char** argv) {
     if (i > 1) commandLine += ' ';
     commandLine += argv[i];
   }
+  // Every way the run ends comes back here as RunEnd, after its report.
+  RunEndCatch catching;
+  resetRunState();
   try {
-    parseOptions('(', commandLine);
-    std::string word = commandLine.substr(0, commandLine.find(' '));
-    if (settings.tokenizeOnly) {
-      std::string name;
-      if (!findRexxProgram(word, name)) raiseMessage(826, word);
-      bool needCtrlZ = false;
-      metaIn(name, needCtrlZ, false);
-      tokenize(name, false);
-      metaOut(name, true, needCtrlZ);
-      freeTokens();
-      std::exit(0);
+    try {
+      return run(commandLine);
+    } catch (const JevRaise& raised) { reportFatal(raised); } catch (const std::bad_alloc&) {
+      reportFatal(JevRaise{825, " "});  // storage ran out where no routine names itself
     }
-    int rc = runMain(commandLine);
-    if (rc == -2 && !programRan) raiseMessage(826, word);
-    finishOutput();
-    std::exit(rc & 255);
-  } catch (const JevRaise& raised) { reportFatal(raised); } catch (const std::bad_alloc&) {
-    reportFatal(JevRaise{825, " "});  // storage ran out where no routine names itself
+  } catch (const RunEnd& end) {
+    std::fflush(stdout);
+    return end.code;
   }
 }

@@ -15,6 +15,12 @@ struct JevRaise {
   std::string file = {};
 };
 
+// The end of a run: the report has been written (or the program ended early) and whoever
+// runs the program (galliard's main, the resident layer, a test harness) ends it with code.
+struct RunEnd {
+  int code;
+};
+
 [[noreturn]] inline void raiseMessage(int number, std::string detail = {}) {
   throw JevRaise{number, std::move(detail)};
 }

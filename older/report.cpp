@@ -209,5 +209,5 @@ void reportError(const JevRaise& raised) {
   std::fflush(stdout);
   closeAllFiles();
   resetBreakVectors();
-  std::exit(1);
+  endRun(1);
 }

@@ -69,11 +69,6 @@ const KeywordRow keywordTable[KEYWORD_ROWS] = {
 };
 #undef R
 
-TokenProgram curProgram;
-long curPos = -1;
-uint16_t curFlags = 0;
-uint32_t curValue = 0;
-int sourceLine = -1;
 
 namespace {
 
@@ -82,33 +77,17 @@ constexpr size_t CLAUSE_SLOTS = 200;
 // Lines of a program file hold at most 131 characters.
 constexpr size_t LINE_LIMIT = 132;
 
-// Keyword context of the clause being scanned: kind of its first word (1 keyword, 2 any
-// other word, 4 string), the clause keyword, and the PARSE sub-keyword.
-struct Context {
-  bool active = false;
-  int kind = 0;
-  int clauseKeyword = 0;
-  int subKeyword = 0;
-} context;
-
-// Source of the text being tokenized.
-struct Source {
-  std::string data;  // the whole file, or the INTERPRET string
-  size_t next = 0;  // start of the next line in data
-  bool fromString = false;
-  bool ended = false;  // no next line
-  std::string line;  // the line being scanned
-  size_t pos = 0;  // scan position in line
-} src;
-
-std::unordered_map<std::string, uint32_t> literalIndex;
-size_t clauseStart = 0;
+// The scan of the text being tokenized, kept in the run state.
+ScanContext& context = runState.scan.context;
+ScanSource& src = runState.scan.src;
+std::unordered_map<std::string, uint32_t>& literalIndex = runState.scan.literalIndex;
+size_t& clauseFirst = runState.scan.clauseFirst;
 
 void resetContext(bool forced) {
   if (!forced && context.active && context.kind == 1 &&
       (context.clauseKeyword == KW_IF || context.clauseKeyword == KW_WHEN))
     return;  // THEN on a following line is still a keyword
-  context = Context{};
+  context = ScanContext{};
 }
 
 void setContext(int kind, int row) {
@@ -144,10 +123,10 @@ void noteToken(int kind, int row) {
     case KW_THEN:
       if (context.active && context.kind == 1 &&
           (context.clauseKeyword == KW_IF || context.clauseKeyword == KW_WHEN))
-        context = Context{};  // the instruction after THEN is a new clause
+        context = ScanContext{};  // the instruction after THEN is a new clause
       break;
     case KW_ELSE:
-    case KW_OTHERWISE: context = Context{}; break;
+    case KW_OTHERWISE: context = ScanContext{}; break;
     case KW_ARG:
       if (!context.active) {
         activate(1, KW_ARG);
@@ -177,7 +156,7 @@ void noteToken(int kind, int row) {
 void writeToken(uint16_t flags, uint32_t value) {
   std::vector<Token>& tokens = curProgram.tokens;
   // Checked on every write, so that a clause continued over many lines cannot run past it.
-  if (tokens.size() - clauseStart >= CLAUSE_SLOTS) raiseMessage(807);
+  if (tokens.size() - clauseFirst >= CLAUSE_SLOTS) raiseMessage(807);
   try {
     tokens.push_back(Token{flags, value});
   } catch (const std::bad_alloc&) { raiseMessage(825, "adjustTokens"); }
@@ -271,7 +250,7 @@ bool isWordChar(char ch) {
 // The nearest token of the clause before the write position that is not a blank.
 Token* previousNonBlank() {
   std::vector<Token>& tokens = curProgram.tokens;
-  for (size_t i = tokens.size(); i > clauseStart; --i)
+  for (size_t i = tokens.size(); i > clauseFirst; --i)
     if (tokens[i - 1].flags != TOK_BLANK_OP) return &tokens[i - 1];
   return nullptr;
 }
@@ -423,7 +402,7 @@ void scanClause() {
       }
       if (code == SP_LPAREN) {
         std::vector<Token>& tokens = curProgram.tokens;
-        if (tokens.size() > clauseStart && tokens.back().flags == TK_STRING &&
+        if (tokens.size() > clauseFirst && tokens.back().flags == TK_STRING &&
             curProgram.literals[tokens.back().value].find(' ') == std::string::npos)
           tokens.back().flags = TOK_FUNCNAME;
       }
@@ -469,9 +448,9 @@ void compactTokens(size_t from) {
 // One clause into the token array; false after the end-of-program token.
 bool nextClause() {
   std::vector<Token>& tokens = curProgram.tokens;
-  clauseStart = tokens.size();
+  clauseFirst = tokens.size();
   scanClause();
-  while (tokens.size() > clauseStart && isSpecial(tokens.back(), SP_COMMA)) {
+  while (tokens.size() > clauseFirst && isSpecial(tokens.back(), SP_COMMA)) {
     tokens.back() = Token{TOK_BLANK_OP, OP_BLANK};  // continuation: the next line joins
     scanClause();
   }
@@ -479,13 +458,13 @@ bool nextClause() {
   if (last != TOK_CLAUSE_END && last != TOK_EOF) {
     writeToken(TOK_CLAUSE_END, SP_SEMICOLON);
     resetContext(false);
-  } else if (last == TOK_EOF && tokens.size() - clauseStart > 1 &&
+  } else if (last == TOK_EOF && tokens.size() - clauseFirst > 1 &&
              tokens[tokens.size() - 2].flags != TOK_CLAUSE_END) {
     // A continuation on the last line: the clause still ends before the end of the program.
     tokens.back() = Token{TOK_CLAUSE_END, SP_SEMICOLON};
     writeToken(TOK_EOF, SP_EOF);
   }
-  compactTokens(clauseStart + 1);
+  compactTokens(clauseFirst + 1);
   return tokens.back().flags != TOK_EOF;
 }
 
@@ -514,7 +493,7 @@ void tokenize(std::string_view source, bool fromString) {
   curProgram = TokenProgram{};
   curProgram.fileName = fileName;
   literalIndex.clear();
-  src = Source{};
+  src = ScanSource{};
   src.fromString = fromString;
   try {
     if (fromString) {
@@ -522,7 +501,7 @@ void tokenize(std::string_view source, bool fromString) {
     } else if (!readWholeFile(fileName, src.data)) {
       raiseMessage(800, fileName);
     }
-    context = Context{};
+    context = ScanContext{};
     while (nextClause()) {}
   } catch (JevRaise& raised) {
     // An INTERPRET string's lines are not lines of the file: its errors are reported like those
@@ -532,14 +511,14 @@ void tokenize(std::string_view source, bool fromString) {
       raised.file = fileName;
     }
     sourceLine = -1;
-    src = Source{};
+    src = ScanSource{};
     literalIndex.clear();
     throw;
   }
   curProgram.tokens.shrink_to_fit();
   curProgram.literals.shrink_to_fit();
   literalIndex.clear();
-  src = Source{};
+  src = ScanSource{};
   sourceLine = -1;
   curPos = -1;
   curFlags = 0;

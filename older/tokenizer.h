@@ -3,6 +3,7 @@
 // It decides which words are keywords in which clause, where clauses end, which blanks
 // concatenate, and the codes of all operators.
 #pragma once
+#include "older/state.h"
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -131,14 +132,6 @@ enum : uint8_t {
   KW_OPTIONS,
 };
 
-// One token: flags and value. The value of a keyword is its row, of an operator or special
-// character its code, of a symbol, string or number the index of its text in the program's
-// literal table (the executor later stores positions there as cache marks).
-struct Token {
-  uint16_t flags;
-  uint32_t value;
-};
-
 // One row of the keyword table: the name in lower case, whether it may begin a clause, and
 // the clause keywords after which it is a keyword (zero-ended).
 struct KeywordRow {
@@ -149,20 +142,6 @@ struct KeywordRow {
 constexpr int KEYWORD_ROWS = 55;
 extern const KeywordRow keywordTable[KEYWORD_ROWS];
 
-// The tokens and literal texts of the program (or INTERPRET string) that runs.
-struct TokenProgram {
-  std::vector<Token> tokens;  // ends with the end-of-program token
-  std::vector<std::string> literals;  // texts of symbols, strings and numbers, each once
-  std::string fileName;  // the program file (kept for an INTERPRET string)
-};
-
-extern TokenProgram curProgram;
-// The current token: its position (-1 in front of the first token), flags and value.
-extern long curPos;
-extern uint16_t curFlags;
-extern uint32_t curValue;
-// The source line being tokenized, -1 when no tokenizing is under way.
-extern int sourceLine;
 
 // Tokenizes a program file (fromString false: source is its name) or the text of one line
 // (an INTERPRET string, which keeps curProgram.fileName) into curProgram and places the

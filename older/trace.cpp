@@ -19,9 +19,9 @@ constexpr size_t WORK_AREA = 133;
 // Set while a line typed at the pause runs: -1 until a TRACE instruction chooses a setting,
 // then that setting; NOT_PAUSED otherwise.
 constexpr long NOT_PAUSED = -2;
-long chosenSetting = NOT_PAUSED;
-uint16_t pauseSaved = 0;  // the setting in force when the typed line started
-long pausedClause = -1;  // a token of the clause whose trace line the pause follows
+long& chosenSetting = runState.chosenSetting;
+uint16_t& pauseSaved = runState.pauseSaved;
+long& pausedClause = runState.pausedClause;
 
 std::string leading(std::string_view prefix, size_t blanks, std::string_view tail = {}) {
   std::string out(prefix);

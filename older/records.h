@@ -1,0 +1,138 @@
+// The plain records that galliard's run state is made of, shared by the modules that keep
+// them (tokens, queues, the file table, the clock, loops, the dictionary's nodes).
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+// One token: flags and value. The value of a keyword is its row, of an operator or special
+// character its code, of a symbol, string or number the index of its text in the program's
+// literal table (the executor later stores positions there as cache marks).
+struct Token {
+  uint16_t flags;
+  uint32_t value;
+};
+
+// The tokens and literal texts of the program (or INTERPRET string) that runs.
+struct TokenProgram {
+  std::vector<Token> tokens;  // ends with the end-of-program token
+  std::vector<std::string> literals;  // texts of symbols, strings and numbers, each once
+  std::string fileName;  // the program file (kept for an INTERPRET string)
+};
+
+// One queued line.
+struct QueNode {
+  QueNode* next;
+  std::string* line;  // owned by the node until it is pulled
+};
+
+struct QueueHead {
+  QueNode* head = nullptr;
+  QueNode* tail = nullptr;
+  uint16_t count = 0;
+};
+
+constexpr int QUEUE_SLOTS = 5;  // 0 the data queue, 1 the "exque" queue
+
+struct FileEntry {
+  std::optional<std::string> name;  // the stream name as first used; empty marks a free slot
+  int handle = -1;  // the open descriptor, -1 when not open
+  uint16_t mode = 0;  // FILE_READING or FILE_WRITING while open, else 0
+  int64_t position = 0;  // byte (for "screen": character) position of the next use
+  int64_t size = 0;  // the file's size when it was opened for reading
+  bool positioned = false;  // set by SEEK or a READ: a WRITE then keeps the position
+};
+
+// The text screen behind the "screen" stream: 80 by 25 cells of character and attribute, and the
+// cursor. Writes also reach a terminal on standard output through escape sequences.
+constexpr int SCREEN_COLUMNS = 80;
+constexpr int SCREEN_ROWS = 25;
+struct ScreenCell {
+  char ch = ' ';
+  uint8_t attr = 7;
+};
+struct TextScreen {
+  ScreenCell cell[SCREEN_ROWS * SCREEN_COLUMNS];
+  int row = 0, column = 0;
+};
+
+// One reading of the date and time.
+struct ClockReading {
+  int year = 1980;  // full year
+  int month = 1;  // 1-12
+  int day = 1;  // 1-31
+  int weekday = 0;  // 0 Sunday - 6 Saturday
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+  int hundredths = 0;
+};
+
+// The elapsed-time clock of TIME('E') and TIME('R'). It belongs to a routine activation:
+// callInternal saves it, the called routine starts with a copy, and the saved one is put back
+// on return, so a restart inside a routine leaves the caller's clock alone.
+struct ElapsedClock {
+  bool started = false;
+  int64_t start = 0;  // hundredths of a second on the clock's own scale
+};
+
+// RANDOM's generator: seeded on the first call (and whenever a seed is passed).
+struct RandomState {
+  bool seeded = false;
+  uint32_t state = 0;
+};
+
+struct DictNode {
+  DictNode* parent = nullptr;  // null only in a tree header
+  DictNode* left = nullptr;  // in a header: the root of its tree
+  DictNode* right = nullptr;  // always null in a header
+  std::string name;  // the stored name
+  int leftHeight = 0;
+  int rightHeight = 0;
+  uint8_t flags = 0;
+  std::string value;  // with DICT_VALUE
+  DictNode* ref = nullptr;  // with DICT_LINK the node linked to, with DICT_STEM the header
+  int32_t position = 0;  // with DICT_LABEL
+};
+
+// A running loop; records live on the loop's own frame and form a stack, top first.
+struct JmpRecord {
+  JmpRecord* next = nullptr;
+  int level = 0;  // call level at which it was pushed
+  std::string name;  // control variable (empty for loops without one)
+  std::string byValue, toValue;
+};
+
+// The label of a pending SIGNAL or condition when there is none.
+constexpr long NO_TARGET = -2;
+
+constexpr int DICT_LEVELS = 70;
+
+using ArgList = std::vector<std::string>;
+
+// The tokenizer's scan of one text: the keyword context of the clause being scanned (kind
+// of its first word: 1 keyword, 2 any other word, 4 string; the clause keyword and the PARSE
+// sub-keyword), the source and the line being scanned, the index of literal texts and the
+// first token of the clause being scanned.
+struct ScanContext {
+  bool active = false;
+  int kind = 0;
+  int clauseKeyword = 0;
+  int subKeyword = 0;
+};
+struct ScanSource {
+  std::string data;  // the whole file, or the INTERPRET string
+  size_t next = 0;  // start of the next line in data
+  bool fromString = false;
+  bool ended = false;  // no next line
+  std::string line;  // the line being scanned
+  size_t pos = 0;  // scan position in line
+};
+struct TokenizerScan {
+  ScanContext context;
+  ScanSource src;
+  std::unordered_map<std::string, uint32_t> literalIndex;
+  size_t clauseFirst = 0;
+};
