@@ -137,8 +137,9 @@ int dos_free(Machine& m, uint16_t seg) {
   const McbInfo* b = find_block(chain, seg);
   if (!b || b->owner == 0) return 9;
   write_mcb(m, b->seg, b->sig, 0, b->size);
-  // Code that lived in the block is gone with it.
-  unregister_range(m, uint32_t(seg) * 16, uint32_t(seg + b->size) * 16);
+  // Code and program state that lived in the block are gone with it; the objects go last, when
+  // the chain is whole again, since their clean-up may call DOS.
+  auto dropped = release_range(m, uint32_t(seg) * 16, uint32_t(seg + b->size) * 16);
   coalesce(m);
   return 0;
 }
@@ -165,8 +166,9 @@ int dos_resize(Machine& m, uint16_t seg, uint16_t paragraphs, uint16_t& largest)
     cur.sig = sig;
     write_mcb(m, cur.seg, sig, cur.owner, cur.size);
   }
+  std::vector<std::shared_ptr<void>> dropped;
   if (paragraphs < cur.size) {
-    unregister_range(m, uint32_t(seg + paragraphs) * 16, uint32_t(seg + cur.size) * 16);
+    dropped = release_range(m, uint32_t(seg + paragraphs) * 16, uint32_t(seg + cur.size) * 16);
     split(m, cur, paragraphs);
   }
   coalesce(m);

@@ -19,7 +19,24 @@ Machine::Machine() {
     if (handle == 2) fflush(stderr);
   };
 }
-Machine::~Machine() = default;
+Machine::~Machine() {
+  // Newest first; an entry may add or drop others while it runs.
+  while (!shutdown.empty()) {
+    auto it = std::prev(shutdown.end());
+    auto fn = std::move(it->second);
+    shutdown.erase(it);
+    fn();
+  }
+  // Programs' objects go while the rest of the machine is still there, newest address first.
+  while (!states.empty()) {
+    auto it = std::prev(states.end());
+    auto obj = std::move(it->second.obj);
+    states.erase(it);
+    obj.reset();
+  }
+  routines.clear();
+  hooks.clear();
+}
 
 std::unique_ptr<Machine> boot() {
   auto m = std::make_unique<Machine>();
@@ -27,6 +44,55 @@ std::unique_ptr<Machine> boot() {
   bios_init(*m);
   dos_init(*m);
   return m;
+}
+
+std::unique_ptr<Machine> boot_configured() {
+  auto m = boot();
+  m->ems->config = EmsConfig{};
+  ems_install(*m);
+  return m;
+}
+
+// ---- lifetime -------------------------------------------------------------------------------
+
+uint64_t on_shutdown(Machine& m, std::function<void()> fn) {
+  uint64_t id = m.next_shutdown++;
+  m.shutdown[id] = std::move(fn);
+  return id;
+}
+
+void drop_shutdown(Machine& m, uint64_t id) { m.shutdown.erase(id); }
+
+void attach_state(Machine& m, FarPtr at, const std::string& key, std::shared_ptr<void> obj) {
+  auto [from, to] = m.states.equal_range(at.linear());
+  for (auto it = from; it != to; ++it)
+    if (it->second.key == key) {
+      std::swap(it->second.obj, obj);
+      return;  // the previous object goes as obj leaves scope
+    }
+  m.states.insert({at.linear(), {key, std::move(obj)}});
+}
+
+std::shared_ptr<void> find_state(Machine& m, FarPtr at, const std::string& key) {
+  auto [from, to] = m.states.equal_range(at.linear());
+  for (auto it = from; it != to; ++it)
+    if (it->second.key == key) return it->second.obj;
+  return nullptr;
+}
+
+std::shared_ptr<void> find_state(Machine& m, const std::string& key) {
+  for (auto& [lin, a] : m.states)
+    if (a.key == key) return a.obj;
+  return nullptr;
+}
+
+std::vector<std::shared_ptr<void>> release_range(Machine& m, uint32_t from, uint32_t to) {
+  m.routines.erase(m.routines.lower_bound(from), m.routines.lower_bound(to));
+  std::vector<std::shared_ptr<void>> out;
+  auto a = m.states.lower_bound(from), b = m.states.lower_bound(to);
+  for (auto it = a; it != b; ++it) out.push_back(std::move(it->second.obj));
+  m.states.erase(a, b);
+  return out;
 }
 
 // ---- memory ----------------------------------------------------------------------------
@@ -132,7 +198,7 @@ void register_routine(Machine& m, FarPtr at, HostRoutine fn) {
 }
 
 void unregister_range(Machine& m, uint32_t from, uint32_t to) {
-  m.routines.erase(m.routines.lower_bound(from), m.routines.lower_bound(to));
+  auto dropped = release_range(m, from, to);
 }
 
 bool has_routine(Machine& m, FarPtr at) { return m.routines.count(at.linear()) != 0; }

@@ -129,6 +129,16 @@ struct Machine {
   bool interrupts = true;  // the processor's interrupt flag (CLI clears it, STI sets it)
   // Stack used when a caller's registers name none (SS:SP = 0:0).
   FarPtr sys_stack{0x0080, 0x0800};
+  // Run first when the machine is destroyed, newest first: coroutines end here, while DOS,
+  // the BIOS and EMS still work for the code that unwinds.
+  std::map<uint64_t, std::function<void()>> shutdown;
+  uint64_t next_shutdown = 1;
+  // Objects of programs attached to memory (see attach_state), by linear address.
+  struct Attached {
+    std::string key;
+    std::shared_ptr<void> obj;
+  };
+  std::multimap<uint32_t, Attached> states;
 
   Machine();
   ~Machine();
@@ -136,8 +146,37 @@ struct Machine {
   Machine& operator=(const Machine&) = delete;
 };
 
-// Fresh machine with the vector table, the BIOS, DOS and its root process set up.
+// Fresh machine with the vector table, the BIOS, DOS and its root process set up: the bare PC
+// that pcsim scripts start from.
 std::unique_ptr<Machine> boot();
+// The PC that the machine programs find when run alone: a healthy LIM 4.0 expanded-memory
+// manager installed, and no resident REXX.
+std::unique_ptr<Machine> boot_configured();
+
+// ---- lifetime -------------------------------------------------------------------------------
+// A function run when the machine is destroyed, before anything else goes; the id drops it.
+uint64_t on_shutdown(Machine& m, std::function<void()> fn);
+void drop_shutdown(Machine& m, uint64_t id);
+
+// State of a program hangs off the memory it owns, never in statics, so that two copies of a
+// program and two machines never share it.  An object attached at an address (a resident
+// program's PSP, a block of its own) is released when DOS frees that memory or cuts it off in
+// a resize, and when the machine shuts down.
+void attach_state(Machine& m, FarPtr at, const std::string& key, std::shared_ptr<void> obj);
+std::shared_ptr<void> find_state(Machine& m, FarPtr at, const std::string& key);
+// The first object attached anywhere under the key (a stand-in that exists once per machine).
+std::shared_ptr<void> find_state(Machine& m, const std::string& key);
+template <class T>
+std::shared_ptr<T> state_at(Machine& m, FarPtr at, const std::string& key) {
+  return std::static_pointer_cast<T>(find_state(m, at, key));
+}
+template <class T>
+std::shared_ptr<T> state_named(Machine& m, const std::string& key) {
+  return std::static_pointer_cast<T>(find_state(m, key));
+}
+// Drops the routines and takes the objects attached in [from, to); the caller lets the
+// objects go once its own bookkeeping is consistent again (their destructors may call DOS).
+std::vector<std::shared_ptr<void>> release_range(Machine& m, uint32_t lin_from, uint32_t lin_to);
 
 // ---- memory ----------------------------------------------------------------------------
 uint8_t rd8(Machine& m, uint32_t lin);
@@ -172,6 +211,7 @@ void push_far(Machine& m, Regs& r, FarPtr p);  // segment first, so the offset i
 // Puts a host routine at an address in the image.  The bytes there stay what they are: a
 // caller writes any header, jump or signature there itself, for other programs to read.
 void register_routine(Machine& m, FarPtr at, HostRoutine fn);
+// Drops the routines and the attached objects in [from, to).
 void unregister_range(Machine& m, uint32_t lin_from, uint32_t lin_to);
 bool has_routine(Machine& m, FarPtr at);
 

@@ -13,12 +13,13 @@
 #include "platform/ems.h"
 #include "platform/rexxcaller.h"
 #include "platform/session.h"
+#include "platform/standins.h"
 
 namespace pc {
 
-RexxCaller& Session::caller() {
-  if (!rexx) rexx = install_rexx_caller(*m);
-  return *rexx;
+std::shared_ptr<RexxCaller> Session::caller_ptr() {
+  auto rx = state_named<RexxCaller>(*m, rexx_caller_key);
+  return rx ? rx : install_rexx_caller(*m);
 }
 
 std::vector<CommandRow>& command_table() {
@@ -217,7 +218,8 @@ static void cmd_call(Session& s, const std::string& rest) {
   std::string prog = r.substr(0, sp);
   if (prog.empty()) throw CommandError("call: which program?");
   auto args = parse_args(sp == std::string::npos ? "" : r.substr(sp));
-  CallResult res = rexx_call(*s.m, s.caller(), prog, args);
+  auto rx = s.caller_ptr();  // held: the program may free the stand-in's block
+  CallResult res = rexx_call(*s.m, *rx, prog, args);
   note_end(s, res.dos_error, prog);
   std::string line = "rc " + std::to_string(res.exit_code);
   if (res.has_result) line += " result \"" + res.result + "\"";
@@ -225,13 +227,18 @@ static void cmd_call(Session& s, const std::string& rest) {
 }
 
 static void cmd_install(Session& s, const std::string& rest) {
-  std::string what = trim(rest);
-  if (what == "rexx")
-    s.caller();
-  else if (what == "ems")
-    ems_install(*s.m);
-  else
-    throw CommandError("install: no stand-in called " + what);
+  std::string r = trim(rest);
+  auto sp = r.find_first_of(" \t");
+  std::string what = r.substr(0, sp), args = sp == std::string::npos ? "" : trim(r.substr(sp));
+  if (what.empty()) throw CommandError("install: which stand-in?");
+  try {
+    if (!install_standin(*s.m, what, args))
+      throw CommandError("install: no stand-in called " + what + " (standins lists them)");
+  } catch (const StandinError& e) { throw CommandError("install " + what + ": " + e.what()); }
+}
+
+static void cmd_standins(Session&, const std::string&) {
+  for (auto& e : standin_table()) say(e.name + ": " + e.help + "\n");
 }
 
 static std::string upper(std::string v) {
@@ -590,7 +597,8 @@ static PcsimCommand builtin_commands[] = {
     {"run", cmd_run, "<program> [tail]: run a program with a command tail"},
     {"rc", cmd_rc, ": show the exit code of the last program"},
     {"call", cmd_call, "<program> [arg, ...]: call a PSP-block program as a REXX function"},
-    {"install", cmd_install, "rexx|ems: install a stand-in"},
+    {"install", cmd_install, "<name> [arguments]: install a stand-in (see standins)"},
+    {"standins", cmd_standins, ": list the stand-ins that install knows"},
     {"var", cmd_var, "NAME [= value]: set or show a variable of the REXX stand-in"},
     {"vars", cmd_vars, ": list the REXX stand-in's variables"},
     {"drop", cmd_drop, "NAME: drop a variable of the REXX stand-in"},

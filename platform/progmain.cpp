@@ -1,5 +1,6 @@
-// Start-up of a machine program as a Linux executable: boots a fresh machine and runs just
-// that program, its command tail made of the arguments, its console the real one.
+// Start-up of a machine program as a Linux executable: boots the configured PC (a healthy
+// expanded-memory manager, no resident REXX) and runs just that program, its command tail made
+// of the arguments, its console the real one.
 #include <unistd.h>
 
 #include <cstdio>
@@ -21,7 +22,7 @@ int main(int argc, char** argv) {
     return 255;
   }
   try {
-    auto m = boot();
+    auto m = boot_configured();
     m->dos->host_stdin = true;
     m->bios->live = isatty(0);
     if (int err = exec_program(*m, MACHINE_PROGRAM, tail)) {

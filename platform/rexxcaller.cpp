@@ -95,6 +95,7 @@ std::shared_ptr<RexxCaller> install_rexx_caller(Machine& m) {
   wr8(m, entry, 0xCB);
   register_routine(m, entry, [rx](Machine& mm, Regs& r) { serve(mm, *rx, r); });
   rx->entry_seg = seg;
+  attach_state(m, FarPtr(seg, 0), rexx_caller_key, rx);
   return rx;
 }
 

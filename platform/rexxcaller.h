@@ -48,7 +48,9 @@ struct CallResult {
   std::string result;
 };
 
-// Installs the service entry in the machine; the caller object stays alive with it.
+// Installs the service entry in a DOS block of its own; the caller object is attached to that
+// block under rexx_caller_key and lives as long as it.
+constexpr const char* rexx_caller_key = "rexx caller";
 std::shared_ptr<RexxCaller> install_rexx_caller(Machine& m);
 // Calls a program as an external function: nullopt marks an omitted argument.
 CallResult rexx_call(Machine& m, RexxCaller& rx, const std::string& program,

@@ -14,13 +14,15 @@ namespace pc {
 
 struct RexxCaller;
 
+// The session keeps no state of stand-ins or programs: that hangs off the machine's memory
+// (attach_state), so a command finds it with state_named or state_at.
 struct Session {
   std::unique_ptr<Machine> m;
-  std::shared_ptr<RexxCaller> rexx;  // the PSP-block caller, once installed
-  std::map<std::string, std::shared_ptr<void>> standins;  // others, by name
   int last_rc = 0, last_type = 0;
   bool interactive = false;
-  RexxCaller& caller();  // installs it on first use
+  // The PSP-block caller stand-in, installed on first use.
+  std::shared_ptr<RexxCaller> caller_ptr();
+  RexxCaller& caller() { return *caller_ptr(); }
 };
 
 // A command failed: pcsim prints the message with the line number and goes on.

@@ -102,3 +102,18 @@ AX=0005 BX=0000 CX=0000 DX=0000 SI=0000 DI=0000 DS=3000 ES=0000 CF=0 ZF=0
 AX=4600 BX=0005 CX=0005 DX=0000 SI=0000 DI=0000 DS=0000 ES=0000 CF=0 ZF=0
 AX=0005 BX=0005 CX=0005 DX=0000 SI=0000 DI=0000 DS=5000 ES=0000 CF=0 ZF=0
 68 65 6C 6C 6F
+
+=== install finds stand-ins by name and refuses what it does not know
+install
+install nosuch
+install rexx extra
+install rexx
+install ems
+int 67 ax=4600
+--- rc 1
+--- stdout
+AX=0040 BX=0000 CX=0000 DX=0000 SI=0000 DI=0000 DS=0000 ES=0000 CF=0 ZF=0
+--- stderr
+pcsim: line 1: install: which stand-in?
+pcsim: line 2: install: no stand-in called nosuch (standins lists them)
+pcsim: line 3: install rexx: rexx takes no arguments
