@@ -10,6 +10,7 @@
 #include "interp/calls.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "interp/bintree.h"
@@ -154,6 +155,23 @@ Target &TargetOf(int32_t level) {
 
 bool IsTemporary(const Lstr *p) { return p >= &_tmpstr[0] && p < &_tmpstr[RX_STACK - 1]; }
 
+// A value this long crossing a call (an argument, a returned value) is worth the scan below.
+constexpr uint32_t kLargeValue = 64 * 1024;
+
+// The temporaries above the stack top hold nothing live, and an empty string needs no room:
+// those grown large give their buffers back, so that a chain of calls building long strings
+// does not keep the dead temporaries and waiting result slots of every level (each level's
+// stack lies above its caller's).
+void ReleaseDeadTemporaries() {
+  for (int32_t i = 0; i < RX_STACK - 1; i++) {
+    const Lstr &t = _tmpstr[i];
+    if (t.maxlen > kLargeValue && (i > RxStckTop || (t.len == 0 && t.type == LSTRING))) {
+      Lfreebuf(&_tmpstr[i]);
+      Lfx(&_tmpstr[i], 0);
+    }
+  }
+}
+
 bool IsLiteral(Lstr *p) {
   BinLeaf *leaf = BinFind(&Litterals, p);
   return leaf && &leaf->key == p;
@@ -270,15 +288,18 @@ void I_MakeArgs(int calltype, int n, int mask) {
   f.args.n = n;
   for (auto &a : f.args.a) a = nullptr;
   int32_t e = RxStckTop;
+  bool large = false;
   for (int pos = n; pos >= 1; pos--) {
     if (mask & (1 << (pos - 1))) {
       RxMakePrivate(e);
+      large |= RxStck[e]->len > kLargeValue;
       f.args.a[pos - 1] = RxStck[e--];
     }
   }
   f.args.r = RxStck[e];
   f.rettop = calltype == CALL_FUNCTION ? e : e - 1;
   TargetOf(_rx_proc).active = false;
+  if (large) ReleaseDeadTemporaries();
 }
 
 int I_CallFunction() {
@@ -415,6 +436,7 @@ void RxReturnFrame(Lstr *value) {
   const int calltype = f.calltype;
   const int32_t slot = f.rettop;
   Lstr *result = value;
+  const bool large = value && value->len > kLargeValue;
   if (value) {
     if (calltype == CALL_ROUTINE) {
       // The value must outlive the routine's own variables.
@@ -423,7 +445,11 @@ void RxReturnFrame(Lstr *value) {
         result = RxStck[RxStckTop];
       }
     } else if (f.args.r != value) {
-      Lstrcpy(f.args.r, value);
+      if (f.args.r == &_tmpstr[slot] && value > f.args.r && value < &_tmpstr[RX_STACK - 1]) {
+        std::swap(*f.args.r, *value);  // a temporary above the slot is dead: its buffer moves
+      } else {
+        Lstrcpy(f.args.r, value);
+      }
     }
   }
   Rxcip = reinterpret_cast<RxWord *>(Rxcodestart + f.retpos);
@@ -454,4 +480,5 @@ void RxReturnFrame(Lstr *value) {
     }
   }
   if (value && calltype == CALL_ROUTINE) RxVarSet(VarScope, ResultStr, result);
+  if (large) ReleaseDeadTemporaries();
 }

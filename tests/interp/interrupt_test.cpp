@@ -2,73 +2,24 @@
 // the run ends with error 4, whatever other traps are set (a SYNTAX handler that loops back
 // must not keep the program from stopping).
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <string>
 
-#include "interp/driver.h"
-#include "values/lstr.h"
+#include "childrun.h"
 
 namespace {
 
-struct Outcome {
-  int rc = -1;
-  std::string out, err;
-};
-
-std::string ReadAll(int fd) {
-  std::string text;
-  char buf[512];
-  ssize_t n;
-  while ((n = read(fd, buf, sizeof buf)) > 0) text.append(buf, static_cast<size_t>(n));
-  return text;
-}
-
 // Runs the program in a child process, which gets SIGINT each time it writes "ready", the
 // given number of times.
-Outcome Interrupt(const std::string &source, int interrupts) {
-  int out[2], err[2];
-  EXPECT_EQ(pipe(out), 0);
-  EXPECT_EQ(pipe(err), 0);
-  std::fflush(stdout);
-  std::fflush(stderr);
-  pid_t pid = fork();
-  if (pid == 0) {
-    dup2(out[1], 1);
-    dup2(err[1], 2);
-    close(out[0]);
-    close(err[0]);
-    std::setvbuf(stdout, nullptr, _IONBF, 0);  // "ready" must reach the parent at once
-    alarm(120);  // a program that does not stop ends by SIGALRM, which the test reports
-    RxInitialize("quill");
-    Ltemp program;
-    Lscpy(program, source.c_str());
-    int rc = RxRun(nullptr, program, nullptr, nullptr, nullptr);
-    std::fflush(stdout);
-    _exit(rc & 0xFF);
-  }
-  close(out[1]);
-  close(err[1]);
-  Outcome o;
-  char c;
-  for (int i = 0; i < interrupts; i++) {
-    size_t seen = o.out.size();
-    while (o.out.find("ready\n", seen) == std::string::npos && read(out[0], &c, 1) == 1) {
-      o.out += c;
+ChildOutcome Interrupt(const std::string &source, int interrupts) {
+  return RunInChild(source, nullptr, [interrupts](pid_t pid, int out, std::string &text) {
+    char c;
+    for (int i = 0; i < interrupts; i++) {
+      size_t seen = text.size();
+      while (text.find("ready\n", seen) == std::string::npos && read(out, &c, 1) == 1) text += c;
+      kill(pid, SIGINT);
     }
-    kill(pid, SIGINT);
-  }
-  o.out += ReadAll(out[0]);
-  o.err = ReadAll(err[0]);
-  close(out[0]);
-  close(err[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  o.rc = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  return o;
+  });
 }
 
 // The last line of the report: which error ended the run (its line varies with where the
@@ -109,7 +60,7 @@ TEST(Interrupt, EndsTheRunUnlessHaltIsTrapped) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
-    Outcome o = Interrupt(c.program, c.interrupts);
+    ChildOutcome o = Interrupt(c.program, c.interrupts);
     EXPECT_EQ(o.rc, c.rc) << o.err;
     if (c.out) {
       EXPECT_EQ(o.out, c.out) << o.err;
