@@ -30,9 +30,9 @@ void R_SoSoC(int32_t code) {
   const int padflag = RxArgOpt(3) ? 1 : 0;
   const unsigned char pad = ByteArg(3, 0);
   switch (code) {
-    case 4: Lbitand(Rxarg.r, a, b, padflag, pad); break;
-    case 5: Lbitor(Rxarg.r, a, b, padflag, pad); break;
-    case 6: Lbitxor(Rxarg.r, a, b, padflag, pad); break;
+    case F_BITAND: Lbitand(Rxarg.r, a, b, padflag, pad); break;
+    case F_BITOR: Lbitor(Rxarg.r, a, b, padflag, pad); break;
+    case F_BITXOR: Lbitxor(Rxarg.r, a, b, padflag, pad); break;
     default: RxBadCode();
   }
 }
@@ -42,8 +42,8 @@ void R_SoI(int32_t code) {
   const Lstr *s = RxArgNeed(1);
   const int32_t n = RxArgInt(2, 1, 0);
   switch (code) {
-    case 11: Lc2d(Rxarg.r, s, n); break;
-    case 69: Lx2d(Rxarg.r, s, n); break;
+    case F_C2D: Lc2d(Rxarg.r, s, n); break;
+    case F_X2D: Lx2d(Rxarg.r, s, n); break;
     default: RxBadCode();
   }
 }
@@ -53,8 +53,8 @@ void R_IoI(int32_t code) {
   const Lstr *v = RxArgNeed(1);
   const int32_t n = RxArgInt(2, 0, -1);
   switch (code) {
-    case 17: Ld2c(Rxarg.r, v, n); break;
-    case 18: Ld2x(Rxarg.r, v, n); break;
+    case F_D2C: Ld2c(Rxarg.r, v, n); break;
+    case F_D2X: Ld2x(Rxarg.r, v, n); break;
     default: RxBadCode();
   }
 }
@@ -106,7 +106,7 @@ Decimal DecimalOf(const Lstr *value) {
 }  // namespace
 
 void R_format(int32_t code) {
-  if (code != 26) RxBadCode();
+  if (code != F_FORMAT) RxBadCode();
   RxArgCount(1, 5);
   const Lstr *v = RxArgNeed(1);
   const int32_t expp = RxArgInt(4, 0, 0);
@@ -148,7 +148,7 @@ void R_format(int32_t code) {
 }
 
 void R_trunc(int32_t code) {
-  if (code != 51) RxBadCode();
+  if (code != F_TRUNC) RxBadCode();
   RxArgCount(1, 2);
   const Lstr *v = RxArgNeed(1);
   const int32_t n = RxArgInt(2, 0, 0);
@@ -182,7 +182,7 @@ void R_trunc(int32_t code) {
 }
 
 void R_xrange(int32_t code) {
-  if (code != 70) RxBadCode();
+  if (code != F_XRANGE) RxBadCode();
   RxArgCount(0, 2);
   const unsigned char start = ByteArg(1, 0), end = ByteArg(2, 255);
   Lxrange(Rxarg.r, start, end);
@@ -192,8 +192,8 @@ void R_abs_sign(int32_t code) {
   RxArgCount(1, 1);
   const Lstr *v = RxArgNeed(1);
   switch (code) {
-    case 88: Labs(Rxarg.r, v); break;
-    case 102: Licpy(Rxarg.r, Lsign(v)); break;
+    case F_ABS: Labs(Rxarg.r, v); break;
+    case F_SIGN: Licpy(Rxarg.r, Lsign(v)); break;
     default: RxBadCode();
   }
 }
@@ -203,20 +203,20 @@ void R_math(int32_t code) {
   const double x = Lrdreal(RxArgNeed(1));
   double y;
   switch (code) {
-    case 89: y = std::acos(x); break;
-    case 90: y = std::asin(x); break;
-    case 91: y = std::atan(x); break;
-    case 93: y = std::cos(x); break;
-    case 94: y = std::cosh(x); break;
-    case 95: y = std::exp(x); break;
-    case 96: y = std::log(x); break;
-    case 97: y = std::log10(x); break;
-    case 99: y = std::pow(10.0, x); break;
-    case 100: y = std::sin(x); break;
-    case 101: y = std::sinh(x); break;
-    case 103: y = std::sqrt(x); break;
-    case 104: y = std::tan(x); break;
-    case 105: y = std::tanh(x); break;
+    case F_ACOS: y = std::acos(x); break;
+    case F_ASIN: y = std::asin(x); break;
+    case F_ATAN: y = std::atan(x); break;
+    case F_COS: y = std::cos(x); break;
+    case F_COSH: y = std::cosh(x); break;
+    case F_EXP: y = std::exp(x); break;
+    case F_LOG: y = std::log(x); break;
+    case F_LOG10: y = std::log10(x); break;
+    case F_POW10: y = std::pow(10.0, x); break;
+    case F_SIN: y = std::sin(x); break;
+    case F_SINH: y = std::sinh(x); break;
+    case F_SQRT: y = std::sqrt(x); break;
+    case F_TAN: y = std::tan(x); break;
+    case F_TANH: y = std::tanh(x); break;
     default: RxBadCode();
   }
   Lrcpy(Rxarg.r, y);
@@ -227,8 +227,8 @@ void R_atanpow(int32_t code) {
   const double a = Lrdreal(RxArgNeed(1));
   const double b = Lrdreal(RxArgNeed(2));
   switch (code) {
-    case 92: Lrcpy(Rxarg.r, std::atan2(a, b)); break;
-    case 98: Lrcpy(Rxarg.r, std::pow(a, b)); break;
+    case F_ATAN2: Lrcpy(Rxarg.r, std::atan2(a, b)); break;
+    case F_POW: Lrcpy(Rxarg.r, std::pow(a, b)); break;
     default: RxBadCode();
   }
 }
@@ -239,9 +239,9 @@ void R_bitwise(int32_t code) {
   const uint32_t b = static_cast<uint32_t>(Lrdint(RxArgNeed(2)));
   uint32_t v;
   switch (code) {
-    case 106: v = a & b; break;
-    case 107: v = a | b; break;
-    case 108: v = a ^ b; break;
+    case F_IAND: v = a & b; break;
+    case F_IOR: v = a | b; break;
+    case F_IXOR: v = a ^ b; break;
     default: RxBadCode();
   }
   Licpy(Rxarg.r, static_cast<int32_t>(v));

@@ -28,7 +28,7 @@ RxClockFn RxClock = _Lclocknow;
 // INTERPRET (or typed at a trace pause) is part of the routine that runs it and sees its
 // arguments, although its own frame has none.
 void R_arg(int32_t code) {
-  if (code != 3) RxBadCode();
+  if (code != F_ARG) RxBadCode();
   RxArgCount(0, 2);
   int32_t level = _rx_proc;
   while (level > 0 &&
@@ -71,20 +71,20 @@ void R_O(int32_t code) {
   const ProcFrame &f = _Proc[_rx_proc];
   Lstr *r = Rxarg.r;
   switch (code) {
-    case 2:
+    case F_ADDRESS:
       if (f.env)
         Lstrcpy(r, f.env);
       else
         Lstrcpy(r, &SystemStr->key);
       break;
-    case 19: Licpy(r, f.digits); break;
-    case 25: Lscpy(r, f.form ? "ENGINEERING" : "SCIENTIFIC"); break;
-    case 27: Licpy(r, f.fuzz); break;
-    case 36:
+    case F_DIGITS: Licpy(r, f.digits); break;
+    case F_FORM: Lscpy(r, f.form ? "ENGINEERING" : "SCIENTIFIC"); break;
+    case F_FUZZ: Licpy(r, f.fuzz); break;
+    case F_MAKEBUF:
       CreateStack();
       Licpy(r, StackList.items);
       break;
-    case 71: {
+    case F_DESBUF: {
       int32_t removed = 0;
       while (StackList.items > 1) {
         removed += StackQueued();
@@ -104,9 +104,9 @@ void R_C(int32_t code) {
   Lstr *r = Rxarg.r;
   const int option = RxArgOption(1, 'N');
   switch (code) {
-    case 13: _Ldateat(r, static_cast<unsigned char>(option), RxClock()); break;
-    case 48: _Ltimeat(r, static_cast<unsigned char>(option), RxClock()); break;
-    case 43:
+    case F_DATE: _Ldateat(r, static_cast<unsigned char>(option), RxClock()); break;
+    case F_TIME: _Ltimeat(r, static_cast<unsigned char>(option), RxClock()); break;
+    case F_QUEUED:
       if (!RxArgOpt(1)) {
         Licpy(r, StackQueuedAll());
         break;
@@ -118,7 +118,7 @@ void R_C(int32_t code) {
         default: RxBadCall();
       }
       break;
-    case 49: {
+    case F_TRACE: {
       const ProcFrame &f = _Proc[_rx_proc];
       char text[3];
       int n = 0;
@@ -248,7 +248,7 @@ void R_SoSoS(int32_t code) {
   const Lstr *name = RxArgNeed(1);
   Lstr *r = Rxarg.r;
   switch (code) {
-    case 1: {
+    case F_ADDR: {
       Ltemp upper;
       UpperName(upper, name);
       const int option = RxArgOption(2, 'D');
@@ -263,7 +263,7 @@ void R_SoSoS(int32_t code) {
       Licpy(r, found ? AddrOf(level, static_cast<char>(option), upper) : -1);
       break;
     }
-    case 40: {
+    case F_VALUE: {
       const Lstr *nw = RxArgOpt(2);
       // The new value may be the result slot's own source; hold a copy while the old value
       // is fetched into the result.
@@ -296,7 +296,7 @@ void R_SoSoS(int32_t code) {
 }
 
 void R_oSoS(int32_t code) {
-  if (code != 60) RxBadCode();
+  if (code != F_VARDUMP) RxBadCode();
   RxArgCount(0, 2);
   int mode = VARLIST_PLAIN;
   if (const Lstr *m = RxArgOpt(2)) {
@@ -330,7 +330,7 @@ void R_oSoS(int32_t code) {
 // ---- Other functions
 
 void R_datatype(int32_t code) {
-  if (code != 14) RxBadCode();
+  if (code != F_DATATYPE) RxBadCode();
   RxArgCount(1, 2);
   const Lstr *v = RxArgNeed(1);
   Lstr *r = Rxarg.r;
@@ -352,7 +352,7 @@ void R_datatype(int32_t code) {
 }
 
 void R_dropbuf(int32_t code) {
-  if (code != 73) RxBadCode();
+  if (code != F_DROPBUF) RxBadCode();
   RxArgCount(0, 1);
   int32_t n = RxArgInt(1, 0, 1);
   int32_t removed = 0;
@@ -385,7 +385,7 @@ uint64_t Random62() {
 }  // namespace
 
 void R_random(int32_t code) {
-  if (code != 44) RxBadCode();
+  if (code != F_RANDOM) RxBadCode();
   RxArgCount(0, 3);
   const int32_t min = RxArgInt(1, 0, 0);
   const int32_t max = RxArgInt(2, 0, 999);
@@ -402,7 +402,7 @@ void R_random(int32_t code) {
 }
 
 void R_storage(int32_t code) {
-  if (code != 55) RxBadCode();
+  if (code != F_STORAGE) RxBadCode();
   RxArgCount(0, 3);
   Lstr *r = Rxarg.r;
   if (Rxarg.n == 0) {
@@ -422,7 +422,7 @@ void R_storage(int32_t code) {
 }
 
 void R_sourceline(int32_t code) {
-  if (code != 53) RxBadCode();
+  if (code != F_SOURCELINE) RxBadCode();
   RxArgCount(0, 1);
   Lstr *r = Rxarg.r;
   // Only the main program's text counts, whatever INTERPRET or LOAD compiled since.
@@ -455,7 +455,7 @@ void R_sourceline(int32_t code) {
 }
 
 void R_errortext(int32_t code) {
-  if (code != 20) RxBadCode();
+  if (code != F_ERRORTEXT) RxBadCode();
   RxArgCount(1, 1);
   Lerrortext(Rxarg.r, Lrdint(RxArgNeed(1)), 0);
 }
@@ -486,12 +486,12 @@ void MaxMin(int sign) {
 }  // namespace
 
 void R_max(int32_t code) {
-  if (code != 35) RxBadCode();
+  if (code != F_MAX) RxBadCode();
   MaxMin(1);
 }
 
 void R_min(int32_t code) {
-  if (code != 37) RxBadCode();
+  if (code != F_MIN) RxBadCode();
   MaxMin(-1);
 }
 
@@ -538,7 +538,7 @@ bool ReadLibrary(RxFile *file, const std::string &name) {
 }  // namespace
 
 void R_load(int32_t code) {
-  if (code != 34) RxBadCode();
+  if (code != F_LOAD) RxBadCode();
   RxArgCount(1, 1);
   Lview arg(RxArgNeed(1));
   const std::string name(arg.p, arg.n);

@@ -339,13 +339,13 @@ int32_t open_file(const Lstr *name, const char *mode) {
 
 // CHARIN (79) and LINEIN (81).
 void R_charlinein(int32_t code) {
-  if (code != 79 && code != 81) RxBadCode();
+  if (code != F_CHARIN && code != F_LINEIN) RxBadCode();
   RxArgCount(1, 3);
   // LINEIN counts lines from 1: line 0 is no line at all.
-  const int32_t start = RxArgInt(2, code == 81 ? 1 : 0, -1);
+  const int32_t start = RxArgInt(2, code == F_LINEIN ? 1 : 0, -1);
   const int32_t count = RxArgInt(3, 0, 1);
   StreamEntry &e = Resolve(0, OpenForReading);
-  if (code == 79) {
+  if (code == F_CHARIN) {
     ToRead(e);
     ReadAgain(e);
     Lcharin(e.stream, Rxarg.r, start, count);
@@ -372,15 +372,15 @@ void R_charlinein(int32_t code) {
 
 // CHAROUT (80) and LINEOUT (82).
 void R_charlineout(int32_t code) {
-  if (code != 80 && code != 82) RxBadCode();
+  if (code != F_CHAROUT && code != F_LINEOUT) RxBadCode();
   RxArgCount(1, 3);
   const Lstr *text = RxArgOpt(2);
-  const int32_t start = RxArgInt(3, code == 82 ? 1 : 0, -1);
+  const int32_t start = RxArgInt(3, code == F_LINEOUT ? 1 : 0, -1);
   StreamEntry &e = Resolve(1, OpenForWriting);
   Ltemp empty;
   Lscpy(empty, nullptr);
   if (!text) text = empty.get();
-  if (code == 80) {
+  if (code == F_CHAROUT) {
     ToWrite(e);
     // Positions count from 1, as CHARIN's do.
     Lcharout(e.stream, text, e.seekable && start > 0 ? start - 1 : -1);
@@ -419,11 +419,11 @@ void R_charlineout(int32_t code) {
 
 // CHARS (83) and LINES (84).
 void R_charslines(int32_t code) {
-  if (code != 83 && code != 84) RxBadCode();
+  if (code != F_CHARS && code != F_LINES) RxBadCode();
   RxArgCount(0, 1);
   StreamEntry &e = Resolve(0, OpenForReading);
   ToRead(e);
-  if (code == 83) {
+  if (code == F_CHARS) {
     SetNumber(Rxarg.r, Lchars(e.stream));
     return;
   }
@@ -458,7 +458,7 @@ void R_charslines(int32_t code) {
 
 // READ (45).
 void R_read(int32_t code) {
-  if (code != 45) RxBadCode();
+  if (code != F_READ) RxBadCode();
   RxArgCount(0, 2);
   int64_t count = 0;
   if (const Lstr *amount = RxArgOpt(2)) {
@@ -484,7 +484,7 @@ void R_read(int32_t code) {
 
 // WRITE (67). Opened on demand like CHAROUT's stream: an existing file is written at its end.
 void R_write(int32_t code) {
-  if (code != 67) RxBadCode();
+  if (code != F_WRITE) RxBadCode();
   RxArgCount(1, 3);
   const Lstr *text = RxArgOpt(2);
   StreamEntry &e = Resolve(1, OpenForWriting);
@@ -510,7 +510,7 @@ void R_write(int32_t code) {
 
 // SEEK (52).
 void R_seek(int32_t code) {
-  if (code != 52) RxBadCode();
+  if (code != F_SEEK) RxBadCode();
   RxArgCount(1, 3);
   const int32_t i = Named();
   if (i < 0) NotOpened();
@@ -534,7 +534,7 @@ void R_seek(int32_t code) {
 
 // OPEN (38).
 void R_open(int32_t code) {
-  if (code != 38) RxBadCode();
+  if (code != F_OPEN) RxBadCode();
   RxArgCount(2, 2);
   Lstr *name = RxArgNeed(1);
   std::string mode = Text(RxArgNeed(2));
@@ -548,7 +548,7 @@ void R_open(int32_t code) {
 
 // CLOSE (10).
 void R_close(int32_t code) {
-  if (code != 10) RxBadCode();
+  if (code != F_CLOSE) RxBadCode();
   RxArgCount(1, 1);
   const int32_t i = Named();
   if (i < 0) NotOpened();
@@ -557,7 +557,7 @@ void R_close(int32_t code) {
 
 // EOF (21).
 void R_eof(int32_t code) {
-  if (code != 21) RxBadCode();
+  if (code != F_EOF) RxBadCode();
   RxArgCount(1, 1);
   const int32_t i = Named();
   Licpy(Rxarg.r, i < 0 ? -1 : AtEnd(file[i]) ? 1 : 0);
@@ -565,7 +565,7 @@ void R_eof(int32_t code) {
 
 // FLUSH (24).
 void R_flush(int32_t code) {
-  if (code != 24) RxBadCode();
+  if (code != F_FLUSH) RxBadCode();
   RxArgCount(1, 1);
   const int32_t i = Named();
   Licpy(Rxarg.r, i < 0 ? -1 : std::fflush(file[i].stream) == 0 ? 0 : -1);
@@ -622,7 +622,7 @@ void StreamCommandRun(Lstr *ref, int32_t i) {
 
 // STREAM (85).
 void R_stream(int32_t code) {
-  if (code != 85) RxBadCode();
+  if (code != F_STREAM) RxBadCode();
   RxArgCount(1, 3);
   Lstr *ref = RxArgNeed(1);
   const int32_t i = find_file(ref);

@@ -32,12 +32,12 @@ void R_SSoI(int32_t code) {
   const int32_t n = RxArgInt(3, 0, 0);
   int32_t v;
   switch (code) {
-    case 0: v = Labbrev(a, b, n); break;
-    case 23: v = Lwordpos(b, a, n); break;
-    case 29: v = Lindex(a, b, n); break;
-    case 31: v = Llastpos(a, b, n); break;
-    case 41: v = Lindex(b, a, n); break;
-    case 65: v = Lwordpos(a, b, n); break;
+    case F_ABBREV: v = Labbrev(a, b, n); break;
+    case F_FIND: v = Lwordpos(b, a, n); break;
+    case F_INDEX: v = Lindex(a, b, n); break;
+    case F_LASTPOS: v = Llastpos(a, b, n); break;
+    case F_POS: v = Lindex(b, a, n); break;
+    case F_WORDPOS: v = Lwordpos(a, b, n); break;
     default: RxBadCode();
   }
   Licpy(Rxarg.r, v);
@@ -50,10 +50,10 @@ void R_SIoC(int32_t code) {
   const int32_t n = RxArgInt(2, 0, 0);
   const unsigned char pad = static_cast<unsigned char>(RxArgChar(3, ' '));
   switch (code) {
-    case 9: Lcenter(Rxarg.r, s, n, pad); break;
-    case 28: Ljustify(Rxarg.r, s, n, pad); break;
-    case 32: Lsubstr(Rxarg.r, s, 1, n, pad); break;
-    case 47: Lright(Rxarg.r, s, n, pad); break;
+    case F_CENTER: Lcenter(Rxarg.r, s, n, pad); break;
+    case F_JUSTIFY: Ljustify(Rxarg.r, s, n, pad); break;
+    case F_LEFT: Lsubstr(Rxarg.r, s, 1, n, pad); break;
+    case F_RIGHT: Lright(Rxarg.r, s, n, pad); break;
     default: RxBadCode();
   }
 }
@@ -65,9 +65,9 @@ void R_SIoI(int32_t code) {
   const int32_t n = RxArgInt(2, 1, 1);
   const int32_t length = RxArgInt(3, 0, -1);
   switch (code) {
-    case 15: Ldelstr(Rxarg.r, s, n, length); break;
-    case 16: Ldelword(Rxarg.r, s, n, length); break;
-    case 57: Lsubword(Rxarg.r, s, n, length); break;
+    case F_DELSTR: Ldelstr(Rxarg.r, s, n, length); break;
+    case F_DELWORD: Ldelword(Rxarg.r, s, n, length); break;
+    case F_SUBWORD: Lsubword(Rxarg.r, s, n, length); break;
     default: RxBadCode();
   }
 }
@@ -79,14 +79,14 @@ void R_SSoIoIoC(int32_t code) {
   const int32_t length = RxArgInt(4, 0, -1);
   const unsigned char pad = static_cast<unsigned char>(RxArgChar(5, ' '));
   switch (code) {
-    case 30: Linsert(Rxarg.r, nw, target, n, length, pad); break;
-    case 39: Loverlay(Rxarg.r, nw, target, n, length, pad); break;
+    case F_INSERT: Linsert(Rxarg.r, nw, target, n, length, pad); break;
+    case F_OVERLAY: Loverlay(Rxarg.r, nw, target, n, length, pad); break;
     default: RxBadCode();
   }
 }
 
 void R_substr(int32_t code) {
-  if (code != 58) RxBadCode();
+  if (code != F_SUBSTR) RxBadCode();
   RxArgCount(2, 4);
   const Lstr *s = RxArgNeed(1);
   RxArgNeed(2);
@@ -97,7 +97,7 @@ void R_substr(int32_t code) {
 }
 
 void R_translate(int32_t code) {
-  if (code != 50) RxBadCode();
+  if (code != F_TRANSLATE) RxBadCode();
   RxArgCount(1, 4);
   const Lstr *s = RxArgNeed(1);
   if (Rxarg.n == 1) {
@@ -114,8 +114,8 @@ void R_SS(int32_t code) {
   RxArgCount(2, 2);
   const Lstr *a = RxArgNeed(1), *b = RxArgNeed(2);
   switch (code) {
-    case 76: Licpy(Rxarg.r, Lcountstr(a, b)); break;
-    case 42: {
+    case F_COUNTSTR: Licpy(Rxarg.r, Lcountstr(a, b)); break;
+    case F_PUTENV: {
       // The environment keeps its own copies of name and value (setenv), so nothing the
       // program frees later is ever left in it.
       Ltemp name, value;
@@ -134,20 +134,20 @@ void R_SS(int32_t code) {
 }
 
 void R_changestr(int32_t code) {
-  if (code != 75) RxBadCode();
+  if (code != F_CHANGESTR) RxBadCode();
   RxArgCount(3, 3);
   Lchangestr(Rxarg.r, RxArgNeed(1), RxArgNeed(2), RxArgNeed(3));
 }
 
 void R_compare(int32_t code) {
-  if (code != 7) RxBadCode();
+  if (code != F_COMPARE) RxBadCode();
   RxArgCount(2, 3);
   const Lstr *a = RxArgNeed(1), *b = RxArgNeed(2);
   Licpy(Rxarg.r, Lcompare(a, b, static_cast<unsigned char>(RxArgChar(3, ' '))));
 }
 
 void R_copies(int32_t code) {
-  if (code != 8) RxBadCode();
+  if (code != F_COPIES) RxBadCode();
   RxArgCount(2, 2);
   const Lstr *s = RxArgNeed(1);
   RxArgNeed(2);
@@ -155,7 +155,7 @@ void R_copies(int32_t code) {
 }
 
 void R_strip(int32_t code) {
-  if (code != 56) RxBadCode();
+  if (code != F_STRIP) RxBadCode();
   RxArgCount(1, 3);
   const Lstr *s = RxArgNeed(1);
   const int option = RxArgOption(2, 'B');
@@ -165,7 +165,7 @@ void R_strip(int32_t code) {
 }
 
 void R_verify(int32_t code) {
-  if (code != 61) RxBadCode();
+  if (code != F_VERIFY) RxBadCode();
   RxArgCount(2, 4);
   const Lstr *s = RxArgNeed(1), *ref = RxArgNeed(2);
   const int match = RxArgOption(3, 'N') == 'M' ? 1 : 0;
@@ -174,7 +174,7 @@ void R_verify(int32_t code) {
 }
 
 void R_space(int32_t code) {
-  if (code != 54) RxBadCode();
+  if (code != F_SPACE) RxBadCode();
   RxArgCount(1, 3);
   const Lstr *s = RxArgNeed(1);
   const int32_t n = RxArgInt(2, 0, 1);
@@ -187,9 +187,9 @@ void R_SI(int32_t code) {
   RxArgNeed(2);
   const int32_t n = RxArgInt(2, 1, 1);
   switch (code) {
-    case 62: Lword(Rxarg.r, s, n); break;
-    case 63: Licpy(Rxarg.r, Lwordindex(s, n)); break;
-    case 64: Licpy(Rxarg.r, Lwordlength(s, n)); break;
+    case F_WORD: Lword(Rxarg.r, s, n); break;
+    case F_WORDINDEX: Licpy(Rxarg.r, Lwordindex(s, n)); break;
+    case F_WORDLENGTH: Licpy(Rxarg.r, Lwordlength(s, n)); break;
     default: RxBadCode();
   }
 }
@@ -199,31 +199,31 @@ void R_S(int32_t code) {
   const Lstr *s = RxArgNeed(1);
   Lstr *r = Rxarg.r;
   switch (code) {
-    case 12: Lc2x(r, s); break;
-    case 68: Lx2c(r, s); break;
-    case 77: Lb2x(r, s); break;
-    case 78: Lx2b(r, s); break;
-    case 46: {
+    case F_C2X: Lc2x(r, s); break;
+    case F_X2C: Lx2c(r, s); break;
+    case F_B2X: Lb2x(r, s); break;
+    case F_X2B: Lx2b(r, s); break;
+    case F_REVERSE: {
       LText t(s, r);
       Lsetbytes(r, t.p, t.n);
       Lreverse(r);
       break;
     }
-    case 33: {
+    case F_LENGTH: {
       Lview t(s);
       Licpy(r, static_cast<int32_t>(t.n));
       break;
     }
-    case 66: Licpy(r, Lwords(s)); break;
-    case 72: Lsoundex(r, s); break;
-    case 74: Licpy(r, static_cast<int32_t>(Lhashvalue(s))); break;
-    case 22: {
+    case F_WORDS: Licpy(r, Lwords(s)); break;
+    case F_SOUNDEX: Lsoundex(r, s); break;
+    case F_HASHVALUE: Licpy(r, static_cast<int32_t>(Lhashvalue(s))); break;
+    case F_GETENV: {
       char name[4096];
       const char *value = CText(s, name, sizeof name) ? getenv(name) : nullptr;
       Lscpy(r, value);
       break;
     }
-    case 59: {
+    case F_SYMBOL: {
       if (!Ldatatype(s, 'S')) {
         Lscpy(r, "BAD");
         break;

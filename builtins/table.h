@@ -9,8 +9,133 @@
 #include "interp/hooks.h"
 #include "values/lstr.h"
 
-constexpr int32_t BUILTIN_COUNT = 109;
-// The table in ascending byte order of name, followed by one all-zero row.
+// The built-in functions, in ascending byte order of name: name, handler, and the function code
+// that tells the handler which of its family is meant. Two names of one function share a code
+// (CENTER, CENTRE); codes 86 and 87 are not used.
+// clang-format off
+#define RX_BUILTINS(X) \
+  X(ABBREV,     R_SSoI,        0) \
+  X(ABS,        R_abs_sign,    88) \
+  X(ACOS,       R_math,        89) \
+  X(ADDR,       R_SoSoS,       1) \
+  X(ADDRESS,    R_O,           2) \
+  X(ARG,        R_arg,         3) \
+  X(ASIN,       R_math,        90) \
+  X(ATAN,       R_math,        91) \
+  X(ATAN2,      R_atanpow,     92) \
+  X(B2X,        R_S,           77) \
+  X(BITAND,     R_SoSoC,       4) \
+  X(BITOR,      R_SoSoC,       5) \
+  X(BITXOR,     R_SoSoC,       6) \
+  X(C2D,        R_SoI,         11) \
+  X(C2X,        R_S,           12) \
+  X(CENTER,     R_SIoC,        9) \
+  X(CENTRE,     R_SIoC,        9) \
+  X(CHANGESTR,  R_changestr,   75) \
+  X(CHARIN,     R_charlinein,  79) \
+  X(CHAROUT,    R_charlineout, 80) \
+  X(CHARS,      R_charslines,  83) \
+  X(CLOSE,      R_close,       10) \
+  X(COMPARE,    R_compare,     7) \
+  X(COPIES,     R_copies,      8) \
+  X(COS,        R_math,        93) \
+  X(COSH,       R_math,        94) \
+  X(COUNTSTR,   R_SS,          76) \
+  X(D2C,        R_IoI,         17) \
+  X(D2X,        R_IoI,         18) \
+  X(DATATYPE,   R_datatype,    14) \
+  X(DATE,       R_C,           13) \
+  X(DELSTR,     R_SIoI,        15) \
+  X(DELWORD,    R_SIoI,        16) \
+  X(DESBUF,     R_O,           71) \
+  X(DIGITS,     R_O,           19) \
+  X(DROPBUF,    R_dropbuf,     73) \
+  X(EOF,        R_eof,         21) \
+  X(ERRORTEXT,  R_errortext,   20) \
+  X(EXP,        R_math,        95) \
+  X(FIND,       R_SSoI,        23) \
+  X(FLUSH,      R_flush,       24) \
+  X(FORM,       R_O,           25) \
+  X(FORMAT,     R_format,      26) \
+  X(FUZZ,       R_O,           27) \
+  X(GETENV,     R_S,           22) \
+  X(HASHVALUE,  R_S,           74) \
+  X(IAND,       R_bitwise,     106) \
+  X(INDEX,      R_SSoI,        29) \
+  X(INOT,       R_not,         0) \
+  X(INSERT,     R_SSoIoIoC,    30) \
+  X(IOR,        R_bitwise,     107) \
+  X(IXOR,       R_bitwise,     108) \
+  X(JUSTIFY,    R_SIoC,        28) \
+  X(LASTPOS,    R_SSoI,        31) \
+  X(LEFT,       R_SIoC,        32) \
+  X(LENGTH,     R_S,           33) \
+  X(LINEIN,     R_charlinein,  81) \
+  X(LINEOUT,    R_charlineout, 82) \
+  X(LINES,      R_charslines,  84) \
+  X(LOAD,       R_load,        34) \
+  X(LOG,        R_math,        96) \
+  X(LOG10,      R_math,        97) \
+  X(MAKEBUF,    R_O,           36) \
+  X(MAX,        R_max,         35) \
+  X(MIN,        R_min,         37) \
+  X(OPEN,       R_open,        38) \
+  X(OVERLAY,    R_SSoIoIoC,    39) \
+  X(POS,        R_SSoI,        41) \
+  X(POW,        R_atanpow,     98) \
+  X(POW10,      R_math,        99) \
+  X(PUTENV,     R_SS,          42) \
+  X(QUEUED,     R_C,           43) \
+  X(RANDOM,     R_random,      44) \
+  X(READ,       R_read,        45) \
+  X(REVERSE,    R_S,           46) \
+  X(RIGHT,      R_SIoC,        47) \
+  X(SEEK,       R_seek,        52) \
+  X(SIGN,       R_abs_sign,    102) \
+  X(SIN,        R_math,        100) \
+  X(SINH,       R_math,        101) \
+  X(SOUNDEX,    R_S,           72) \
+  X(SOURCELINE, R_sourceline,  53) \
+  X(SPACE,      R_space,       54) \
+  X(SQRT,       R_math,        103) \
+  X(STORAGE,    R_storage,     55) \
+  X(STREAM,     R_stream,      85) \
+  X(STRIP,      R_strip,       56) \
+  X(SUBSTR,     R_substr,      58) \
+  X(SUBWORD,    R_SIoI,        57) \
+  X(SYMBOL,     R_S,           59) \
+  X(TAN,        R_math,        104) \
+  X(TANH,       R_math,        105) \
+  X(TIME,       R_C,           48) \
+  X(TRACE,      R_C,           49) \
+  X(TRANSLATE,  R_translate,   50) \
+  X(TRUNC,      R_trunc,       51) \
+  X(VALUE,      R_SoSoS,       40) \
+  X(VARDUMP,    R_oSoS,        60) \
+  X(VERIFY,     R_verify,      61) \
+  X(WORD,       R_SI,          62) \
+  X(WORDINDEX,  R_SI,          63) \
+  X(WORDLENGTH, R_SI,          64) \
+  X(WORDPOS,    R_SSoI,        65) \
+  X(WORDS,      R_S,           66) \
+  X(WRITE,      R_write,       67) \
+  X(X2B,        R_S,           78) \
+  X(X2C,        R_S,           68) \
+  X(X2D,        R_SoI,         69) \
+  X(XRANGE,     R_xrange,      70)
+// clang-format on
+
+// The function codes: F_LEFT is the code of LEFT.
+enum : int32_t {
+#define RX_BUILTIN_CODE(name, handler, code) F_##name = code,
+  RX_BUILTINS(RX_BUILTIN_CODE)
+#undef RX_BUILTIN_CODE
+};
+
+#define RX_BUILTIN_ONE(name, handler, code) +1
+constexpr int32_t BUILTIN_COUNT = 0 RX_BUILTINS(RX_BUILTIN_ONE);
+#undef RX_BUILTIN_ONE
+// The table of those rows, followed by one all-zero row.
 extern const BuiltinEntry rexx_routine[BUILTIN_COUNT + 1];
 
 // Registered functions: upper-case name keys, heap BuiltinEntry values; null until the first
