@@ -216,7 +216,7 @@ int C_instr(int acceptEnd) {
     } else {
       _CodeAddDWord(OP_PUSHLIT);
       _CodeAddPtr(ZeroStr);
-      TraceByte(0);
+      TraceByte(TAG_NONE);
       _CodeAddDWord(OP_EXIT);
     }
     CompileNesting--;
@@ -244,7 +244,7 @@ int C_instr(int acceptEnd) {
   } else {
     // A host command: the whole clause is an expression, run in the current environment.
     _CodeAddDWord(OP_LOADOPT);
-    _CodeAddDWord(0);
+    _CodeAddDWord(OPT_ADDRESS);
     C_expr(2);
     _CodeAddDWord(OP_HOSTCMD);
   }

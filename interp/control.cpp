@@ -11,9 +11,6 @@
 
 namespace {
 
-// Option numbers of OP_STOREOPT for the condition traps.
-enum : int { OPT_TRAP = 12, OPT_TRAP_NAMED = 13, OPT_UNTRAP = 14 };
-
 // Parts of a DO header, as bits.
 enum : int {
   DO_VAR = 1,
@@ -69,7 +66,7 @@ void emit(RxOpcode op, RxWord operand) {
 void pushLiteral(const BinLeaf* leaf) {
   _CodeAddDWord(OP_PUSHLIT);
   _CodeAddPtr(leaf);
-  TraceByte(0);
+  TraceByte(TAG_NONE);
 }
 
 // Compiles the clauses of a DO or SELECT body up to its END, which stays the current token.
@@ -199,7 +196,7 @@ void C_do() {
       emit(OP_DUP, depth - bypos);
       pushLiteral(ZeroStr);
       _CodeAddDWord(OP_LT_IP);
-      TraceByte(0);
+      TraceByte(TAG_NONE);
       signpos = ++depth;
     }
   } else if (isKeyword("FOREVER")) {
@@ -291,12 +288,12 @@ void C_do() {
       emit(OP_DUP, 0);
       emit(OP_DUP, depth - bypos + 2);
       _CodeAddDWord(OP_ADD);
-      TraceByte(1);
+      TraceByte(TAG_RESULT);
       emit(OP_POP, 1);
     } else {
       _CodeAddDWord(OP_INCVAR);
       _CodeAddPtr(var);
-      TraceByte(1);
+      TraceByte(TAG_RESULT);
     }
   }
   jump(OP_JMP, top);

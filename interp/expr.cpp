@@ -15,7 +15,6 @@ std::size_t exp_lastop = EXP_NO_OPERATION;
 namespace {
 
 // Trace tags written behind the words of an expression.
-enum : int { TAG_NONE = 0, TAG_LITERAL = 2, TAG_VARIABLE = 3, TAG_OPERATION = 5, TAG_FUNCTION = 6 };
 
 struct OpRow {
   int token;

@@ -11,8 +11,6 @@
 
 namespace {
 
-enum : int { TAG_NONE = 0, TAG_RESULT = 1, TAG_VARIABLE = 3 };
-
 bool isKeyword(const char* word) { return symbol == SYM_NAME && Lcmp(&symbolstr, word) == 0; }
 
 // The current token as an error insert; the end of a clause shows as nothing, not as its

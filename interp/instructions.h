@@ -3,15 +3,6 @@
 // around its expressions. The compiler driver checks the end of the clause afterwards.
 #pragma once
 
-// Option numbers of OP_STOREOPT and OP_LOADOPT used by these instructions.
-enum : int {
-  OPT_ADDRESS = 0,
-  OPT_TRACE = 1,
-  OPT_DIGITS = 2,
-  OPT_FUZZ = 3,
-  OPT_FORM = 4,
-};
-
 void C_address();
 void C_drop();
 void C_exit();

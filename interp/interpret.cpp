@@ -293,7 +293,7 @@ bool RunLoop() {
   // jump out of a block runs no destructor: no instruction holds an object that has one.
   static const void *const kOps[OP_COUNT] = {
 #define RX_OPCODE_LABEL(name, operands, stack, tag, effect) &&op_##name,
-      RX_OPCODES(RX_OPCODE_LABEL)
+      RX_ALL_OPCODES(RX_OPCODE_LABEL)
 #undef RX_OPCODE_LABEL
   };
   RxWord *cip = Rxcip;

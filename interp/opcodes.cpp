@@ -115,14 +115,14 @@ void RxEndInterpretFrames() {
 void I_LoadOption(Lstr *out, int kind) {
   const ProcFrame &f = _Proc[_rx_proc];
   switch (kind) {
-    case 0: Lstrcpy(out, f.env); break;
-    case 2: Licpy(out, f.digits); break;
-    case 3: Licpy(out, f.fuzz); break;
-    case 4: Lscpy(out, f.form == 1 ? "ENGINEERING" : "SCIENTIFIC"); break;
-    case 5: Lscpy(out, kAuthor); break;
-    case 6: Lscpy(out, kVersion); break;
-    case 7: Lscpy(out, "MSDOS"); break;
-    case 8: {
+    case OPT_ADDRESS: Lstrcpy(out, f.env); break;
+    case OPT_DIGITS: Licpy(out, f.digits); break;
+    case OPT_FUZZ: Licpy(out, f.fuzz); break;
+    case OPT_FORM: Lscpy(out, f.form == 1 ? "ENGINEERING" : "SCIENTIFIC"); break;
+    case OPT_AUTHOR: Lscpy(out, kAuthor); break;
+    case OPT_VERSION: Lscpy(out, kVersion); break;
+    case OPT_SYSTEM: Lscpy(out, "MSDOS"); break;
+    case OPT_CALLTYPE: {
       // INTERPRET code tells how the routine that runs it was called.
       const int32_t calltype = _Proc[RxRoutineLevel()].calltype;
       Lscpy(out, calltype == CALL_ROUTINE    ? "PROCEDURE"
@@ -130,7 +130,7 @@ void I_LoadOption(Lstr *out, int kind) {
                                              : "COMMAND");
       break;
     }
-    case 9: {
+    case OPT_SOURCEFILE: {
       const RxFile *file = CompileClause && CompileClause[0].ptr ? CompileClause[0].file : rxfile;
       if (!file) file = rxfile;
       if (file)
@@ -139,8 +139,8 @@ void I_LoadOption(Lstr *out, int kind) {
         Lscpy(out, nullptr);
       break;
     }
-    case 10: Lscpy(out, _prgname); break;
-    case 11: Lscpy(out, std::getenv("COMSPEC")); break;
+    case OPT_PROGRAM: Lscpy(out, _prgname); break;
+    case OPT_SHELL: Lscpy(out, std::getenv("COMSPEC")); break;
     default: Lraise(49, 0);
   }
 }
@@ -167,18 +167,18 @@ int32_t ConditionOf(const Lstr *value) {
 void I_StoreOption(const Lstr *value, int kind) {
   ProcFrame &f = _Proc[_rx_proc];
   switch (kind) {
-    case 0: {
+    case OPT_ADDRESS: {
       Lview v(value);
       if (v.n > kMaxEnvironment) Lraise(29, 1, {value});
       if (SharesEnvironment(_rx_proc)) f.env = Lalloc();
       Lbcpy(f.env, v.p, v.n);
       break;
     }
-    case 1:
+    case OPT_TRACE:
       TraceSet(value);
       _trace = RxTraceOn(_Proc[_rx_proc].trace);
       break;
-    case 2: {
+    case OPT_DIGITS: {
       Lview v(value);
       int32_t digits = v.n == 0 ? NUMERIC_DIGITS : Lrdint(value);
       if (digits <= 0) Lraise(26, 5, {value});
@@ -187,7 +187,7 @@ void I_StoreOption(const Lstr *value, int kind) {
       if (f.digits <= f.fuzz) Lraise(33, 1);
       break;
     }
-    case 3: {
+    case OPT_FUZZ: {
       Lview v(value);
       int32_t fuzz = v.n == 0 ? 0 : Lrdint(value);
       if (fuzz < 0) Lraise(26, 6, {value});
@@ -195,19 +195,19 @@ void I_StoreOption(const Lstr *value, int kind) {
       if (f.digits <= f.fuzz) Lraise(33, 1);
       break;
     }
-    case 4: f.form = Lrdint(value); break;
-    case 12:
-    case 13: {
+    case OPT_FORM: f.form = Lrdint(value); break;
+    case OPT_TRAP:
+    case OPT_TRAP_NAMED: {
       const int32_t cond = ConditionOf(value);
       static BinLeaf *const *const names[COND_COUNT] = {&ErrorStr, &HaltStr, &NoValueStr,
                                                         &NotReadyStr, &SyntaxStr};
       const int i = RxCondIndex(cond);
       f.traps |= cond;
-      f.labels[i] = kind == 13 ? RxStck[RxStckTop - 1] : &(*names[i])->key;
+      f.labels[i] = kind == OPT_TRAP_NAMED ? RxStck[RxStckTop - 1] : &(*names[i])->key;
       RxCondActive &= ~cond;
       break;
     }
-    case 14: {
+    case OPT_UNTRAP: {
       const int32_t cond = ConditionOf(value);
       f.traps &= ~cond;
       RxCondActive &= ~cond;

@@ -13,12 +13,10 @@
 
 namespace {
 
-enum : int { TAG_NONE = 0, TAG_RESULT = 1, TAG_VARIABLE = 3, TAG_DOT = 7 };
-
 // OP_LOADOPT kinds whose texts PARSE NUMERIC joins: digits, fuzz, form.
-constexpr int NumericKinds[] = {2, 3, 4};
+constexpr int NumericKinds[] = {OPT_DIGITS, OPT_FUZZ, OPT_FORM};
 // And PARSE SOURCE: system, call type, program file, interpreter, command processor.
-constexpr int SourceKinds[] = {OPT_SYSTEM, 8, 9, 10, OPT_SOURCELAST};
+constexpr int SourceKinds[] = {OPT_SYSTEM, OPT_CALLTYPE, OPT_SOURCEFILE, OPT_PROGRAM, OPT_SHELL};
 
 bool isKeyword(const char* word) { return symbol == SYM_NAME && Lcmp(&symbolstr, word) == 0; }
 

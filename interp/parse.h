@@ -2,14 +2,6 @@
 // compiler that turns a template into the parsing words the interpreter loop matches.
 #pragma once
 
-// Option kinds of OP_LOADOPT behind the PARSE sources.
-enum : int {
-  OPT_AUTHOR = 5,
-  OPT_VERSION = 6,
-  OPT_SYSTEM = 7,  // first of the five facts of PARSE SOURCE (kinds 7 to 11)
-  OPT_SOURCELAST = 11,
-};
-
 // PARSE [UPPER] source template; the keyword PARSE is already consumed.
 void C_parse();
 // ARG template [, template ...]: PARSE UPPER ARG, except that a comma directly after ARG is

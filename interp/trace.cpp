@@ -15,7 +15,11 @@
 #include "values/stream.h"
 
 int _nesting = 0;
-const char TraceChar[9] = " >LVCOF.";
+const char TraceChar[TAG_COUNT + 1] = {
+#define RX_TRACE_TAG_CHAR(name, character, what) character,
+    RX_TRACE_TAGS(RX_TRACE_TAG_CHAR)
+#undef RX_TRACE_TAG_CHAR
+        '\0'};
 
 namespace {
 

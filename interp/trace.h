@@ -4,11 +4,14 @@
 
 #include <cstdint>
 
+#include "interp/wordcode.h"
+
 struct Lstr;
 struct RxFile;
 
 extern int _nesting;  // indentation of the last clause located
-extern const char TraceChar[9];  // tag characters, indexed by the low three bits of a tag word
+// Tag characters, indexed by the low three bits of a tag word.
+extern const char TraceChar[TAG_COUNT + 1];
 
 // Applies a TRACE setting ("?R", "I", "O", "!A", ...) to the current frame: "?" toggles
 // interactive trace (printing the banner when it comes on); a bad letter is 24.1.

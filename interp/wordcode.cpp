@@ -4,7 +4,7 @@
 const RxOpInfo RxOpTable[OP_COUNT] = {
 #define RX_OPCODE_ROW(name, operands, stack, tag, effect) \
   {#name, operands, stack, tag != 0, effect},
-    RX_OPCODES(RX_OPCODE_ROW)
+    RX_ALL_OPCODES(RX_OPCODE_ROW)
 #undef RX_OPCODE_ROW
 };
 

@@ -103,7 +103,21 @@ constexpr std::size_t RxWordSize = sizeof(RxWord);
   X(DIV,         "",       "target a b / target",    1, "target := a / b") \
   X(IDIV,        "",       "target a b / target",    1, "target := a % b") \
   X(MOD,         "",       "target a b / target",    1, "target := a // b") \
-  X(POW,         "",       "target a b / target",    1, "target := a ** b") \
+  X(POW,         "",       "target a b / target",    1, "target := a ** b")
+
+// Fused words: each does in one dispatch what a run of the words above did, on the paths that
+// run most often (loop tests and steps, conditions, templates). Numbered after the plain words.
+//   UPTO n p j, DOWNTO n p j   for DUP n, LOAD p, GE_IP (LE_IP), JF j: 4 words out of 9, one
+//                              dispatch instead of four, no temporary, per loop pass
+//   INCVAR p                   for CREATE p, INC: one dispatch instead of two per loop step
+//   JFEQ j .. JFSLE j          for a comparison followed by JF j: one dispatch instead of two
+//                              per IF, WHEN or WHILE test that ends in a comparison
+//   PVARTO p                   for CREATE p, PVAR: one dispatch instead of two per target
+//   PABSN n, PRELN n           for PUSHLIT p, TOINT, PABS (PREL): 2 words out of 5, one
+//                              dispatch instead of three and no conversion at run time
+//   PARSEVAR                   for PARSE on the value of a simple variable that no target
+//                              names: the string is read in place instead of copied
+#define RX_FUSED_OPCODES(X) \
   X(UPTO,        "npj",    "unchanged",              0, "DO's TO test: jump when variable p is above the TO value n below the top") \
   X(DOWNTO,      "npj",    "unchanged",              0, "DO's TO test, BY < 0: jump when variable p is below the TO value n below the top") \
   X(INCVAR,      "p",      "unchanged",              1, "DO's step: add 1 to the variable in place, created empty when missing") \
@@ -125,9 +139,12 @@ constexpr std::size_t RxWordSize = sizeof(RxWord);
   X(PARSEVAR,    "",       "unchanged",              0, "PARSE on a simple variable that no target names: a string value is read in place")
 // clang-format on
 
+// Every opcode in numbering order: the plain words, then the fused ones.
+#define RX_ALL_OPCODES(X) RX_OPCODES(X) RX_FUSED_OPCODES(X)
+
 enum RxOpcode : RxWord {
 #define RX_OPCODE_ENUM(name, operands, stack, tag, effect) OP_##name,
-  RX_OPCODES(RX_OPCODE_ENUM)
+  RX_ALL_OPCODES(RX_OPCODE_ENUM)
 #undef RX_OPCODE_ENUM
       OP_COUNT
 };
@@ -142,7 +159,58 @@ struct RxOpInfo {
 
 extern const RxOpInfo RxOpTable[OP_COUNT];
 
-// The trace-tag word for n: its low three bits index the tag characters " >LVCOF.".
+// The settings and facts that OP_LOADOPT pushes and OP_STOREOPT sets, by kind: name, and what
+// it is (load: LOADOPT pushes it; store: STOREOPT sets it).
+// clang-format off
+#define RX_OPTIONS(X) \
+  X(ADDRESS,    "the ADDRESS environment (load, store)") \
+  X(TRACE,      "the TRACE setting (store)") \
+  X(DIGITS,     "NUMERIC DIGITS (load, store)") \
+  X(FUZZ,       "NUMERIC FUZZ (load, store)") \
+  X(FORM,       "NUMERIC FORM: its name (load); 0 scientific, 1 engineering (store)") \
+  X(AUTHOR,     "the text of PARSE AUTHOR (load)") \
+  X(VERSION,    "the text of PARSE VERSION (load)") \
+  X(SYSTEM,     "PARSE SOURCE: the system (load)") \
+  X(CALLTYPE,   "PARSE SOURCE: how the routine was called (load)") \
+  X(SOURCEFILE, "PARSE SOURCE: the program file (load)") \
+  X(PROGRAM,    "PARSE SOURCE: the interpreter's name (load)") \
+  X(SHELL,      "PARSE SOURCE: the command processor (load)") \
+  X(TRAP,       "SIGNAL ON condition, to the condition's own label (store)") \
+  X(TRAP_NAMED, "SIGNAL ON condition NAME label, the label's name below the top (store)") \
+  X(UNTRAP,     "SIGNAL OFF condition (store)")
+// clang-format on
+
+enum RxOption : int {
+#define RX_OPTION_ENUM(name, what) OPT_##name,
+  RX_OPTIONS(RX_OPTION_ENUM)
+#undef RX_OPTION_ENUM
+      OPT_COUNT
+};
+
+// The trace tags: which intermediate line TRACE I shows for the value an instruction leaves,
+// by the character between the angle brackets of its prefix (">>>", ">L>", ...).
+// clang-format off
+#define RX_TRACE_TAGS(X) \
+  X(NONE,      ' ', "no line") \
+  X(RESULT,    '>', "a result") \
+  X(LITERAL,   'L', "a literal") \
+  X(VARIABLE,  'V', "a variable's value") \
+  X(COMPOUND,  'C', "a compound variable's value") \
+  X(OPERATION, 'O', "the result of an operation") \
+  X(FUNCTION,  'F', "the value of a function call") \
+  X(DOT,       '.', "the placeholder of a template")
+// clang-format on
+
+enum RxTraceTag : int {
+#define RX_TRACE_TAG_ENUM(name, character, what) TAG_##name,
+  RX_TRACE_TAGS(RX_TRACE_TAG_ENUM)
+#undef RX_TRACE_TAG_ENUM
+      TAG_COUNT
+};
+
+static_assert(TAG_COUNT == 8, "a tag fits the three low bits of its word");
+
+// The trace-tag word for tag n: its low three bits are the tag.
 constexpr RxWord RxTagWord(int n) { return static_cast<RxWord>((n & 7) | 0x80); }
 
 // Number of words of the instruction at code[0] (opcode, operands, EXPOSE leaves, tag word);

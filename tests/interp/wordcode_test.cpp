@@ -4,8 +4,10 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "interp/trace.h"
 #include "interp/wordcode.h"
 
 namespace {
@@ -13,11 +15,34 @@ namespace {
 TEST(WordCode, NumberingIsFixed) {
   EXPECT_EQ(OP_COUNT, 105);
   const std::pair<RxOpcode, RxWord> pinned[] = {
-      {OP_NEWCLAUSE, 0x00}, {OP_PATCH, 0x08}, {OP_LOAD, 0x0d},      {OP_BYSIGN, 0x12},
-      {OP_SIGNAL, 0x18},    {OP_CALL, 0x1d},  {OP_PROCEDURE, 0x22}, {OP_EXIT, 0x25},
-      {OP_PARSE, 0x26},     {OP_QUEUE, 0x2e}, {OP_EQ, 0x32},        {OP_SLE, 0x3d},
-      {OP_EQ_IP, 0x3e},     {OP_GE_IP, 0x43}, {OP_LE_IP, 0x45},     {OP_NOT, 0x46},
-      {OP_CONCAT, 0x4a},    {OP_NEG, 0x4c},   {OP_ADD, 0x4f},       {OP_POW, 0x55},
+      {OP_NEWCLAUSE, 0x00},
+      {OP_PATCH, 0x08},
+      {OP_LOAD, 0x0d},
+      {OP_BYSIGN, 0x12},
+      {OP_SIGNAL, 0x18},
+      {OP_CALL, 0x1d},
+      {OP_PROCEDURE, 0x22},
+      {OP_EXIT, 0x25},
+      {OP_PARSE, 0x26},
+      {OP_QUEUE, 0x2e},
+      {OP_EQ, 0x32},
+      {OP_SLE, 0x3d},
+      {OP_EQ_IP, 0x3e},
+      {OP_GE_IP, 0x43},
+      {OP_LE_IP, 0x45},
+      {OP_NOT, 0x46},
+      {OP_CONCAT, 0x4a},
+      {OP_NEG, 0x4c},
+      {OP_ADD, 0x4f},
+      {OP_POW, 0x55},
+      // the fused words, after the plain ones
+      {OP_UPTO, 0x56},
+      {OP_INCVAR, 0x58},
+      {OP_JFEQ, 0x59},
+      {OP_JFSLE, 0x64},
+      {OP_PVARTO, 0x65},
+      {OP_PRELN, 0x67},
+      {OP_PARSEVAR, 0x68},
   };
   for (auto [op, code] : pinned) EXPECT_EQ(static_cast<RxWord>(op), code) << RxOpTable[op].name;
 }
@@ -53,6 +78,32 @@ TEST(WordCode, InstructionLengths) {
   EXPECT_EQ(RxOpLength(proc.data(), 301), 0u);
   const RxWord huge[] = {OP_PROCEDURE, ~RxWord{0}};
   EXPECT_EQ(RxOpLength(huge, 2), 0u);
+}
+
+// The kinds that LOADOPT and STOREOPT carry in their operand.
+TEST(WordCode, OptionKindsAreFixed) {
+  EXPECT_EQ(OPT_COUNT, 15);
+  const std::pair<RxOption, int> pinned[] = {
+      {OPT_ADDRESS, 0},  {OPT_TRACE, 1},       {OPT_DIGITS, 2},   {OPT_FUZZ, 3},
+      {OPT_FORM, 4},     {OPT_AUTHOR, 5},      {OPT_VERSION, 6},  {OPT_SYSTEM, 7},
+      {OPT_CALLTYPE, 8}, {OPT_SOURCEFILE, 9},  {OPT_PROGRAM, 10}, {OPT_SHELL, 11},
+      {OPT_TRAP, 12},    {OPT_TRAP_NAMED, 13}, {OPT_UNTRAP, 14},
+  };
+  for (auto [kind, number] : pinned) EXPECT_EQ(static_cast<int>(kind), number);
+}
+
+// Each tag, its number in the tag word and the character of its trace prefix.
+TEST(WordCode, TraceTagsAreFixed) {
+  const std::tuple<RxTraceTag, int, char> pinned[] = {
+      {TAG_NONE, 0, ' '},     {TAG_RESULT, 1, '>'},   {TAG_LITERAL, 2, 'L'},
+      {TAG_VARIABLE, 3, 'V'}, {TAG_COMPOUND, 4, 'C'}, {TAG_OPERATION, 5, 'O'},
+      {TAG_FUNCTION, 6, 'F'}, {TAG_DOT, 7, '.'},
+  };
+  for (auto [tag, number, character] : pinned) {
+    EXPECT_EQ(static_cast<int>(tag), number);
+    EXPECT_EQ(TraceChar[tag], character) << number;
+  }
+  EXPECT_EQ(TraceChar[TAG_COUNT], '\0');
 }
 
 TEST(WordCode, TagWords) {
