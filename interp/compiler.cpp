@@ -118,7 +118,7 @@ void RxDoneCompile() {
 
 // ---- Keyword instructions
 
-// Filled in as the instruction compilers join the build.
+// The keyword instructions and their compilers, in ascending order of keyword.
 const StatementRow statements_list[STATEMENTS] = {
     {"ADDRESS", C_address, false}, {"ARG", C_arg, false},         {"CALL", C_call, false},
     {"DO", C_do, false},           {"DROP", C_drop, false},       {"ELSE", C_error, true},

@@ -50,10 +50,6 @@ extern int checked_semicolon;  // the clause compiler already consumed its claus
 void RxInitCompile(RxFile* file, Lstr* interpret);
 // Compiles to the end of the source; returns RxReturnCode (0 after a clean compile).
 int RxCompile();
-// The names these two had while the run still used empty stand-ins; kept for the tests that
-// were written against them.
-inline void C_RxInitCompile(RxFile* file, Lstr* interpret) { RxInitCompile(file, interpret); }
-inline int C_RxCompile() { return RxCompile(); }
 
 // Compiles one clause. acceptEnd: the caller is a DO or SELECT body and takes END, in which
 // case 1 is returned when END was met; otherwise 0.

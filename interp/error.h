@@ -1,5 +1,5 @@
 // Error reports of a run and the non-local jumps that leave deep call chains; the interrupt
-// (Ctrl-C) handler. Condition traps (SIGNAL ON and CALL ON) join this module.
+// (Ctrl-C) handler. The condition traps (SIGNAL ON) are in conditions.h.
 #pragma once
 
 #include <csignal>

@@ -6,14 +6,15 @@
 #include <cstdio>
 #include <cstring>
 
+#include "interp/calls.h"
 #include "interp/conditions.h"
 #include "interp/dataqueue.h"
 #include "interp/driver.h"
 #include "interp/error.h"
+#include "interp/frameops.h"
 #include "interp/frames.h"
 #include "interp/hooks.h"
 #include "interp/literals.h"
-#include "interp/opcodes.h"
 #include "interp/trace.h"
 #include "interp/variables.h"
 #include "values/arith.h"

@@ -9,7 +9,7 @@
 #include "interp/driver.h"
 #include "interp/frames.h"
 #include "interp/interpret.h"
-#include "interp/opcodes.h"
+#include "interp/frameops.h"
 #include "interp/scanner.h"
 #include "values/errors.h"
 #include "values/stream.h"

@@ -4,11 +4,12 @@
 
 #include <string>
 
+#include "interp/calls.h"
 #include "interp/compiler.h"
 #include "interp/driver.h"
+#include "interp/frameops.h"
 #include "interp/frames.h"
 #include "interp/interpret.h"
-#include "interp/opcodes.h"
 
 namespace {
 

@@ -1,12 +1,10 @@
-// The longer opcodes of the interpreter loop: calls and returns with their frames, INTERPRET,
-// and the per-frame settings read and set by OP_LOADOPT and OP_STOREOPT.
+// Frame operations of the interpreter loop: the frames of INTERPRET code, and the per-frame
+// settings and facts that OP_LOADOPT reads and OP_STOREOPT sets. Calls and RETURN are in
+// calls.h.
 #pragma once
 
-#include "interp/calls.h"
 #include "interp/frames.h"
 #include "values/lstr.h"
-
-// Calls and RETURN (I_CallFunction, I_MakeArgs, RxReturnFrame) are in interp/calls.h.
 
 // A frame of INTERPRET code or of a line typed at an interactive-trace pause: part of the
 // routine that runs it, with no arguments or labels of its own.
@@ -24,8 +22,9 @@ void RxEndInterpret(bool resume);
 // from the routine that ran it); Rxcip is untouched.
 void RxEndInterpretFrames();
 
-// Error 49.1 for a service whose module is not part of this build: "<what> not available".
-[[noreturn]] void RxNotAvailable(const char *what);
-
+// OP_LOADOPT: the setting or fact of that kind (an RxOption) into out; 49.0 for a kind that
+// cannot be read.
 void I_LoadOption(Lstr *out, int kind);
+// OP_STOREOPT: sets the setting of that kind from value, with its errors (26.5, 26.6, 29.1,
+// 33.1); 49.0 for a kind that cannot be set.
 void I_StoreOption(const Lstr *value, int kind);

@@ -1,5 +1,5 @@
-// The longer opcodes of the interpreter loop: INTERPRET and the frame settings.
-#include "interp/opcodes.h"
+// Frame operations of the interpreter loop: INTERPRET frames and the frame settings.
+#include "interp/frameops.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -29,13 +29,6 @@ bool SharesEnvironment(int32_t level) {
 }
 
 }  // namespace
-
-void RxNotAvailable(const char *what) {
-  Ltemp text;
-  Lscpy(text, what);
-  Lcat(text, " not available");
-  Lraise(49, 1, {text.get()});
-}
 
 void RxInitInterStr() {
   Lstr *text = RxStck[RxStckTop];
