@@ -263,6 +263,68 @@ void queue_keys(Machine& m, const std::string& text) {
   for (unsigned char c : text) m.bios->keys.push_back(key_word_for(c));
 }
 
+// The key word of a terminal's escape sequence (the text after ESC): 011Bh for a lone Esc, 0
+// for a sequence that no key sends.  Modifiers come as ";2" (Shift), ";3" (Alt), ";5" (Ctrl).
+uint16_t escape_key(const std::string& seq) {
+  if (seq.empty()) return 0x011B;
+  static const struct {
+    const char* seq;
+    uint16_t key;
+  } plain[] = {{"[A", 0x4800},   {"[B", 0x5000},   {"[C", 0x4D00},   {"[D", 0x4B00},
+               {"[H", 0x4700},   {"[F", 0x4F00},   {"OH", 0x4700},   {"OF", 0x4F00},
+               {"[1~", 0x4700},  {"[4~", 0x4F00},  {"[5~", 0x4900},  {"[6~", 0x5100},
+               {"[2~", 0x5200},  {"[3~", 0x5300},  {"[Z", 0x0F00},   {"OA", 0x4800},
+               {"OB", 0x5000},   {"OC", 0x4D00},   {"OD", 0x4B00},   {"OM", 0xE00D}};
+  for (auto& e : plain)
+    if (seq == e.seq) return e.key;
+  // Function keys F1 to F12: the final character or number of each, then its scan codes
+  // plain, with Shift, Ctrl and Alt.
+  static const struct {
+    const char* id;
+    uint8_t plain, shift, ctrl, alt;
+  } fkeys[] = {{"P", 0x3B, 0x54, 0x5E, 0x68},  {"Q", 0x3C, 0x55, 0x5F, 0x69},
+               {"R", 0x3D, 0x56, 0x60, 0x6A},  {"S", 0x3E, 0x57, 0x61, 0x6B},
+               {"15", 0x3F, 0x58, 0x62, 0x6C}, {"17", 0x40, 0x59, 0x63, 0x6D},
+               {"18", 0x41, 0x5A, 0x64, 0x6E}, {"19", 0x42, 0x5B, 0x65, 0x6F},
+               {"20", 0x43, 0x5C, 0x66, 0x70}, {"21", 0x44, 0x5D, 0x67, 0x71},
+               {"23", 0x85, 0x87, 0x89, 0x8B}, {"24", 0x86, 0x88, 0x8A, 0x8C}};
+  // Cursor keys by final character, with their modified forms.
+  static const struct {
+    char fin;
+    uint8_t plain, ctrl, alt;  // with Shift the plain key
+  } cursor[] = {{'A', 0x48, 0x8D, 0x98}, {'B', 0x50, 0x91, 0xA0}, {'C', 0x4D, 0x74, 0x9D},
+                {'D', 0x4B, 0x73, 0x9B}, {'H', 0x47, 0x77, 0x97}, {'F', 0x4F, 0x75, 0x9F}};
+  auto pick = [](int mod, uint8_t plain, uint8_t shift, uint8_t ctrl, uint8_t alt) -> uint16_t {
+    uint8_t sc = mod == 1 ? plain : mod == 2 ? shift : mod == 5 ? ctrl : mod == 3 ? alt : 0;
+    return uint16_t(sc << 8);
+  };
+  if (seq.size() == 2 && seq[0] == 'O')  // F1 to F4 unmodified
+    for (auto& f : fkeys)
+      if (f.id[0] == seq[1] && !f.id[1]) return pick(1, f.plain, 0, 0, 0);
+  if (seq.size() < 3 || seq[0] != '[') return 0;
+  // "[n~", "[n;m~", "[1;mX": n the key's number, m the modifier.
+  std::string body = seq.substr(1, seq.size() - 2);
+  char fin = seq.back();
+  std::string num = body, modtext = "1";
+  if (auto semi = body.find(';'); semi != std::string::npos) {
+    num = body.substr(0, semi);
+    modtext = body.substr(semi + 1);
+  }
+  if (modtext.empty() || modtext.size() > 2 || !isdigit(uint8_t(modtext[0]))) return 0;
+  int mod = std::stoi(modtext);
+  if (fin == '~') {
+    for (auto& f : fkeys)
+      if (num == f.id) return pick(mod, f.plain, f.shift, f.ctrl, f.alt);
+    return 0;
+  }
+  if (num != "1") return 0;
+  for (auto& f : fkeys)
+    if (f.id[0] == fin && !f.id[1]) return pick(mod, f.plain, f.shift, f.ctrl, f.alt);
+  for (auto& c : cursor)
+    if (c.fin == fin) return pick(mod, c.plain, c.plain, c.ctrl, c.alt);
+  return 0;
+}
+
 // Live sessions: one key from the terminal, escape sequences turned into scan codes.
 static uint16_t terminal_key() {
   termios saved{}, raw{};
@@ -281,30 +343,30 @@ static uint16_t terminal_key() {
     unsigned char c;
     return read(0, &c, 1) == 1 ? c : -1;
   };
-  int c = byte(-1);
   uint16_t key = 0;
-  if (c < 0) {
-    key = 0x011B;  // end of input reads as Esc, so a program waiting for keys can leave
-  } else if (c != 27) {
-    key = key_word_for(uint8_t(c));
-  } else {
-    std::string seq;
-    for (int d; seq.size() < 6 && (d = byte(50)) >= 0;) {
-      seq += char(d);
-      if (seq.size() > 1 && (isalpha(uint8_t(d)) || d == '~')) break;
+  while (key == 0) {
+    int c = byte(-1);
+    if (c < 0) {
+      key = 0x011B;  // end of input reads as Esc, so a program waiting for keys can leave
+    } else if (c != 27) {
+      key = key_word_for(uint8_t(c));
+    } else {
+      // A control sequence runs to its final byte (40h to 7Eh); "O" takes one more byte.
+      std::string seq;
+      int d = byte(50);
+      if (d >= 0) {
+        seq += char(d);
+        if (d == '[') {
+          while (seq.size() < 16 && (d = byte(50)) >= 0) {
+            seq += char(d);
+            if (d >= 0x40 && d <= 0x7E) break;
+          }
+        } else if (d == 'O' && (d = byte(50)) >= 0) {
+          seq += char(d);
+        }
+      }
+      key = escape_key(seq);  // 0: no key sends it, so it is dropped and the next key read
     }
-    static const struct {
-      const char* seq;
-      uint16_t key;
-    } map[] = {{"[A", 0x4800},   {"[B", 0x5000},   {"[C", 0x4D00},   {"[D", 0x4B00},
-               {"[H", 0x4700},   {"[F", 0x4F00},   {"[5~", 0x4900},  {"[6~", 0x5100},
-               {"[2~", 0x5200},  {"[3~", 0x5300},  {"OP", 0x3B00},   {"OQ", 0x3C00},
-               {"OR", 0x3D00},   {"OS", 0x3E00},   {"[15~", 0x3F00}, {"[17~", 0x4000},
-               {"[18~", 0x4100}, {"[19~", 0x4200}, {"[20~", 0x4300}, {"[21~", 0x4400},
-               {"[23~", 0x8500}, {"[24~", 0x8600}};
-    key = 0x011B;
-    for (auto& e : map)
-      if (seq == e.seq) key = e.key;
   }
   if (tty) tcsetattr(0, TCSANOW, &saved);
   return key;
@@ -317,12 +379,20 @@ static uint16_t next_key(Machine& m) {
   }
   uint16_t k = m.bios->keys.front();
   m.bios->keys.pop_front();
+  uint8_t scan = uint8_t(k >> 8);
+  if (scan && scan != 0xE0) m.kbd_data = uint8_t(scan | 0x80);
   return k;
 }
 
-// The classic functions hide the grey keys' E0h prefix.
+// The classic functions hide the grey keys' E0h prefix, and give the keypad's Enter and "/"
+// (E0h in the scan byte) the codes of the main keys.
 static uint16_t classic(uint16_t k) {
   if ((k & 0xFF) == 0xE0 && (k >> 8)) return uint16_t(k & 0xFF00);
+  if ((k >> 8) == 0xE0) {
+    uint8_t c = uint8_t(k);
+    if (c == 0x0D || c == 0x0A) return uint16_t(0x1C00 | c);
+    if (c == '/') return 0x352F;
+  }
   return k;
 }
 
@@ -376,6 +446,66 @@ static void int1a(Machine& m, Regs& r) {
   }
 }
 
+// ---- ports ---------------------------------------------------------------------------------
+
+static uint8_t cmos_read(Machine& m, uint8_t index) {
+  std::tm tm{};
+  int hs = 0;
+  machine_time(m, tm, hs);
+  switch (index) {
+    case 0x00: return bcd(tm.tm_sec);
+    case 0x02: return bcd(tm.tm_min);
+    case 0x04: return bcd(tm.tm_hour);
+    case 0x06: return bcd(tm.tm_wday + 1);
+    case 0x07: return bcd(tm.tm_mday);
+    case 0x08: return bcd(tm.tm_mon + 1);
+    case 0x09: return bcd(tm.tm_year % 100);
+    case 0x32: return bcd((tm.tm_year + 1900) / 100);
+    case 0x0A: return 0x26;  // no update in progress
+    case 0x0B: return 0x02;  // 24-hour, BCD
+    case 0x0C: return 0x00;
+    case 0x0D: return 0x80;  // the battery is good
+    default: return m.cmos[index & 0x7F];
+  }
+}
+
+uint8_t port_in(Machine& m, uint16_t port) {
+  switch (port) {
+    case 0x3DA:
+    case 0x3BA:
+      // Status register: bit 0 (display disabled) and bit 3 (vertical retrace) change with
+      // every read, so a program waiting for either edge always finds it.
+      ++m.crt_status_reads;
+      return (m.crt_status_reads & 1) ? 0x09 : 0x00;
+    case 0x60: return m.kbd_data;
+    case 0x61: {
+      ++m.sysctl_reads;
+      auto it = m.port_latch.find(0x61);
+      uint8_t low = it == m.port_latch.end() ? 0 : uint8_t(it->second & 0x0F);
+      return uint8_t(0x20 | ((m.sysctl_reads & 1) ? 0x10 : 0) | low);
+    }
+    case 0x71: return cmos_read(m, m.cmos_index);
+    case 0x3D4:
+    case 0x3B4:
+    case 0x3D5:
+    case 0x3B5: {
+      auto it = m.port_latch.find(port);
+      return it == m.port_latch.end() ? 0xFF : it->second;
+    }
+    default: return 0xFF;
+  }
+}
+
+void port_out(Machine& m, uint16_t port, uint8_t v) {
+  m.port_latch[port] = v;
+  if (port == 0x70) m.cmos_index = v & 0x7F;  // bit 7 masks the NMI
+  if (port == 0x71) {
+    uint8_t i = m.cmos_index;
+    bool clock = i <= 0x0D || i == 0x32;  // the clock is the host's: not set from here
+    if (!clock) m.cmos[i] = v;
+  }
+}
+
 // ---- set-up -------------------------------------------------------------------------------
 
 void bios_init(Machine& m) {
@@ -392,6 +522,9 @@ void bios_init(Machine& m) {
   install(0x12, [](Machine& mm, Regs& r) { r.ax = rd16(mm, B(bda::memory_kb)); });
   install(0x16, int16);
   install(0x1A, int1a);
+  // Divide error and Ctrl-Break: the ROM's handlers return at once.
+  install(0x00, [](Machine&, Regs&) {});
+  install(0x1B, [](Machine&, Regs&) {});
   wr16(m, B(bda::memory_kb), 640);
   wr8(m, B(bda::kbd_enhanced), 0x10);
   set_adapter(m, Adapter::vga);

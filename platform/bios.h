@@ -44,6 +44,9 @@ FarPtr cell_address(Machine& m, int page, int row, int col);
 // Keyboard queue.  Characters get the scan codes of a US keyboard.
 uint16_t key_word_for(unsigned char c);
 void queue_keys(Machine& m, const std::string& text);
+// The key word a terminal's escape sequence stands for (the bytes after ESC): Esc itself for
+// none, 0 for a sequence that no key sends (the terminal reader drops it).
+uint16_t escape_key(const std::string& seq);
 
 // The screen as text (code page 437 shown as UTF-8), one string per row, trailing blanks cut.
 std::vector<std::string> screen_text(Machine& m, int page);

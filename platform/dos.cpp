@@ -23,7 +23,7 @@ static constexpr uint16_t kEnvParas = 0x80;  // master environment: 2 KiB
 // ---- program table -------------------------------------------------------------------------
 
 std::vector<ProgramEntry>& program_table() {
-  static std::vector<ProgramEntry> table;
+  static std::vector<ProgramEntry> table = {{"command", command_main, 0x40}};
   return table;
 }
 
@@ -391,7 +391,7 @@ static void buffered_input(Machine& m, FarPtr buf) {
       echo(m, char(c));
     }
   }
-  echo(m, '\n');
+  echo(m, '\r');  // DOS echoes the Enter as a carriage return only
   wr8(m, buf + 1, uint8_t(line.size()));
   far_write(m, buf + 2, line);
   wr8(m, buf + uint16_t(2 + line.size()), '\r');
@@ -399,42 +399,11 @@ static void buffered_input(Machine& m, FarPtr buf) {
 
 // ---- programs -----------------------------------------------------------------------------
 
-static std::string base_name(const std::string& path) {
+std::string program_name(const std::string& path) {
   std::string b = path;
   if (auto s = b.find_last_of("\\/:"); s != std::string::npos) b = b.substr(s + 1);
   if (auto d = b.find('.'); d != std::string::npos) b = b.substr(0, d);
   return lower(b);
-}
-
-static int run_host_shell(Machine& m, const std::string& tail) {
-  std::string t = tail;
-  if (auto cr = t.find('\r'); cr != std::string::npos) t.resize(cr);
-  size_t i = t.find_first_not_of(" \t");
-  t = i == std::string::npos ? "" : t.substr(i);
-  std::string cmd;
-  if (t.size() >= 2 && (t[0] == '-' || t[0] == '/') && tolower(uint8_t(t[1])) == 'c')
-    cmd = t.substr(2);
-  fflush(stdout);
-  fflush(stderr);
-  pid_t pid = fork();
-  if (pid < 0) return -8;
-  if (pid == 0) {
-    if (cmd.empty())
-      execl("/bin/sh", "sh", static_cast<char*>(nullptr));
-    else
-      execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
-  m.dos->child_type = 0;
-  if (WIFEXITED(status))
-    m.dos->child_code = uint8_t(WEXITSTATUS(status));
-  else {
-    m.dos->child_code = 0;
-    m.dos->child_type = 1;
-  }
-  return 0;
 }
 
 static void end_process(Machine& m, uint16_t child, uint16_t parent, bool resident) {
@@ -457,14 +426,14 @@ static void end_process(Machine& m, uint16_t child, uint16_t parent, bool reside
 
 static int exec_internal(Machine& m, const std::string& path, const std::string& tail,
                          uint16_t env_src, const std::function<void(uint16_t)>& before_run) {
-  std::string name = base_name(path);
+  std::string name = program_name(path);
   auto parent_env = env_strings(m,
                                 env_src ? env_src : rd16(m, FarPtr(m.dos->current_psp, psp::env)));
   std::string comspec;
   for (auto& v : parent_env)
     if (v.rfind("COMSPEC=", 0) == 0) comspec = v.substr(8);
-  if (name == "command" || (!comspec.empty() && name == base_name(comspec)))
-    return run_host_shell(m, tail);
+  // COMSPEC names the command processor, whatever it is called (a Unix shell, say).
+  if (!comspec.empty() && name == program_name(comspec)) name = "command";
   const ProgramEntry* e = find_program(name);
   if (!e) {
     std::string host, dev;
@@ -510,6 +479,8 @@ static int exec_internal(Machine& m, const std::string& path, const std::string&
     r.ax = uint16_t(0x4C00 | (rc & 0xFF));
     int_call(m, 0x21, r);
     end.code = uint8_t(rc);  // only when a hook swallowed the exit
+    end.type = m.dos->break_end ? 1 : 0;
+    m.dos->break_end = false;
   } catch (const ProgramEnd& pe) { end = pe; } catch (...) {
     restore(false);
     throw;
@@ -535,7 +506,9 @@ static void terminate(Machine& m, uint8_t code, bool resident, uint16_t keep_par
     if (keep_paras < 6) keep_paras = 6;
     dos_resize(m, m.dos->current_psp, keep_paras, largest);
   }
-  throw ProgramEnd{code, uint8_t(resident ? 3 : 0)};
+  bool ctrl_c = m.dos->break_end;
+  m.dos->break_end = false;
+  throw ProgramEnd{code, uint8_t(resident ? 3 : ctrl_c ? 1 : 0)};
 }
 
 // ---- INT 21h ------------------------------------------------------------------------------
@@ -558,6 +531,7 @@ static void int21(Machine& m, Regs& r) {
       break;
     }
     case 0x02: host_write(m, 1, std::string(1, char(r.dl()))); break;
+    case 0x05: d.printer += char(r.dl()); break;
     case 0x06:
       if (r.dl() == 0xFF) {
         bool ready = console_ready(m);
@@ -727,13 +701,13 @@ void dos_init(Machine& m) {
   install(0x29, [](Machine& mm, Regs& r) { host_write(mm, 1, std::string(1, char(r.al()))); });
   install(0x28, [](Machine&, Regs&) {});
   // INT 2Eh: DS:SI is a command line (count, text, CR) for the resident command processor;
-  // it runs in the host shell and its status is not reported.
+  // it runs as COMMAND -c runs it, and its status is not reported.
   install(0x2E, [](Machine& mm, Regs& r) {
     FarPtr p(r.ds, r.si);
     std::string cmd = far_read(mm, p + 1, std::min<uint8_t>(rd8(mm, p), 126));
     if (auto cr = cmd.find('\r'); cr != std::string::npos) cmd.resize(cr);
     uint8_t code = mm.dos->child_code, type = mm.dos->child_type;
-    run_host_shell(mm, " -c " + cmd);
+    exec_program(mm, "C:\\COMMAND.COM", " -c " + cmd);
     mm.dos->child_code = code;
     mm.dos->child_type = type;
   });

@@ -19,8 +19,15 @@ struct ProgramEntry {
   ProgramMain main = nullptr;
   uint16_t paragraphs = 0x1000;  // memory given at start, PSP included
 };
-std::vector<ProgramEntry>& program_table();
+std::vector<ProgramEntry>& program_table();  // COMMAND first, then the registered programs
 const ProgramEntry* find_program(const std::string& name);
+// The name a path runs under: "C:\\BIN\\CURSAY.EXE" is "cursay".
+std::string program_name(const std::string& path);
+// The simulated command processor: "-c word rest" runs the program registered as word, or
+// gives the line to the host shell (COMSPEC when it names a Unix shell, else /bin/sh); no
+// "-c" starts the host shell itself.  Its status ends it through INT 21h 4Ch (a shell killed
+// by an interrupt ends it as Ctrl-C does; another signal gives 128 + its number).
+int command_main(Machine& m);
 struct ProgramRegistrar {
   ProgramRegistrar(const char* name, ProgramMain main, uint16_t paragraphs = 0x1000);
 };
@@ -60,6 +67,7 @@ struct DosState {
   FarPtr dta;
   uint8_t version_major = 5, version_minor = 0;
   uint8_t child_code = 0, child_type = 0;
+  bool break_end = false;  // the next termination is one by Ctrl-C (type 1)
   int exec_depth = 0;
   std::vector<OpenFile> sft;
   std::map<uint32_t, Search> searches;

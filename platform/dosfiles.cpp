@@ -357,6 +357,67 @@ static int find_first(Machine& m, const std::string& wanted, uint8_t attrs) {
   return find_next(m, id) ? 0 : 0x12;
 }
 
+// ---- parse a file name into an FCB (29h) ---------------------------------------------------
+
+static bool name_end(uint8_t c) { return c <= 0x20 || strchr(".\"/\\[]|<>+=;,:", c); }
+
+// Fills a field of the FCB from the text at p: up to width characters, "*" filling the rest
+// with "?", characters past the width skipped.  False when the text holds no character for it.
+static bool fcb_field(Machine& m, FarPtr& p, FarPtr field, int width, bool& wild) {
+  std::string out;
+  while (!name_end(rd8(m, p))) {
+    uint8_t c = rd8(m, p);
+    p = p + 1;
+    if (int(out.size()) >= width) continue;
+    if (c == '*') {
+      out.append(size_t(width) - out.size(), '?');
+      wild = true;
+      continue;
+    }
+    if (c == '?') wild = true;
+    out += char(toupper(c));
+  }
+  if (out.empty()) return false;
+  out.resize(size_t(width), ' ');
+  far_write(m, field, out);
+  return true;
+}
+
+// DS:SI is the text, ES:DI the FCB; AL bit 0 skips leading separators, bits 1 to 3 leave the
+// drive, name or extension as they are when the text has none.  AL returns 01h when the name
+// holds wildcards, FFh for a drive that does not exist; DS:SI ends after the name.
+static void parse_fcb_name(Machine& m, Regs& r) {
+  uint8_t how = r.al();
+  FarPtr p(r.ds, r.si), fcb(r.es, r.di);
+  auto at = [&] { return rd8(m, p); };
+  while (at() == ' ' || at() == '\t') p = p + 1;
+  if (how & 1) {
+    if (at() && strchr(":.;,=+", at())) p = p + 1;
+    while (at() == ' ' || at() == '\t') p = p + 1;
+  }
+  uint8_t result = 0;
+  uint8_t c0 = at(), c1 = rd8(m, p + 1);
+  if (c1 == ':' && isalpha(c0)) {
+    uint8_t drive = uint8_t(toupper(c0) - 'A' + 1);
+    if (drive != 3) result = 0xFF;  // only C: exists
+    wr8(m, fcb, drive);
+    p = p + 2;
+  } else if (!(how & 2)) {
+    wr8(m, fcb, 0);
+  }
+  bool wild = false;
+  if (!fcb_field(m, p, fcb + 1, 8, wild) && !(how & 4)) far_fill(m, fcb + 1, ' ', 8);
+  bool ext = false;
+  if (at() == '.') {
+    p = p + 1;
+    ext = fcb_field(m, p, fcb + 9, 3, wild);
+  }
+  if (!ext && !(how & 8)) far_fill(m, fcb + 9, ' ', 3);
+  if (result == 0 && wild) result = 1;
+  r.set_al(result);
+  r.si = p.off;
+}
+
 // ---- INT 21h file functions ---------------------------------------------------------------
 
 static void fail(Regs& r, int err) {
@@ -369,6 +430,7 @@ bool dos_file_service(Machine& m, Regs& r) {
   auto path_at = [&](uint16_t seg, uint16_t off) { return far_string(m, FarPtr(seg, off), 128); };
   std::string host, dev;
   switch (r.ah()) {
+    case 0x29: parse_fcb_name(m, r); return true;
     case 0x3C:
     case 0x3D: {
       bool create = r.ah() == 0x3C;

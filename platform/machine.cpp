@@ -97,15 +97,32 @@ std::vector<std::shared_ptr<void>> release_range(Machine& m, uint32_t from, uint
 
 // ---- memory ----------------------------------------------------------------------------
 
+static Machine::HostRange* host_range(Machine& m, uint32_t lin, uint32_t& offset) {
+  auto it = m.host_ranges.upper_bound(lin);
+  if (it == m.host_ranges.begin()) return nullptr;
+  --it;
+  offset = lin - it->first;
+  return offset < it->second.size ? &it->second : nullptr;
+}
+
 uint8_t rd8(Machine& m, uint32_t lin) {
-  if (lin >= kImageSize) return 0xFF;  // nothing answers outside the image
+  if (lin >= kImageSize) {  // only host-served ranges answer outside the image
+    uint32_t off;
+    auto* h = host_range(m, lin, off);
+    return h && h->read ? h->read(off) : 0xFF;
+  }
   for (auto& h : m.hooks)
     if (lin - h.base < h.size) return h.read(lin);
   return m.image[lin];
 }
 
 void wr8(Machine& m, uint32_t lin, uint8_t v) {
-  if (lin >= kImageSize) return;
+  if (lin >= kImageSize) {
+    uint32_t off;
+    auto* h = host_range(m, lin, off);
+    if (h && h->write) h->write(off, v);
+    return;
+  }
   for (auto& h : m.hooks)
     if (lin - h.base < h.size) return h.write(lin, v);
   m.image[lin] = v;
@@ -163,6 +180,24 @@ uint32_t far_strlen(Machine& m, FarPtr p, uint32_t limit) {
 std::string far_string(Machine& m, FarPtr p, uint32_t limit) {
   return far_read(m, p, far_strlen(m, p, limit));
 }
+
+// ---- host-served addresses ------------------------------------------------------------------
+
+uint32_t addr_map(Machine& m, uint32_t size, HostRead read, HostWrite write) {
+  if (size == 0) size = 1;
+  if (size > kHostLimit - kHostBase) return 0;
+  uint32_t at = kHostBase;
+  for (auto& [base, range] : m.host_ranges) {
+    if (base >= at && base - at >= size) break;  // the gap before this range holds it
+    uint64_t end = (uint64_t(base) + range.size + 15) & ~uint64_t(15);
+    if (end > at) at = uint32_t(std::min<uint64_t>(end, kHostLimit));
+  }
+  if (kHostLimit - at < size) return 0;
+  m.host_ranges[at] = {size, std::move(read), std::move(write)};
+  return at;
+}
+
+bool addr_unmap(Machine& m, uint32_t base) { return m.host_ranges.erase(base) != 0; }
 
 // ---- stack -------------------------------------------------------------------------------
 
@@ -256,24 +291,6 @@ void far_call(Machine& m, FarPtr target, Regs& r) {
   r.sp = uint16_t(after_push + 4 + r.retf_pop);
   r.retf_pop = 0;
 }
-
-// ---- ports --------------------------------------------------------------------------------
-
-uint8_t port_in(Machine& m, uint16_t port) {
-  if (port == 0x3DA || port == 0x3BA) {
-    // Status register: bit 0 (display disabled) and bit 3 (vertical retrace) change with every
-    // read, so a program waiting for either edge always finds it.
-    ++m.crt_status_reads;
-    return (m.crt_status_reads & 1) ? 0x09 : 0x00;
-  }
-  auto it = m.port_latch.find(port);
-  if (it != m.port_latch.end() &&
-      (port == 0x61 || port == 0x3D4 || port == 0x3B4 || port == 0x3D5 || port == 0x3B5))
-    return it->second;
-  return 0xFF;
-}
-
-void port_out(Machine& m, uint16_t port, uint8_t v) { m.port_latch[port] = v; }
 
 void host_write(Machine& m, int handle, const std::string& s) {
   if (!s.empty()) m.console_out(handle, s.data(), s.size());

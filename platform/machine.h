@@ -2,6 +2,7 @@
 // DOS, the BIOS and EMS live in dos.h, bios.h and ems.h; this file knows nothing of them.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <deque>
@@ -105,14 +106,30 @@ struct MemoryHook {
   std::function<void(uint32_t lin, uint8_t v)> write;
 };
 
+// Bytes of a host-served address range (see addr_map), by offset from its start.
+using HostRead = std::function<uint8_t(uint32_t offset)>;
+using HostWrite = std::function<void(uint32_t offset, uint8_t v)>;
+// Host-served ranges lie above the image and below 2^31, so that their addresses stay
+// positive 32-bit numbers.
+constexpr uint32_t kHostBase = 0x110000, kHostLimit = 0x80000000;
+
 struct Machine {
   std::vector<uint8_t> image = std::vector<uint8_t>(kImageSize, 0);
+  struct HostRange {
+    uint32_t size = 0;
+    HostRead read;
+    HostWrite write;
+  };
+  std::map<uint32_t, HostRange> host_ranges;  // by linear base address
   // Host routines by the linear address of their entry point.
   std::map<uint32_t, HostRoutine> routines;
   std::vector<MemoryHook> hooks;
-  // Port space: the CRT status ports toggle retrace, latches hold what was written.
+  // Port space (bios.cpp): the chips' ports, latches holding what was written to the others.
   std::map<uint16_t, uint8_t> port_latch;
-  uint32_t crt_status_reads = 0;
+  uint32_t crt_status_reads = 0, sysctl_reads = 0;
+  uint8_t cmos_index = 0;
+  std::array<uint8_t, 128> cmos{};  // the CMOS RAM outside the clock's registers
+  uint8_t kbd_data = 0x9C;  // port 60h: the last key's release code (Enter, at start)
   // Host output for DOS handles 1 and 2 (console).  Defaults write to stdout and stderr.
   std::function<void(int handle, const char* data, size_t n)> console_out;
   // Clock: when fixed, DOS and the BIOS report this local time (seconds since the epoch).
@@ -202,6 +219,14 @@ std::string far_read(Machine& m, FarPtr src, uint32_t n);
 uint32_t far_strlen(Machine& m, FarPtr p, uint32_t limit = 0xFFFF);
 std::string far_string(Machine& m, FarPtr p, uint32_t limit = 0xFFFF);
 
+// ---- host-served addresses ----------------------------------------------------------------
+// A range of linear addresses outside the image whose bytes a host callback serves, for data
+// that lives on the host side and that a program reads back by address (rd8 and wr8 with a
+// linear address; far pointers cannot reach it).  Returns the base, 16-aligned, or 0 when no
+// room is left; a write without a callback is ignored, and an unmapped address reads FFh.
+uint32_t addr_map(Machine& m, uint32_t size, HostRead read, HostWrite write = nullptr);
+bool addr_unmap(Machine& m, uint32_t base);  // false when no range starts there
+
 // ---- stack -------------------------------------------------------------------------------
 void push16(Machine& m, Regs& r, uint16_t v);
 uint16_t pop16(Machine& m, Regs& r);
@@ -233,7 +258,12 @@ inline void disable_interrupts(Machine& m) { m.interrupts = false; }
 inline void enable_interrupts(Machine& m) { m.interrupts = true; }
 inline bool interrupts_enabled(const Machine& m) { return m.interrupts; }
 
-// ---- ports --------------------------------------------------------------------------------
+// ---- ports (bios.cpp) -----------------------------------------------------------------------
+// 3DAh/3BAh: CRT status, retrace toggling with every read.  60h: keyboard data, the scan code
+// of the last key the BIOS took, released.  61h: system control, the low four bits as written,
+// bit 4 (refresh) toggling with every read, bit 5 (timer 2) set.  70h/71h: CMOS index and data;
+// the clock's registers in BCD from the machine clock (24-hour, status A 26h, B 02h, D 80h),
+// the rest RAM.  The CRTC ports read back what was written; every other port reads FFh.
 uint8_t port_in(Machine& m, uint16_t port);
 void port_out(Machine& m, uint16_t port, uint8_t v);
 

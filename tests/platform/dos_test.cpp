@@ -366,3 +366,121 @@ TEST_F(Files, DevicesSeekInformationAndHandleLimit) {
   EXPECT_EQ(r.ax, 4);
   EXPECT_EQ(opened, 20 - 5 - 3);
 }
+
+// Records the exit codes that go through INT 21h 4Ch, as a resident hook would.
+struct ExitHook {
+  std::vector<int> codes;
+  FarPtr old;
+  void install(Machine& m) {
+    old = get_vector(m, 0x21);
+    register_routine(m, FarPtr(0x5000, 0), [this](Machine& mm, Regs& r) {
+      if (r.ah() == 0x4C) codes.push_back(r.al());
+      call_handler(mm, old, r);
+    });
+    set_vector(m, 0x21, FarPtr(0x5000, 0));
+  }
+};
+
+TEST(CommandProcessor, RunsMachineProgramsAndTheHostShell) {
+  struct {
+    const char* path;
+    const char* tail;
+    std::vector<int> exits;  // every 4Ch, innermost first
+    uint8_t code, type;
+  } cases[] = {
+      {"C:\\COMMAND.COM", " -c seven", {7, 7}, 7, 0},
+      {"COMMAND", " /C three 1 2", {3, 3}, 3, 0},
+      {"COMMAND", " -c exit 4", {4}, 4, 0},
+      {"COMMAND", " -c ", {0}, 0, 0},
+      {"COMMAND", " -c kill -INT $$", {0}, 0, 1},  // ended by Ctrl-C
+      {"COMMAND", " -c kill -TERM $$", {143}, 143, 0},
+      {"COMMAND", " -c nosuchcommand_x 2>/dev/null", {127}, 127, 0},
+  };
+  for (auto& c : cases) {
+    auto m = boot();
+    ExitHook hook;
+    hook.install(*m);
+    EXPECT_EQ(exec_program(*m, c.path, c.tail), 0) << c.tail;
+    EXPECT_EQ(hook.codes, c.exits) << c.tail;
+    EXPECT_EQ(m->dos->child_code, c.code) << c.tail;
+    EXPECT_EQ(m->dos->child_type, c.type) << c.tail;
+  }
+}
+
+TEST(CommandProcessor, ComspecNamingAUnixShellGetsDashC) {
+  auto m = boot();
+  set_master_env(*m, "COMSPEC", "/bin/sh");
+  ExitHook hook;
+  hook.install(*m);
+  EXPECT_EQ(exec_program(*m, "/bin/sh", " -c exit 6"), 0);
+  EXPECT_EQ(m->dos->child_code, 6);
+  EXPECT_EQ(hook.codes, std::vector<int>{6});
+  Regs r;
+  r.ax = 0x3700;
+  int_call(*m, 0x21, r);
+  EXPECT_EQ(r.dl(), '-');
+}
+
+TEST(CommandProcessor, Int2EhRunsTheLineAndKeepsTheLastStatus) {
+  auto m = boot();
+  ASSERT_EQ(exec_program(*m, "seven", ""), 0);
+  ExitHook hook;
+  hook.install(*m);
+  far_write(*m, FarPtr(0x4000, 0), std::string("\x05three\r", 7));
+  Regs r;
+  r.ds = 0x4000;
+  r.si = 0;
+  int_call(*m, 0x2E, r);
+  EXPECT_EQ(hook.codes, (std::vector<int>{3, 3}));
+  EXPECT_EQ(m->dos->child_code, 7);
+}
+
+TEST(DosServices, ParseFileNameIntoFcb) {
+  struct {
+    const char* text;
+    uint8_t how;
+    uint8_t al;
+    const char* fcb;  // drive byte as a digit, then name and extension
+    int used;  // characters of the text consumed
+  } cases[] = {
+      {"file.txt", 1, 0x00, "0FILE    TXT", 8},
+      {"  c:*.b? rest", 1, 0x01, "3????????B? ", 8},
+      {"a:x", 1, 0xFF, "1X          ", 3},
+      {" ,name", 1, 0x00, "0NAME       ", 6},
+      {" ,name", 0, 0x00, "0           ", 1},  // the comma ends an empty name
+      {"verylongname.text rest", 0, 0x00, "0VERYLONGTEX", 17},
+      {"lower.c/x", 0, 0x00, "0LOWER   C  ", 7},
+      {"", 0x0E, 0x00, "5OLDNAME OLD", 0},  // drive, name and extension left
+      {".ext", 0x04, 0x00, "0OLDNAME EXT", 4},
+      {"new", 0x0A, 0x00, "5NEW     OLD", 3},
+  };
+  for (auto& c : cases) {
+    auto m = boot();
+    far_write(*m, FarPtr(0x4000, 0), std::string(c.text) + '\0');
+    far_write(*m, FarPtr(0x4100, 0), std::string("\x05OLDNAME OLD", 12));
+    Regs r;
+    r.ax = uint16_t(0x2900 | c.how);
+    r.ds = 0x4000;
+    r.si = 0;
+    r.es = 0x4100;
+    r.di = 0;
+    int_call(*m, 0x21, r);
+    std::string fcb = far_read(*m, FarPtr(0x4100, 0), 12);
+    fcb[0] = char('0' + fcb[0]);
+    EXPECT_EQ(r.al(), c.al) << c.text;
+    EXPECT_EQ(fcb, c.fcb) << c.text;
+    EXPECT_EQ(r.si, c.used) << c.text;
+  }
+}
+
+TEST(DosServices, PrinterOutputByCharacter) {
+  auto m = boot();
+  for (char c : std::string("ok\r\n")) {
+    Regs r;
+    r.ax = 0x0500;
+    r.set_dl(uint8_t(c));
+    int_call(*m, 0x21, r);
+    EXPECT_FALSE(r.carry());
+  }
+  EXPECT_EQ(m->dos->printer, "ok\r\n");
+}

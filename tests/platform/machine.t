@@ -283,8 +283,7 @@ keys 'abX' || '08'x || 'cdefg' || '0d'x
 int 21 ax=0A00 ds=4000 dx=0000
 peek 4000:0000 8
 --- stdout esc
-abX\x08 \x08cde
-AX=0A00 BX=0000 CX=0000 DX=0000 SI=0000 DI=0000 DS=4000 ES=0000 CF=0 ZF=0
+abX\x08 \x08cde\rAX=0A00 BX=0000 CX=0000 DX=0000 SI=0000 DI=0000 DS=4000 ES=0000 CF=0 ZF=0
 06 05 61 62 63 64 65 0D
 
 === INT 2Eh hands a command line to the host shell

@@ -1,6 +1,7 @@
 // Memory image, far pointers, host routines, vector chaining, far calls and ports.
 #include <gtest/gtest.h>
 
+#include "platform/bios.h"
 #include "platform/machine.h"
 
 using namespace pc;
@@ -141,8 +142,49 @@ TEST(Ports, RetraceTogglesOthersReadFF) {
   EXPECT_NE(a & 0x01, b & 0x01);
   EXPECT_NE(a & 0x08, b & 0x08);
   EXPECT_EQ(port_in(*m, 0x1234), 0xFF);
-  port_out(*m, 0x61, 0x03);
-  EXPECT_EQ(port_in(*m, 0x61), 0x03);
+  // System control: the written low bits come back, refresh (bit 4) toggles, timer 2 is high.
+  port_out(*m, 0x61, 0xF3);
+  uint8_t c = port_in(*m, 0x61), d = port_in(*m, 0x61);
+  EXPECT_EQ(c & 0xEF, 0x23);
+  EXPECT_EQ(d & 0xEF, 0x23);
+  EXPECT_NE(c & 0x10, d & 0x10);
+  // Keyboard data: Enter's release before any key, then the release of the last key read.
+  EXPECT_EQ(port_in(*m, 0x60), 0x9C);
+  m->bios->keys.push_back(0x1E61);
+  Regs r;
+  int_call(*m, 0x16, r);
+  EXPECT_EQ(port_in(*m, 0x60), 0x9E);
+}
+
+TEST(Ports, CmosClockInBcd) {
+  auto m = boot();
+  std::tm tm{};
+  tm.tm_year = 2027 - 1900;
+  tm.tm_mon = 0;
+  tm.tm_mday = 4;
+  tm.tm_hour = 21;
+  tm.tm_min = 9;
+  tm.tm_sec = 58;
+  m->clock_fixed = true;
+  m->clock_value = timegm(&tm);
+  struct {
+    uint8_t index, value;
+  } regs[] = {{0x00, 0x58}, {0x02, 0x09}, {0x04, 0x21}, {0x06, 0x02}, {0x07, 0x04},
+              {0x08, 0x01}, {0x09, 0x27}, {0x32, 0x20}, {0x0A, 0x26}, {0x0B, 0x02},
+              {0x0D, 0x80}, {0x8D, 0x80}};  // bit 7 of the index masks the NMI only
+  for (auto& c : regs) {
+    port_out(*m, 0x70, c.index);
+    EXPECT_EQ(port_in(*m, 0x71), c.value) << int(c.index);
+  }
+  // The RAM keeps what is written; the clock's registers do not change.
+  port_out(*m, 0x70, 0x40);
+  port_out(*m, 0x71, 0xA5);
+  port_out(*m, 0x70, 0x00);
+  port_out(*m, 0x71, 0x11);
+  port_out(*m, 0x70, 0x40);
+  EXPECT_EQ(port_in(*m, 0x71), 0xA5);
+  port_out(*m, 0x70, 0x00);
+  EXPECT_EQ(port_in(*m, 0x71), 0x58);
 }
 
 TEST(Vectors, AHandlerThatCallsItselfHaltsTheMachine) {
@@ -152,4 +194,35 @@ TEST(Vectors, AHandlerThatCallsItselfHaltsTheMachine) {
   Regs r;
   EXPECT_THROW(int_call(*m, 0x63, r), MachineHalt);
   EXPECT_EQ(m->call_depth, 0);
+}
+
+TEST(HostAddresses, RangesServedByCallbacks) {
+  auto m = boot();
+  std::string data = "host side", written(4, '.');
+  uint32_t a = addr_map(*m, uint32_t(data.size()), [&](uint32_t off) { return uint8_t(data[off]); });
+  uint32_t b = addr_map(
+      *m, 4, [&](uint32_t off) { return uint8_t(written[off]); },
+      [&](uint32_t off, uint8_t v) { written[off] = char(v); });
+  EXPECT_EQ(a, kHostBase);
+  EXPECT_EQ(b, kHostBase + 16);  // after a, on 16 bytes
+  std::string read;
+  for (uint32_t i = 0; i < data.size(); ++i) read += char(rd8(*m, a + i));
+  EXPECT_EQ(read, "host side");
+  EXPECT_EQ(rd8(*m, a + uint32_t(data.size())), 0xFF);  // past the range
+  wr8(*m, a, 'X');  // no writer: ignored
+  EXPECT_EQ(data, "host side");
+  wr8(*m, b + 1, 'W');
+  EXPECT_EQ(written, ".W..");
+  // A removed range reads FFh and its room is handed out again.
+  EXPECT_TRUE(addr_unmap(*m, a));
+  EXPECT_FALSE(addr_unmap(*m, a));
+  EXPECT_EQ(rd8(*m, a), 0xFF);
+  uint32_t c = addr_map(*m, 16, [](uint32_t) { return uint8_t(7); });
+  EXPECT_EQ(c, kHostBase);
+  uint32_t d = addr_map(*m, 17, [](uint32_t) { return uint8_t(8); });
+  EXPECT_EQ(d, kHostBase + 32);  // does not fit before b
+  // Too large for the whole space: no address.
+  EXPECT_EQ(addr_map(*m, kHostLimit, nullptr), 0u);
+  EXPECT_NE(addr_map(*m, kHostLimit - kHostBase - 64, nullptr), 0u);
+  EXPECT_EQ(addr_map(*m, 64, nullptr), 0u);  // the space is full
 }
