@@ -2,6 +2,7 @@
 // the keyword dispatch, the clause table and the word emitters.
 #include "interp/compiler.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -31,6 +32,9 @@ int checked_semicolon;
 // Every other clause (the first one of a DO group, the one after an END or after a label on a
 // line of its own) gets a record of its own, so that reports and trace name its own line.
 static int shareclause = -1;
+
+// Where the current compilation's code starts in the code buffer.
+static std::size_t compileStart;
 
 // ---- Emitters
 
@@ -71,6 +75,26 @@ RxWord _CodeWord(std::size_t offset) {
 
 void TraceByte(int n) { _CodeAddDWord(RxTagWord(n)); }
 
+void emit(RxOpcode op) { _CodeAddDWord(op); }
+
+void emit(RxOpcode op, RxWord operand) {
+  _CodeAddDWord(op);
+  _CodeAddDWord(operand);
+}
+
+void emitLeaf(RxOpcode op, const BinLeaf* leaf, int tag) {
+  _CodeAddDWord(op);
+  _CodeAddPtr(leaf);
+  TraceByte(tag);
+}
+
+bool isKeyword(const char* word) { return symbol == SYM_NAME && Lcmp(&symbolstr, word) == 0; }
+
+const Lstr* tokenText() {
+  static Lstr none;
+  return symbol == SYM_EOC ? &none : &symbolstr;
+}
+
 // ---- Clause table
 
 static void addrecord() {
@@ -83,7 +107,7 @@ static void addrecord() {
   }
   CompileClause[CompileCurClause++] = {CompileCodeLen, symbolprevline, CompileNesting,
                                        symbolprevptr, CompileRxFile};
-  _CodeAddDWord(OP_NEWCLAUSE);
+  emit(OP_NEWCLAUSE);
 }
 
 // The last word of the code is the NEWCLAUSE word of clause record rec.
@@ -173,17 +197,14 @@ void C_assign() {
   const bool stem = symbolhasdot == 0 && symbolstr.len > 0 &&
                     symbolstr.buf[symbolstr.len - 1] == '.';
   nextsymbol();
-  _CodeAddDWord(OP_CREATE);
+  emit(OP_CREATE);
   _CodeAddPtr(target);
   if (symbol != SYM_EQ) RxCompileError(35, 0);
   nextsymbol();
   // The value went straight into the target (no final COPY): the target is still on the stack.
-  if (C_expr(0) != 0) {
-    _CodeAddDWord(OP_POP);
-    _CodeAddDWord(1);
-  }
+  if (C_expr(0) != 0) { emit(OP_POP, 1); }
   if (stem) {
-    _CodeAddDWord(OP_STEMASSIGN);
+    emit(OP_STEMASSIGN);
     _CodeAddPtr(target);
   }
 }
@@ -212,12 +233,10 @@ int C_instr(int acceptEnd) {
     // inside one it would leave the construct's jumps unpatched.
     if (CompileNesting > 1) RxCompileError(14, 0);
     if (CompileInterpret) {
-      _CodeAddDWord(OP_INTEREND);
+      emit(OP_INTEREND);
     } else {
-      _CodeAddDWord(OP_PUSHLIT);
-      _CodeAddPtr(ZeroStr);
-      TraceByte(TAG_NONE);
-      _CodeAddDWord(OP_EXIT);
+      pushLiteral(ZeroStr, TAG_NONE);
+      emit(OP_EXIT);
     }
     CompileNesting--;
     throw RxJump{JUMP_COMPILED};
@@ -243,10 +262,9 @@ int C_instr(int acceptEnd) {
     row->compile();
   } else {
     // A host command: the whole clause is an expression, run in the current environment.
-    _CodeAddDWord(OP_LOADOPT);
-    _CodeAddDWord(OPT_ADDRESS);
+    emit(OP_LOADOPT, OPT_ADDRESS);
     C_expr(2);
-    _CodeAddDWord(OP_HOSTCMD);
+    emit(OP_HOSTCMD);
   }
   if (!checked_semicolon) endclause();
   CompileNesting--;
@@ -269,7 +287,7 @@ static void labelclause() {
   if (symbol == SYM_NAME && Lcmp(&symbolstr, "PROCEDURE") == 0) {
     shareclause = -1;
     nextsymbol();
-    _CodeAddDWord(OP_PROCEDURE);
+    emit(OP_PROCEDURE);
     const std::size_t count = _CodeAddDWord(0);
     if (symbol == SYM_NAME && Lcmp(&symbolstr, "EXPOSE") == 0) {
       nextsymbol();
@@ -295,6 +313,7 @@ void RxInitCompile(RxFile* file, Lstr* interpret) {
   Lfx(CompileCode, 256);
   CompileCodeLen = CompileCode->len;
   CompileCodePtr = CompileCode->buf + CompileCodeLen;
+  compileStart = CompileCodeLen;
   if (!CompileClause) {
     CompileClause = static_cast<ClauseRec*>(std::calloc(100, sizeof(ClauseRec)));
     if (!CompileClause) RxCompileError(5, 0);
@@ -327,6 +346,42 @@ int RxCompile() {
     _in_nextsymbol = 0;
     if (arrival != JUMP_COMPILED && arrival != JUMP_COMPILE_TRAPPED) throw;
   }
-  if (arrival == JUMP_COMPILED) RxReturnCode = 0;
+  if (arrival == JUMP_COMPILED) {
+#ifndef NDEBUG
+    RxCheckWords(compileStart, CompileCodeLen);
+#endif
+    RxReturnCode = 0;
+  }
   return RxReturnCode;
+}
+
+void RxCheckWords(std::size_t from, std::size_t to) {
+  std::vector<RxWord> code((to - from) / RxWordSize);
+  std::memcpy(code.data(), CompileCode->buf + from, code.size() * RxWordSize);
+  std::size_t at = 0;
+  auto fail = [&](const char* what) {
+    const RxWord op = at < code.size() ? code[at] : 0;
+    std::fprintf(stderr, "word code check: %s at byte %zu (%s)\n", what, from + at * RxWordSize,
+                 op < OP_COUNT ? RxOpTable[op].name : "no opcode");
+    std::abort();
+  };
+  if ((to - from) % RxWordSize != 0) fail("code that is not whole words");
+  while (at < code.size()) {
+    const std::size_t length = RxOpLength(code.data() + at, code.size() - at);
+    if (length == 0) fail("an instruction that is no opcode or runs past the end");
+    const RxOpInfo& info = RxOpTable[code[at]];
+    std::size_t k = at + 1;
+    for (const char* kind = info.operands; *kind; kind++) {
+      if (*kind == '*') {
+        for (RxWord n = code[k - 1]; n > 0; n--, k++)
+          if (code[k] == 0) fail("an empty leaf in a name list");
+        continue;
+      }
+      const RxWord w = code[k++];
+      if ((*kind == 'p' || *kind == 'l') && w == 0) fail("an empty leaf operand");
+      if (*kind == 'j' && (w > to || w % RxWordSize != 0)) fail("a jump outside the code");
+    }
+    if (info.tag && (code[k] & ~RxWord{7}) != RxTagWord(0)) fail("a missing trace-tag word");
+    at += length;
+  }
 }

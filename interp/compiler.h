@@ -87,9 +87,33 @@ void _CodePatch(std::size_t offset, RxWord word);  // rewrites the word at offse
 RxWord _CodeWord(std::size_t offset);  // the word at offset
 void TraceByte(int n);  // appends the trace-tag word for n
 
+// The word emitters of the clause compilers, over the ones above.
+void emit(RxOpcode op);
+void emit(RxOpcode op, RxWord operand);
+// op, a pool leaf, and the trace-tag word of the value it leaves (PUSHLIT, LOAD, PVARTO, ...).
+void emitLeaf(RxOpcode op, const BinLeaf* leaf, int tag);
+inline void pushLiteral(const BinLeaf* leaf, int tag = TAG_NONE) {
+  emitLeaf(OP_PUSHLIT, leaf, tag);
+}
+inline void loadOption(int kind) { emit(OP_LOADOPT, static_cast<RxWord>(kind)); }
+inline void storeOption(int kind) { emit(OP_STOREOPT, static_cast<RxWord>(kind)); }
+
+// The current token is the plain symbol word (given in upper case), such as a keyword of the
+// clause.
+bool isKeyword(const char* word);
+// The current token as an error insert; the end of a clause shows as nothing, not as its line
+// end.
+const Lstr* tokenText();
+
 // Makes a clause record for the current token and emits its NEWCLAUSE word (THEN, ELSE, WHEN
 // and OTHERWISE get one of their own). The instruction that follows on the same line shares it.
 void _NewClause();
+
+// Reads back the instructions between two byte offsets of the code buffer and aborts with a
+// report when one is malformed: an opcode with fewer or more operand words than the opcode table
+// gives it, a missing trace-tag word, an empty leaf, a jump outside the code. Debug builds run
+// it over every compilation.
+void RxCheckWords(std::size_t from, std::size_t to);
 
 // Cuts the clause table back to n records and writes the terminating record behind them
 // (the end of a compilation, and the end of an INTERPRET string's code).

@@ -19,8 +19,6 @@ enum : int {
   DO_FOR = 8,
 };
 
-bool isKeyword(const char* word) { return symbol == SYM_NAME && Lcmp(&symbolstr, word) == 0; }
-
 void skipClauseEnds() {
   while (symbol == SYM_EOC) nextsymbol();
 }
@@ -57,17 +55,6 @@ std::size_t jumpUnless(std::size_t target = 0) {
 
 // Points the jump whose op word is at `at` to the current end of the code.
 void patchHere(std::size_t at) { _CodePatch(at + RxWordSize, static_cast<RxWord>(CompileCodeLen)); }
-
-void emit(RxOpcode op, RxWord operand) {
-  _CodeAddDWord(op);
-  _CodeAddDWord(operand);
-}
-
-void pushLiteral(const BinLeaf* leaf) {
-  _CodeAddDWord(OP_PUSHLIT);
-  _CodeAddPtr(leaf);
-  TraceByte(TAG_NONE);
-}
 
 // Compiles the clauses of a DO or SELECT body up to its END, which stays the current token.
 void bodyToEnd() {
@@ -185,7 +172,7 @@ void C_do() {
       } else {
         forpos = depth;
         C_expr(2);
-        _CodeAddDWord(OP_FORCHK);
+        emit(OP_FORCHK);
       }
     }
     if ((flags & DO_TO) && (flags & DO_BY) && bysign == 0) {
@@ -195,7 +182,7 @@ void C_do() {
       // recursive routine) each count in their own direction.
       emit(OP_DUP, depth - bypos);
       pushLiteral(ZeroStr);
-      _CodeAddDWord(OP_LT_IP);
+      emit(OP_LT_IP);
       TraceByte(TAG_NONE);
       signpos = ++depth;
     }
@@ -212,7 +199,7 @@ void C_do() {
     flags |= DO_FOR;
     depth = forpos = 1;
     C_expr(2);
-    _CodeAddDWord(OP_FORCHK);
+    emit(OP_FORCHK);
   }
 
   // Loop frame: a jump to the top, the jump that LEAVE targets (patched to the exit) and, with
@@ -256,7 +243,7 @@ void C_do() {
     _CodeAddDWord(static_cast<RxWord>(exit));
   }
   // Every pass starts the DO clause again for tracing.
-  _CodeAddDWord(OP_NEWCLAUSE);
+  emit(OP_NEWCLAUSE);
   if (symbol != SYM_EOC) RxCompileError(27, 0, &symbolstr);
 
   symbolstat = STAT_BODY;
@@ -283,17 +270,15 @@ void C_do() {
     // that it never lands in a temporary or in the literal pool.
     patchHere(step);
     if (flags & DO_BY) {
-      _CodeAddDWord(OP_CREATE);
+      emit(OP_CREATE);
       _CodeAddPtr(var);
       emit(OP_DUP, 0);
       emit(OP_DUP, depth - bypos + 2);
-      _CodeAddDWord(OP_ADD);
+      emit(OP_ADD);
       TraceByte(TAG_RESULT);
       emit(OP_POP, 1);
     } else {
-      _CodeAddDWord(OP_INCVAR);
-      _CodeAddPtr(var);
-      TraceByte(TAG_RESULT);
+      emitLeaf(OP_INCVAR, var, TAG_RESULT);
     }
   }
   jump(OP_JMP, top);
@@ -402,21 +387,10 @@ void C_call() {
     return;
   }
   BinLeaf* label = _AddLabel(LABEL_CALLED, LABEL_UNDEFINED);
-  _CodeAddDWord(OP_PUSHTMP);  // the result slot
+  emit(OP_PUSHTMP);  // the result slot
   nextsymbol();
-  RxWord argmax = 0, pushed = 0, mask = 0;
-  for (RxWord position = 1;; position++) {
-    if (position > ARG_MAX) RxCompileError(40, 0);
-    if (symbol != SYM_COMMA && symbol != SYM_RPAREN && symbol != SYM_EOC) {
-      C_expr(2);
-      pushed++;
-      argmax = position;
-      mask |= RxWord{1} << (position - 1);
-    }
-    if (symbol != SYM_COMMA) break;
-    nextsymbol();
-  }
-  C_emitCall(label, argmax, pushed, mask, line, CALL_ROUTINE, 0);
+  const CallArgs args = C_arglist(true);
+  C_emitCall(label, args, line, CALL_ROUTINE, TAG_NONE);
   if (function) _mustbe(SYM_RPAREN, 36, 0);
 }
 
@@ -425,11 +399,11 @@ void C_signal() {
   if (isKeyword("VALUE")) {
     nextsymbol();
     C_expr(2);
-    _CodeAddDWord(OP_SIGNALVAL);
+    emit(OP_SIGNALVAL);
   } else if (isKeyword("ON") || isKeyword("OFF")) {
     trapSetting();
   } else {
-    _CodeAddDWord(OP_SIGNAL);
+    emit(OP_SIGNAL);
     _CodeAddPtr(_AddLabel(LABEL_DEFINED, LABEL_UNDEFINED));
     nextsymbol();
   }

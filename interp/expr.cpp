@@ -14,8 +14,6 @@ std::size_t exp_lastop = EXP_NO_OPERATION;
 
 namespace {
 
-// Trace tags written behind the words of an expression.
-
 struct OpRow {
   int token;
   RxOpcode op;
@@ -157,15 +155,11 @@ void Exp7() {
 void Exp8() {
   switch (symbol) {
     case SYM_NAME:
-      _CodeAddDWord(OP_LOAD);
-      _CodeAddPtr(_Add2Lits(&symbolstr, symbolhasdot));
-      TraceByte(TAG_VARIABLE);
+      emitLeaf(OP_LOAD, _Add2Lits(&symbolstr, symbolhasdot), TAG_VARIABLE);
       nextsymbol();
       break;
     case SYM_CONST:
-      _CodeAddDWord(OP_PUSHLIT);
-      _CodeAddPtr(_Add2Lits(&symbolstr, 0));
-      TraceByte(TAG_LITERAL);
+      pushLiteral(_Add2Lits(&symbolstr, 0), TAG_LITERAL);
       nextsymbol();
       break;
     case SYM_FUNCTION:
@@ -200,36 +194,47 @@ void C_function() {
   BinLeaf* label = _AddLabel(LABEL_CALLED, LABEL_UNDEFINED);
   // The result slot: the caller's own when this call is the expression's first operation.
   if (exp_ct != 0 || CompileCodeLen != exp_pos)
-    _CodeAddDWord(OP_PUSHTMP);
+    emit(OP_PUSHTMP);
   else
     exp_ct = 2;
   nextsymbol();
-  RxWord argmax = 0, pushed = 0, mask = 0;
+  const CallArgs args = C_arglist(false);
+  C_emitCall(label, args, line, CALL_FUNCTION, TAG_FUNCTION);
+}
+
+CallArgs C_arglist(bool clause) {
+  CallArgs args;
   for (RxWord position = 1;; position++) {
     if (position > ARG_MAX) RxCompileError(40, 0);
-    if (symbol != SYM_COMMA && symbol != SYM_RPAREN) {
+    if (symbol != SYM_COMMA && symbol != SYM_RPAREN && !(clause && symbol == SYM_EOC)) {
+      if (clause) {
+        // Each argument of CALL is an expression of its own, as C_expr starts one.
+        nesting = 0;
+        exp_pos = CompileCodeLen;
+        exp_ct = 2;
+        exp_lastop = EXP_NO_OPERATION;
+      }
       // An argument that compiles to no words, such as (), would be counted as pushed without
       // pushing anything and leave the stack unbalanced: it is an invalid expression.
       const std::size_t start = CompileCodeLen;
       orLevel();
       needWords(start);
-      pushed++;
-      argmax = position;
-      mask |= RxWord{1} << (position - 1);
+      args.pushed++;
+      args.argmax = position;
+      args.mask |= RxWord{1} << (position - 1);
     }
     if (symbol != SYM_COMMA) break;
     nextsymbol();
   }
-  C_emitCall(label, argmax, pushed, mask, line, CALL_FUNCTION, TAG_FUNCTION);
+  return args;
 }
 
-void C_emitCall(BinLeaf* label, RxWord argmax, RxWord pushed, RxWord mask, int line,
-                RxWord calltype, int tag) {
-  _CodeAddDWord(OP_CALL);
+void C_emitCall(BinLeaf* label, const CallArgs& args, int line, RxWord calltype, int tag) {
+  emit(OP_CALL);
   _CodeAddPtr(label);
-  _CodeAddDWord(argmax);
-  _CodeAddDWord(pushed);
-  _CodeAddDWord(mask);
+  _CodeAddDWord(args.argmax);
+  _CodeAddDWord(args.pushed);
+  _CodeAddDWord(args.mask);
   _CodeAddDWord(static_cast<RxWord>(line));
   _CodeAddDWord(calltype);
   TraceByte(tag);
@@ -241,11 +246,7 @@ int C_expr(int mode) {
   exp_ct = mode;
   exp_lastop = EXP_NO_OPERATION;
   orLevel();
-  if (CompileCodeLen == exp_pos) {
-    _CodeAddDWord(OP_PUSHLIT);
-    _CodeAddPtr(NullStr);
-    TraceByte(TAG_NONE);
-  }
+  if (CompileCodeLen == exp_pos) { pushLiteral(NullStr, TAG_NONE); }
   switch (exp_ct) {
     case 0: _CodeAddDWord(OP_COPY); return 0;
     case 1: _CodeAddDWord(OP_COPY2TMP); return 1;

@@ -31,10 +31,21 @@ int C_expr(int mode);
 // caller.
 void C_function();
 
+// The argument positions of a call: the last one written, how many were pushed, and a bit
+// (1 << (i - 1)) for each position i present.
+struct CallArgs {
+  RxWord argmax = 0, pushed = 0, mask = 0;
+};
+
+// The argument list of a function call or of CALL, from the current token: each argument
+// present is compiled onto the stack, an omitted one (nothing between its commas) only counted.
+// It ends before a ")" and, for CALL (clause true), also at the end of the clause. More than
+// ARG_MAX positions raise 40.0; an argument that compiles to no words, such as (), raises 35.0.
+CallArgs C_arglist(bool clause);
+
 // Emits the OP_CALL word of a routine or function call with its operands and trace tag, shared
 // by function calls and the CALL instruction.
-void C_emitCall(BinLeaf *label, RxWord argmax, RxWord pushed, RxWord mask, int line,
-                RxWord calltype, int tag);
+void C_emitCall(BinLeaf *label, const CallArgs &args, int line, RxWord calltype, int tag);
 
 // The result-slot rule for an operation whose left operand starts at offset pos: returns 1 when
 // the operation needs a slot of its own (inserting OP_PUSHTMP at pos when flag is 1), 0 when it

@@ -11,28 +11,8 @@
 
 namespace {
 
-bool isKeyword(const char* word) { return symbol == SYM_NAME && Lcmp(&symbolstr, word) == 0; }
-
-// The current token as an error insert; the end of a clause shows as nothing, not as its
-// line end.
-const Lstr* tokenText() {
-  static Lstr none;
-  return symbol == SYM_EOC ? &none : &symbolstr;
-}
-
 // The pool leaf of the current token, a variable symbol keeping its tail position.
 BinLeaf* tokenLeaf() { return _Add2Lits(&symbolstr, symbolhasdot); }
-
-void pushLiteral(const BinLeaf* leaf, int tag) {
-  _CodeAddDWord(OP_PUSHLIT);
-  _CodeAddPtr(leaf);
-  TraceByte(tag);
-}
-
-void storeOption(int kind) {
-  _CodeAddDWord(OP_STOREOPT);
-  _CodeAddDWord(static_cast<RxWord>(kind));
-}
 
 // An expression, or the default literal when the clause ends here, then op.
 void valueThen(const BinLeaf* none, int tag, RxOpcode op) {
@@ -46,12 +26,9 @@ void valueThen(const BinLeaf* none, int tag, RxOpcode op) {
 // UPPER and LOWER: every plain name that follows has its value changed in place.
 void changeCase(RxOpcode op) {
   while (symbol == SYM_NAME) {
-    _CodeAddDWord(OP_LOAD);
-    _CodeAddPtr(tokenLeaf());
-    TraceByte(TAG_VARIABLE);
+    emitLeaf(OP_LOAD, tokenLeaf(), TAG_VARIABLE);
     _CodeAddDWord(op);
-    _CodeAddDWord(OP_POP);
-    _CodeAddDWord(1);
+    emit(OP_POP, 1);
     nextsymbol();
   }
 }
@@ -73,15 +50,11 @@ void loopJump(bool leave) {
     }
     if (!target) RxCompileError(28, 0);
     nextsymbol();
-    if (pop != 0) {
-      _CodeAddDWord(OP_POP);
-      _CodeAddDWord(pop);
-    }
+    if (pop != 0) { emit(OP_POP, pop); }
   } else if (symbol != SYM_EOC) {
     RxCompileError(20, 2, &symbolstr);
   }
-  _CodeAddDWord(OP_JMP);
-  _CodeAddDWord(static_cast<RxWord>(leave ? target->leave : target->iterate));
+  emit(OP_JMP, static_cast<RxWord>(leave ? target->leave : target->iterate));
 }
 
 }  // namespace
@@ -95,32 +68,30 @@ void C_address() {
   if (isKeyword("VALUE") || symbol == SYM_LPAREN) {
     if (symbol != SYM_LPAREN) nextsymbol();
     C_expr(2);
-    _CodeAddDWord(OP_COPY2TMP);
-    _CodeAddDWord(OP_UPPERTOP);
+    emit(OP_COPY2TMP);
+    emit(OP_UPPERTOP);
     storeOption(OPT_ADDRESS);
     return;
   }
   if (symbol != SYM_NAME && symbol != SYM_CONST) RxCompileError(35, 0);
   // The environment is named, never evaluated; it is upper-cased on a private copy.
   pushLiteral(tokenLeaf(), TAG_RESULT);
-  _CodeAddDWord(OP_COPY2TMP);
-  _CodeAddDWord(OP_UPPERTOP);
+  emit(OP_COPY2TMP);
+  emit(OP_UPPERTOP);
   nextsymbol();
   if (symbol == SYM_EOC) {
     storeOption(OPT_ADDRESS);
   } else {
     // A command for that environment alone: the current one stays.
     C_expr(2);
-    _CodeAddDWord(OP_HOSTCMD);
+    emit(OP_HOSTCMD);
   }
 }
 
 void C_drop() {
   for (;;) {
     if (symbol == SYM_NAME) {
-      _CodeAddDWord(OP_DROP);
-      _CodeAddPtr(tokenLeaf());
-      TraceByte(TAG_VARIABLE);
+      emitLeaf(OP_DROP, tokenLeaf(), TAG_VARIABLE);
       nextsymbol();
     } else if (symbol == SYM_LPAREN) {
       // (name): drop every variable that the value of name lists.
@@ -129,12 +100,10 @@ void C_drop() {
       BinLeaf* list = tokenLeaf();
       nextsymbol();
       _mustbe(SYM_RPAREN, 36, 0);
-      _CodeAddDWord(OP_LOAD);
-      _CodeAddPtr(list);
-      TraceByte(TAG_VARIABLE);
-      _CodeAddDWord(OP_COPY2TMP);
-      _CodeAddDWord(OP_UPPERTOP);
-      _CodeAddDWord(OP_DROPIND);
+      emitLeaf(OP_LOAD, list, TAG_VARIABLE);
+      emit(OP_COPY2TMP);
+      emit(OP_UPPERTOP);
+      emit(OP_DROPIND);
       TraceByte(TAG_VARIABLE);
     } else {
       return;
@@ -146,7 +115,7 @@ void C_exit() { valueThen(ZeroStr, TAG_NONE, OP_EXIT); }
 
 void C_interpret() {
   C_expr(2);
-  _CodeAddDWord(OP_INTERPRET);
+  emit(OP_INTERPRET);
 }
 
 void C_iterate() { loopJump(false); }
@@ -185,16 +154,16 @@ void C_queue() { valueThen(NullStr, TAG_NONE, OP_QUEUE); }
 
 void C_return() {
   if (symbol == SYM_EOC) {
-    _CodeAddDWord(OP_RETURN);
+    emit(OP_RETURN);
     return;
   }
   C_expr(2);
-  _CodeAddDWord(OP_RETURNV);
+  emit(OP_RETURNV);
 }
 
 void C_say() {
   C_expr(2);
-  _CodeAddDWord(OP_SAY);
+  emit(OP_SAY);
 }
 
 void C_trace() {

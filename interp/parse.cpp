@@ -18,27 +18,6 @@ constexpr int NumericKinds[] = {OPT_DIGITS, OPT_FUZZ, OPT_FORM};
 // And PARSE SOURCE: system, call type, program file, interpreter, command processor.
 constexpr int SourceKinds[] = {OPT_SYSTEM, OPT_CALLTYPE, OPT_SOURCEFILE, OPT_PROGRAM, OPT_SHELL};
 
-bool isKeyword(const char* word) { return symbol == SYM_NAME && Lcmp(&symbolstr, word) == 0; }
-
-// The current token as an error insert; the end of a clause shows as nothing.
-const Lstr* tokenText() {
-  static Lstr none;
-  return symbol == SYM_EOC ? &none : &symbolstr;
-}
-
-void emit(RxOpcode op) { _CodeAddDWord(op); }
-
-void emitLeaf(RxOpcode op, const BinLeaf* leaf, int tag) {
-  _CodeAddDWord(op);
-  _CodeAddPtr(leaf);
-  TraceByte(tag);
-}
-
-void loadOption(int kind) {
-  _CodeAddDWord(OP_LOADOPT);
-  _CodeAddDWord(static_cast<RxWord>(kind));
-}
-
 // The texts of kinds joined by single blanks: one target slot per join, filled from the top
 // down, so the first slot ends holding the whole text.
 template <std::size_t N>
@@ -47,7 +26,7 @@ void joinOptions(const int (&kinds)[N]) {
   loadOption(kinds[0]);
   for (std::size_t i = 1; i < N; i++) {
     loadOption(kinds[i]);
-    _CodeAddDWord(OP_BCONCAT);
+    emit(OP_BCONCAT);
     TraceByte(TAG_NONE);
   }
 }
@@ -69,8 +48,7 @@ class Template {
       emit(OP_PEND);
       flush();
     }
-    _CodeAddDWord(OP_POP);
-    _CodeAddDWord(1);
+    emit(OP_POP, 1);
     if (source_) _CodePatch(start, OP_PARSEVAR);
   }
 
@@ -149,7 +127,7 @@ class Template {
       emit(fused);
       _CodeAddDWord(static_cast<RxWord>(static_cast<uint32_t>(n)));
     } else {
-      emitLeaf(OP_PUSHLIT, leaf, TAG_NONE);
+      pushLiteral(leaf, TAG_NONE);
       emit(OP_TOINT);
       emit(op);
     }
@@ -179,7 +157,7 @@ class Template {
     if (symbol == SYM_LPAREN) {
       variablePattern();
     } else {
-      emitLeaf(OP_PUSHLIT, wholeNumber(2), TAG_NONE);
+      pushLiteral(wholeNumber(2), TAG_NONE);
       advance();
     }
     emit(OP_TOINT);
@@ -208,7 +186,7 @@ class Template {
         return;
       case SYM_CONST:
         if (symbolisstr) {
-          emitLeaf(OP_PUSHLIT, _Add2Lits(&symbolstr, 0), TAG_NONE);
+          pushLiteral(_Add2Lits(&symbolstr, 0), TAG_NONE);
           emit(OP_PLIT);
         } else {
           literalPosition(1, OP_PABSN, OP_PABS);
@@ -231,8 +209,7 @@ class Template {
 // PARSE ARG and ARG: one template per argument, separated by commas.
 void argTemplates(bool upper) {
   for (RxWord k = 0;; k++) {
-    _CodeAddDWord(OP_LOADARG);
-    _CodeAddDWord(k);
+    emit(OP_LOADARG, k);
     // PARSE makes its own private copy; UPPER changes the value first and needs one before it.
     if (upper) {
       emit(OP_COPY2TMP);

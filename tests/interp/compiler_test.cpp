@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "interp/compiler.h"
 #include "interp/driver.h"
@@ -318,5 +319,45 @@ TEST_F(Compiler, StatementTableIsSorted) {
   Lscpy(name, "ZZZ");
   EXPECT_EQ(RxFindStatement(name), nullptr);
 }
+
+// The read-back of emitted words: well-formed code passes, each kind of malformed instruction
+// is reported by name.
+struct WordsCase {
+  const char* what;
+  std::vector<RxWord> words;  // kLeaf stands for a pool leaf
+  const char* report;  // null: the words pass
+};
+constexpr RxWord kLeaf = ~RxWord{0};
+
+class CheckWords : public Compiler, public ::testing::WithParamInterface<WordsCase> {};
+
+TEST_P(CheckWords, ReportsMalformedInstructions) {
+  const WordsCase& c = GetParam();
+  Lscpy(&file.name, "test.rex");
+  Lscpy(&file.text, "");
+  RxInitCompile(&file, nullptr);
+  const std::size_t start = CompileCodeLen;
+  for (RxWord w : c.words) _CodeAddDWord(w == kLeaf ? reinterpret_cast<RxWord>(ZeroStr) : w);
+  if (!c.report) {
+    RxCheckWords(start, CompileCodeLen);
+  } else {
+    EXPECT_DEATH(RxCheckWords(start, CompileCodeLen), c.report) << c.what;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, CheckWords,
+    ::testing::Values(
+        WordsCase{"a literal, a pop and a jump to the end",
+                  {OP_PUSHLIT, kLeaf, RxTagWord(TAG_NONE), OP_POP, 1, OP_JMP, 6 * RxWordSize},
+                  nullptr},
+        WordsCase{"an EXPOSE list", {OP_PROCEDURE, 2, kLeaf, kLeaf, OP_NOP}, nullptr},
+        WordsCase{"a literal without its tag word followed by an opcode",
+                  {OP_PUSHLIT, kLeaf, OP_SAY},
+                  "a missing trace-tag word"},
+        WordsCase{"an operand missing at the end", {OP_NOP, OP_POP}, "runs past the end"},
+        WordsCase{"an empty leaf", {OP_LOAD, 0, RxTagWord(TAG_VARIABLE)}, "an empty leaf operand"},
+        WordsCase{"a jump beyond the code", {OP_JMP, 4096}, "a jump outside the code"},
+        WordsCase{"a word that is no opcode", {OP_COUNT}, "is no opcode"}));
 
 }  // namespace

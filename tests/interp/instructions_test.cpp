@@ -140,13 +140,14 @@ TEST(Instructions, MisplacedKeywords) {
 }
 
 // Open loops as the DO compiler leaves them: outer DO i = ... TO ... (one value kept), a DO 2
-// inside it (one value), and DO FOREVER innermost (none).
+// inside it (one value), and DO FOREVER innermost (none). Their jump targets lie inside the
+// little code compiled, as real ones do.
 void OpenLoops() {
   Ltemp name;
   Lscpy(name, "I");
-  Loop.push_back({100, 108, 1, _Add2Lits(name, 0)});
-  Loop.push_back({200, 208, 1, nullptr});
-  Loop.push_back({300, 308, 0, nullptr});
+  Loop.push_back({0, 8, 1, _Add2Lits(name, 0)});
+  Loop.push_back({16, 24, 1, nullptr});
+  Loop.push_back({32, 40, 0, nullptr});
 }
 
 std::string LoopWords(const std::string& source) {
@@ -157,11 +158,11 @@ std::string LoopWords(const std::string& source) {
 
 TEST(Instructions, IterateAndLeave) {
   // Without a name: the innermost loop, no pop.
-  EXPECT_EQ(LoopWords("iterate"), "JMP @300\n");
-  EXPECT_EQ(LoopWords("leave"), "JMP @308\n");
+  EXPECT_EQ(LoopWords("iterate"), "JMP @32\n");
+  EXPECT_EQ(LoopWords("leave"), "JMP @40\n");
   // With the outer loop's control variable: the inner loops' values are popped first.
-  EXPECT_EQ(LoopWords("leave i"), "POP 1\nJMP @108\n");
-  EXPECT_EQ(LoopWords("iterate i"), "POP 1\nJMP @100\n");
+  EXPECT_EQ(LoopWords("leave i"), "POP 1\nJMP @8\n");
+  EXPECT_EQ(LoopWords("iterate i"), "POP 1\nJMP @0\n");
 
   auto loopError = [](const char* source, int errnum, int subnum) {
     exprtest::Compiled c = CompileProgram(source, OpenLoops);
@@ -179,10 +180,10 @@ TEST(Instructions, IterateAndLeave) {
   exprtest::Compiled c = CompileProgram("leave i", [] {
     Ltemp name;
     Lscpy(name, "I");
-    Loop.push_back({100, 108, 0, _Add2Lits(name, 0)});
-    Loop.push_back({300, 308, 0, nullptr});
+    Loop.push_back({0, 8, 0, _Add2Lits(name, 0)});
+    Loop.push_back({32, 40, 0, nullptr});
   });
-  EXPECT_EQ(c.words, "JMP @108\n");
+  EXPECT_EQ(c.words, "JMP @8\n");
 }
 
 }  // namespace

@@ -132,6 +132,24 @@ say length(())
 Error 35 running prog.rex, line 1: Invalid expression
 --- rc 35
 
+=== an empty argument expression of CALL is invalid, not an empty string
+call f 1, (), 3
+exit
+f: say arg() arg(2, 'e')
+--- stderr
+     1 *-* call f 1, (), 3
+Error 35 running prog.rex, line 1: Invalid expression
+--- rc 35
+
+=== the same in CALL written as a function call
+call f(())
+exit
+f: say arg()
+--- stderr
+     1 *-* call f(())
+Error 35 running prog.rex, line 1: Invalid expression
+--- rc 35
+
 === leave without a name ends the innermost loop
 do i = 1 to 3
   do j = 1 to 5
