@@ -1,6 +1,6 @@
 General built-ins through quill: the frame's settings, the data queue's buffers, DATATYPE,
-RANDOM, ERRORTEXT and SOURCELINE, and the error number of bad calls. The routine t interprets
-one call under SIGNAL ON SYNTAX.
+RANDOM, ERRORTEXT and SOURCELINE, and the error number of bad calls. The routine t of
+calltest.rex runs one call under SIGNAL ON SYNTAX; each call's expected result stands beside it.
 
 === settings and the data queue's buffers
 say address() digits() form() fuzz()
@@ -27,114 +27,64 @@ SYSTEM 14 SCIENTIFIC 0
 3 0 1
 
 === bad calls, and ADDR and STORAGE on addresses ADDR handed out
-call t "queued('X')"
-call t "queued(1,2)"
-call t "dropbuf(-1)"
-call t "dropbuf(1,2)"
-call t "makebuf(1)"
-call t "digits(1)"
-call t "address('a')"
-call t "date('Q')"
-call t "time('Q')"
-call t "date('')"
-call t "date(1,2)"
-call t "errortext()"
-call t "errortext('a')"
-call t "datatype()"
-call t "datatype(1,'')"
-call t "datatype(1,'Q')"
-call t "random(5,4)"
-call t "random(-1)"
-call t "random(1,2,3,4)"
-call t "sourceline(0)"
-call t "sourceline(1,2)"
-call t "storage(-1)"
-call t "storage(,1)"
-call t "storage(1)"
-call t "load()"
-call t "vardump(1,2,3)"
-call t "value()"
-call t "value(,1)"
-call t "addr()"
-call t "addr('x','Q')"
-call t "addr('x',,5)"
-call t "value('x',,'NOPOOL')"
+call t "queued('X')"                    /* expect: error 40 */
+call t "queued(1,2)"                    /* expect: error 40 */
+call t "dropbuf(-1)"                    /* expect: error 40 */
+call t "dropbuf(1,2)"                   /* expect: error 40 */
+call t "makebuf(1)"                     /* expect: error 40 */
+call t "digits(1)"                      /* expect: error 40 */
+call t "address('a')"                   /* expect: error 40 */
+call t "date('Q')"                      /* expect: error 40 */
+call t "time('Q')"                      /* expect: error 40 */
+call t "date('')"                       /* expect: error 40 */
+call t "date(1,2)"                      /* expect: error 40 */
+call t "errortext()"                    /* expect: error 40 */
+call t "errortext('a')"                 /* expect: error 26 */
+call t "datatype()"                     /* expect: error 40 */
+call t "datatype(1,'')"                 /* expect: error 40 */
+call t "datatype(1,'Q')"                /* expect: error 40 */
+call t "random(5,4)"                    /* expect: error 40 */
+call t "random(-1)"                     /* expect: error 40 */
+call t "random(1,2,3,4)"                /* expect: error 40 */
+call t "sourceline(0)"                  /* expect: error 40 */
+call t "sourceline(1,2)"                /* expect: error 40 */
+call t "storage(-1)"                    /* expect: error 40 */
+call t "storage(,1)"                    /* expect: error 40 */
+call t "storage(1)"                     /* expect: error 40 */
+call t "load()"                         /* expect: error 40 */
+call t "vardump(1,2,3)"                 /* expect: error 40 */
+call t "value()"                        /* expect: error 40 */
+call t "value(,1)"                      /* expect: error 40 */
+call t "addr()"                         /* expect: error 40 */
+call t "addr('x','Q')"                  /* expect: error 40 */
+call t "addr('x',,5)"                   /* expect: error 40 */
+call t "value('x',,'NOPOOL')"           /* expect: error 40 */
 x = 'abc'; y = 12
 a = addr('x'); b = addr('y')
-say (a > 0) (a <> b) addr('nosuch') (addr('x') = a) (addr('x', 'L') <> a)
-say storage(a, 3) storage(a, 2, 'XY') x storage(a) storage() x
-say storage(a, 3, 'ABC') x
-call t "storage(" a ", 4)"
-call t "storage(" a ", 1, 'toolong')"
-call t "storage(" a + 1 ", 2)"
-call t "storage(" addr('x', 'L') ", 1, 'z')"
-call t "storage(12345, 1)"
+say (a > 0) (a <> b) addr('nosuch'),
+    (addr('x') = a) (addr('x', 'L') <> a)  /* expect: 1 1 -1 1 1 */
+say storage(a, 3) storage(a, 2, 'XY') x storage(a) storage() x /* expect: abc ab XYc X 0 XYc */
+say storage(a, 3, 'ABC') x              /* expect: XYc ABC */
+say a (a + 1) addr('x', 'L')            /* expect: 1048576 1048577 3145728 */
+call t "storage(" a ", 4)"              /* expect: error 40 */
+call t "storage(" a ", 1, 'toolong')"   /* expect: error 40 */
+call t "storage(" a + 1 ", 2)"          /* expect: [BC] */
+call t "storage(" addr('x', 'L') ", 1, 'z')" /* expect: error 40 */
+call t "storage(12345, 1)"              /* expect: error 40 */
 drop x
-call t "storage(" a ", 1)"
-call sub
+call t "storage(" a ", 1)"              /* expect: error 40 */
+call sub                                /* expect: inner */ /* expect: -1 */ /* expect: error 40 */
 trace n
-call t "trace('Z')"
+call t "trace('Z')"                     /* expect: error 24 */
 exit
 sub: procedure
   z = 'inner'
   p = addr('z')
   say storage(p, 5)
+  say addr('z', , 0)
   call t "storage(" addr('z', , 0) ")"
   return p
-t: procedure
-  expr = arg(1)
-  signal on syntax
-  interpret 'r =' expr
-  say expr '=' '['r']'
-  return
-syntax:
-  say expr '-> error' rc
-  return
---- stdout
-queued('X') -> error 40
-queued(1,2) -> error 40
-dropbuf(-1) -> error 40
-dropbuf(1,2) -> error 40
-makebuf(1) -> error 40
-digits(1) -> error 40
-address('a') -> error 40
-date('Q') -> error 40
-time('Q') -> error 40
-date('') -> error 40
-date(1,2) -> error 40
-errortext() -> error 40
-errortext('a') -> error 26
-datatype() -> error 40
-datatype(1,'') -> error 40
-datatype(1,'Q') -> error 40
-random(5,4) -> error 40
-random(-1) -> error 40
-random(1,2,3,4) -> error 40
-sourceline(0) -> error 40
-sourceline(1,2) -> error 40
-storage(-1) -> error 40
-storage(,1) -> error 40
-storage(1) -> error 40
-load() -> error 40
-vardump(1,2,3) -> error 40
-value() -> error 40
-value(,1) -> error 40
-addr() -> error 40
-addr('x','Q') -> error 40
-addr('x',,5) -> error 40
-value('x',,'NOPOOL') -> error 40
-1 1 -1 1 1
-abc ab XYc X 0 XYc
-XYc ABC
-storage( 1048576 , 4) -> error 40
-storage( 1048576 , 1, 'toolong') -> error 40
-storage( 1048577 , 2) = [BC]
-storage( 3145728 , 1, 'z') -> error 40
-storage(12345, 1) -> error 40
-storage( 1048576 , 1) -> error 40
-inner
-storage( -1 ) -> error 40
-trace('Z') -> error 24
+--- append calltest.rex
 
 === DATATYPE, RANDOM and ERRORTEXT
 say datatype(12) datatype('') datatype(' 12 ') datatype('1e3') datatype('a1')

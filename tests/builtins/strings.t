@@ -1,237 +1,120 @@
 String and word built-ins through quill: each call's result, and the error number of bad
 calls (argument count, omitted required argument, negative lengths, pads of more than one
-character, bad option letters). The routine t interprets one call under SIGNAL ON SYNTAX.
+character, bad option letters). The routine t of calltest.rex runs one call under SIGNAL ON
+SYNTAX; each call's expected result stands beside it.
 
 === string and word functions: results and bad calls
-call t "pos('b','abc')"
-call t "pos('b','abcb',3)"
-call t "pos('','abc')"
-call t "index('abc','b')"
-call t "index('abcb','b',3)"
-call t "lastpos('b','abcb')"
-call t "lastpos('b','abcb',3)"
-call t "find('a b c','b c')"
-call t "wordpos('b c','a b c')"
-call t "wordpos('b','a b c b',3)"
-call t "abbrev('PRINT','PR')"
-call t "abbrev('PRINT','PR',3)"
-call t "abbrev('PRINT','')"
-call t "left('ab',4,'*')"
-call t "left('abcd',2)"
-call t "right('abc',5,'.')"
-call t "right('abc',2)"
-call t "center('x',5,'-')"
-call t "centre('abcde',3)"
-call t "justify('a b  c',9,'+')"
-call t "substr('abc',2)"
-call t "substr('abc',2,4,'.')"
-call t "substr('abc',5)"
-call t "delstr('abcd',2,2)"
-call t "delstr('abcd',2)"
-call t "delword('a b c d',2,2)"
-call t "subword('a b c d',2,2)"
-call t "subword('a b c d',3)"
-call t "insert('X','abc',1)"
-call t "insert('X','abc',5,3,'.')"
-call t "overlay('X','abc',2)"
-call t "overlay('XY','abc',3,4,'.')"
-call t "translate('abc')"
-call t "translate('abc','xy','ab')"
-call t "translate('abc',,,'.')"
-call t "translate('abc','',)"
-call t "countstr('b','abcbb')"
-call t "countstr('','abc')"
-call t "changestr('b','abcb','XY')"
-call t "changestr('','abc','x')"
-call t "changestr('b','abc','')"
-call t "compare('ab','abc')"
-call t "compare('ab','ab  ')"
-call t "compare('ab','ab**','*')"
-call t "copies('ab',3)"
-call t "copies('ab',0)"
-call t "strip('  a  ')"
-call t "strip('  a  ','L')"
-call t "strip('  a  ','t')"
-call t "strip('xxaxx',,'x')"
-call t "verify('abc','ab')"
-call t "verify('abc','ab','X')"
-call t "verify('abc','c','M')"
-call t "verify('aabc','a',,2)"
-call t "space(' a  b ')"
-call t "space(' a  b ',2,'-')"
-call t "space(' a  b ',0)"
-call t "word('a b c',2)"
-call t "word('a b c',4)"
-call t "wordindex('a  b c',2)"
-call t "wordlength('a bb c',2)"
-call t "words(' a b  c ')"
-call t "length(12.50)"
-call t "length('')"
-call t "reverse('abc')"
-call t "putenv('QUILLTEST', 'abc')"
-call t "getenv('QUILLTEST')"
-call t "getenv('QUILL_NOT_SET_ANYWHERE')"
-call t "putenv('QUILLTEST', '')"
-call t "'['getenv('QUILLTEST')']'"
-call t "putenv('', 'x')"
-call t "putenv('A=B', 'x')"
-say '-- bad calls'
-call t "left('ab',-1)"
-call t "left('ab')"
-call t "left('ab',1,'**')"
-call t "left('ab',1,'')"
-call t "left('ab',1.5)"
-call t "center('x',3,'**')"
-call t "substr('abc',0)"
-call t "substr('abc',,2)"
-call t "substr('abc',1,-1)"
-call t "substr('abc',1,1,'ab',5)"
-call t "pos('a')"
-call t "pos('a','b',-1)"
-call t "pos(,'b')"
-call t "abbrev('a','b',1,2)"
-call t "delstr('abc',0)"
-call t "insert('a','b',-1)"
-call t "overlay('a','b',1,-2)"
-call t "translate()"
-call t "translate('a',,,'xy')"
-call t "countstr('a')"
-call t "changestr('a','b')"
-call t "changestr('a',,'c')"
-call t "compare('a','b','xx')"
-call t "copies('a',-1)"
-call t "copies('a')"
-call t "strip('a','X')"
-call t "strip('a','')"
-call t "strip('a','B','ab')"
-call t "verify('a','b','M',0)"
-call t "space('a',-1)"
-call t "word('a b',0)"
-call t "word('a b')"
-call t "wordindex('a',0)"
-call t "words('a','b')"
-call t "length()"
-call t "reverse('a','b')"
+call t "pos('b','abc')"                    /* expect: [2] */
+call t "pos('b','abcb',3)"                 /* expect: [4] */
+call t "pos('','abc')"                     /* expect: [1] */
+call t "index('abc','b')"                  /* expect: [2] */
+call t "index('abcb','b',3)"               /* expect: [4] */
+call t "lastpos('b','abcb')"               /* expect: [4] */
+call t "lastpos('b','abcb',3)"             /* expect: [2] */
+call t "find('a b c','b c')"               /* expect: [2] */
+call t "wordpos('b c','a b c')"            /* expect: [2] */
+call t "wordpos('b','a b c b',3)"          /* expect: [4] */
+call t "abbrev('PRINT','PR')"              /* expect: [1] */
+call t "abbrev('PRINT','PR',3)"            /* expect: [0] */
+call t "abbrev('PRINT','')"                /* expect: [1] */
+call t "left('ab',4,'*')"                  /* expect: [ab**] */
+call t "left('abcd',2)"                    /* expect: [ab] */
+call t "right('abc',5,'.')"                /* expect: [..abc] */
+call t "right('abc',2)"                    /* expect: [bc] */
+call t "center('x',5,'-')"                 /* expect: [--x--] */
+call t "centre('abcde',3)"                 /* expect: [bcd] */
+call t "justify('a b  c',9,'+')"           /* expect: [a+++b+++c] */
+call t "substr('abc',2)"                   /* expect: [bc] */
+call t "substr('abc',2,4,'.')"             /* expect: [bc..] */
+call t "substr('abc',5)"                   /* expect: [] */
+call t "delstr('abcd',2,2)"                /* expect: [ad] */
+call t "delstr('abcd',2)"                  /* expect: [a] */
+call t "delword('a b c d',2,2)"            /* expect: [a d] */
+call t "subword('a b c d',2,2)"            /* expect: [b c] */
+call t "subword('a b c d',3)"              /* expect: [c d] */
+call t "insert('X','abc',1)"               /* expect: [aXbc] */
+call t "insert('X','abc',5,3,'.')"         /* expect: [abc..X..] */
+call t "overlay('X','abc',2)"              /* expect: [aXc] */
+call t "overlay('XY','abc',3,4,'.')"       /* expect: [abXY..] */
+call t "translate('abc')"                  /* expect: [ABC] */
+call t "translate('abc','xy','ab')"        /* expect: [xyc] */
+call t "translate('abc',,,'.')"            /* expect: [abc] */
+call t "translate('abc','',)"              /* expect: [   ] */
+call t "countstr('b','abcbb')"             /* expect: [3] */
+call t "countstr('','abc')"                /* expect: [0] */
+call t "changestr('b','abcb','XY')"        /* expect: [aXYcXY] */
+call t "changestr('','abc','x')"           /* expect: [abc] */
+call t "changestr('b','abc','')"           /* expect: [ac] */
+call t "compare('ab','abc')"               /* expect: [3] */
+call t "compare('ab','ab  ')"              /* expect: [0] */
+call t "compare('ab','ab**','*')"          /* expect: [0] */
+call t "copies('ab',3)"                    /* expect: [ababab] */
+call t "copies('ab',0)"                    /* expect: [] */
+call t "strip('  a  ')"                    /* expect: [a] */
+call t "strip('  a  ','L')"                /* expect: [a  ] */
+call t "strip('  a  ','t')"                /* expect: [  a] */
+call t "strip('xxaxx',,'x')"               /* expect: [a] */
+call t "verify('abc','ab')"                /* expect: [3] */
+call t "verify('abc','ab','X')"            /* expect: [3] */
+call t "verify('abc','c','M')"             /* expect: [3] */
+call t "verify('aabc','a',,2)"             /* expect: [3] */
+call t "space(' a  b ')"                   /* expect: [a b] */
+call t "space(' a  b ',2,'-')"             /* expect: [a--b] */
+call t "space(' a  b ',0)"                 /* expect: [ab] */
+call t "word('a b c',2)"                   /* expect: [b] */
+call t "word('a b c',4)"                   /* expect: [] */
+call t "wordindex('a  b c',2)"             /* expect: [4] */
+call t "wordlength('a bb c',2)"            /* expect: [2] */
+call t "words(' a b  c ')"                 /* expect: [3] */
+call t "length(12.50)"                     /* expect: [5] */
+call t "length('')"                        /* expect: [0] */
+call t "reverse('abc')"                    /* expect: [cba] */
+call t "putenv('QUILLTEST', 'abc')"        /* expect: [0] */
+call t "getenv('QUILLTEST')"               /* expect: [abc] */
+call t "getenv('QUILL_NOT_SET_ANYWHERE')"  /* expect: [] */
+call t "putenv('QUILLTEST', '')"           /* expect: [0] */
+call t "'['getenv('QUILLTEST')']'"         /* expect: [[]] */
+call t "putenv('', 'x')"                   /* expect: [-1] */
+call t "putenv('A=B', 'x')"                /* expect: [-1] */
+say '-- bad calls'                         /* expect: -- bad calls */
+call t "left('ab',-1)"                     /* expect: error 40 */
+call t "left('ab')"                        /* expect: error 40 */
+call t "left('ab',1,'**')"                 /* expect: error 40 */
+call t "left('ab',1,'')"                   /* expect: error 40 */
+call t "left('ab',1.5)"                    /* expect: error 26 */
+call t "center('x',3,'**')"                /* expect: error 40 */
+call t "substr('abc',0)"                   /* expect: error 40 */
+call t "substr('abc',,2)"                  /* expect: error 40 */
+call t "substr('abc',1,-1)"                /* expect: error 40 */
+call t "substr('abc',1,1,'ab',5)"          /* expect: error 40 */
+call t "pos('a')"                          /* expect: error 40 */
+call t "pos('a','b',-1)"                   /* expect: error 40 */
+call t "pos(,'b')"                         /* expect: error 40 */
+call t "abbrev('a','b',1,2)"               /* expect: error 40 */
+call t "delstr('abc',0)"                   /* expect: error 40 */
+call t "insert('a','b',-1)"                /* expect: error 40 */
+call t "overlay('a','b',1,-2)"             /* expect: error 40 */
+call t "translate()"                       /* expect: error 40 */
+call t "translate('a',,,'xy')"             /* expect: error 40 */
+call t "countstr('a')"                     /* expect: error 40 */
+call t "changestr('a','b')"                /* expect: error 40 */
+call t "changestr('a',,'c')"               /* expect: error 40 */
+call t "compare('a','b','xx')"             /* expect: error 40 */
+call t "copies('a',-1)"                    /* expect: error 40 */
+call t "copies('a')"                       /* expect: error 40 */
+call t "strip('a','X')"                    /* expect: error 40 */
+call t "strip('a','')"                     /* expect: error 40 */
+call t "strip('a','B','ab')"               /* expect: error 40 */
+call t "verify('a','b','M',0)"             /* expect: error 40 */
+call t "space('a',-1)"                     /* expect: error 40 */
+call t "word('a b',0)"                     /* expect: error 40 */
+call t "word('a b')"                       /* expect: error 40 */
+call t "wordindex('a',0)"                  /* expect: error 40 */
+call t "words('a','b')"                    /* expect: error 40 */
+call t "length()"                          /* expect: error 40 */
+call t "reverse('a','b')"                  /* expect: error 40 */
 exit
-t: procedure
-  expr = arg(1)
-  signal on syntax
-  interpret 'r =' expr
-  say expr '=' '['r']'
-  return
-syntax:
-  say expr '-> error' rc
-  return
---- stdout
-pos('b','abc') = [2]
-pos('b','abcb',3) = [4]
-pos('','abc') = [1]
-index('abc','b') = [2]
-index('abcb','b',3) = [4]
-lastpos('b','abcb') = [4]
-lastpos('b','abcb',3) = [2]
-find('a b c','b c') = [2]
-wordpos('b c','a b c') = [2]
-wordpos('b','a b c b',3) = [4]
-abbrev('PRINT','PR') = [1]
-abbrev('PRINT','PR',3) = [0]
-abbrev('PRINT','') = [1]
-left('ab',4,'*') = [ab**]
-left('abcd',2) = [ab]
-right('abc',5,'.') = [..abc]
-right('abc',2) = [bc]
-center('x',5,'-') = [--x--]
-centre('abcde',3) = [bcd]
-justify('a b  c',9,'+') = [a+++b+++c]
-substr('abc',2) = [bc]
-substr('abc',2,4,'.') = [bc..]
-substr('abc',5) = []
-delstr('abcd',2,2) = [ad]
-delstr('abcd',2) = [a]
-delword('a b c d',2,2) = [a d]
-subword('a b c d',2,2) = [b c]
-subword('a b c d',3) = [c d]
-insert('X','abc',1) = [aXbc]
-insert('X','abc',5,3,'.') = [abc..X..]
-overlay('X','abc',2) = [aXc]
-overlay('XY','abc',3,4,'.') = [abXY..]
-translate('abc') = [ABC]
-translate('abc','xy','ab') = [xyc]
-translate('abc',,,'.') = [abc]
-translate('abc','',) = [   ]
-countstr('b','abcbb') = [3]
-countstr('','abc') = [0]
-changestr('b','abcb','XY') = [aXYcXY]
-changestr('','abc','x') = [abc]
-changestr('b','abc','') = [ac]
-compare('ab','abc') = [3]
-compare('ab','ab  ') = [0]
-compare('ab','ab**','*') = [0]
-copies('ab',3) = [ababab]
-copies('ab',0) = []
-strip('  a  ') = [a]
-strip('  a  ','L') = [a  ]
-strip('  a  ','t') = [  a]
-strip('xxaxx',,'x') = [a]
-verify('abc','ab') = [3]
-verify('abc','ab','X') = [3]
-verify('abc','c','M') = [3]
-verify('aabc','a',,2) = [3]
-space(' a  b ') = [a b]
-space(' a  b ',2,'-') = [a--b]
-space(' a  b ',0) = [ab]
-word('a b c',2) = [b]
-word('a b c',4) = []
-wordindex('a  b c',2) = [4]
-wordlength('a bb c',2) = [2]
-words(' a b  c ') = [3]
-length(12.50) = [5]
-length('') = [0]
-reverse('abc') = [cba]
-putenv('QUILLTEST', 'abc') = [0]
-getenv('QUILLTEST') = [abc]
-getenv('QUILL_NOT_SET_ANYWHERE') = []
-putenv('QUILLTEST', '') = [0]
-'['getenv('QUILLTEST')']' = [[]]
-putenv('', 'x') = [-1]
-putenv('A=B', 'x') = [-1]
--- bad calls
-left('ab',-1) -> error 40
-left('ab') -> error 40
-left('ab',1,'**') -> error 40
-left('ab',1,'') -> error 40
-left('ab',1.5) -> error 26
-center('x',3,'**') -> error 40
-substr('abc',0) -> error 40
-substr('abc',,2) -> error 40
-substr('abc',1,-1) -> error 40
-substr('abc',1,1,'ab',5) -> error 40
-pos('a') -> error 40
-pos('a','b',-1) -> error 40
-pos(,'b') -> error 40
-abbrev('a','b',1,2) -> error 40
-delstr('abc',0) -> error 40
-insert('a','b',-1) -> error 40
-overlay('a','b',1,-2) -> error 40
-translate() -> error 40
-translate('a',,,'xy') -> error 40
-countstr('a') -> error 40
-changestr('a','b') -> error 40
-changestr('a',,'c') -> error 40
-compare('a','b','xx') -> error 40
-copies('a',-1) -> error 40
-copies('a') -> error 40
-strip('a','X') -> error 40
-strip('a','') -> error 40
-strip('a','B','ab') -> error 40
-verify('a','b','M',0) -> error 40
-space('a',-1) -> error 40
-word('a b',0) -> error 40
-word('a b') -> error 40
-wordindex('a',0) -> error 40
-words('a','b') -> error 40
-length() -> error 40
-reverse('a','b') -> error 40
+--- append calltest.rex
 
 === SYMBOL
 say symbol('a b') symbol('x') symbol('3') symbol('.x')

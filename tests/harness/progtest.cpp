@@ -12,8 +12,15 @@
 //   --- stderr [flags]        expected standard error (default: empty)
 //   --- file <name> [flags]   a fixture file written before the run
 //   --- expect <name> [flags] a file whose contents are checked after the run
+//   --- append <file>         the text of a file beside the table, added to the end of the program
+//                             (a fixture that several cases share)
+//   --- repeat <n> <line>     n copies of the line, added to the block being written (a program
+//                             too long to read is written by its pattern)
 // Block flags: "nonl" drops the last line feed; "esc" reads \xHH, \r, \t, \n and \\ escapes.
 // The program text itself takes "--- program [flags]" when it needs flags.
+// Row form: a program line may carry its expected output beside it in a comment
+// "/* expect: <line> */" (one comment per output line, in the order the lines are written); a
+// case with such comments has no "--- stdout" block, and a mismatch names the table line.
 // In expected text, "$DIR" stands for the case's directory.  Lines before the first case
 // are comments; blank lines at the end of a case separate it from the next and are dropped.
 #include <fcntl.h>
@@ -45,9 +52,16 @@ struct Block {
   bool present = false;
 };
 
+// An expected output line written beside the program line that writes it.
+struct Row {
+  int line;  // of the table
+  std::string text;
+};
+
 struct Case {
   std::string title;
   int line = 0;
+  std::vector<Row> rows;
   Block program, stdin_, stdout_, stderr_;
   std::vector<Block> files, expects;
   std::string args;
@@ -135,12 +149,41 @@ std::vector<Case> parse(const std::string& path, const std::string& default_name
     if (cases.empty()) continue;
     Case& c = cases.back();
     if (line.rfind("--- ", 0) == 0) {
-      close_block();
       std::vector<std::string> w = words(line.substr(4));
-      if (w.empty()) continue;
+      if (w.empty()) {
+        close_block();
+        continue;
+      }
       std::string kind = w[0];
       std::string rest = line.substr(4 + line.substr(4).find(kind) + kind.size());
       if (!rest.empty() && rest[0] == ' ') rest.erase(0, 1);
+      // These two add to the text being written and leave it open.
+      if (kind == "append") {
+        const fs::path fixture = fs::path(path).parent_path() / rest;
+        std::ifstream f(fixture, std::ios::binary);
+        if (!f) {
+          std::cerr << path << ":" << lineno << ": cannot read " << fixture.string() << "\n";
+          std::exit(2);
+        }
+        std::ostringstream text;
+        text << f.rdbuf();
+        c.program.text += text.str();
+        continue;
+      }
+      if (kind == "repeat") {
+        std::istringstream r(rest);
+        int n = -1;
+        r >> n;
+        if (!cur || n < 0) {
+          std::cerr << path << ":" << lineno << ": repeat needs a count inside a block\n";
+          std::exit(2);
+        }
+        std::string text;
+        std::getline(r >> std::ws, text);
+        for (int i = 0; i < n; i++) cur->text += text + "\n";
+        continue;
+      }
+      close_block();
       nonl = esc = false;
       size_t first_flag = 1;
       Block* b = nullptr;
@@ -198,9 +241,26 @@ std::vector<Case> parse(const std::string& path, const std::string& default_name
       cur = b;
       continue;
     }
+    if (cur == &c.program) {
+      static const std::string mark = "/* expect: ";
+      for (size_t at = line.find(mark); at != std::string::npos; at = line.find(mark, at)) {
+        at += mark.size();
+        size_t end = line.find("*/", at);
+        if (end == std::string::npos) break;
+        std::string text = line.substr(at, end - at);
+        if (!text.empty() && text.back() == ' ') text.pop_back();
+        c.rows.push_back({lineno, text});
+      }
+    }
     if (cur) cur->text += line + "\n";
   }
   close_block(true);
+  for (const Case& c : cases) {
+    if (!c.rows.empty() && c.stdout_.present) {
+      std::cerr << path << ":" << c.line << ": a case with expect comments has no stdout block\n";
+      std::exit(2);
+    }
+  }
   return cases;
 }
 
@@ -322,7 +382,27 @@ bool run_case(const Options& opt, const std::string& table, const Case& c) {
     fail_head();
     std::cerr << "  timed out after " << c.timeout << " s\n";
   }
-  check("stdout", c.stdout_.text, read_file(dir / ".stdout"));
+  if (c.rows.empty()) {
+    check("stdout", c.stdout_.text, read_file(dir / ".stdout"));
+  } else {
+    // Each output line against the expectation beside its program line.
+    std::istringstream out(replace_all(read_file(dir / ".stdout"), dirs, "$DIR"));
+    std::string got;
+    int shown = 0;
+    for (const Row& row : c.rows) {
+      const bool have = static_cast<bool>(std::getline(out, got));
+      if (have && got == row.text) continue;
+      fail_head();
+      if (++shown <= 10)
+        std::cerr << "  line " << row.line << ": expected \"" << row.text << "\", "
+                  << (have ? "got \"" + got + "\"" : std::string("no more output")) << "\n";
+    }
+    while (std::getline(out, got)) {
+      fail_head();
+      if (++shown <= 10) std::cerr << "  output beyond the expectations: \"" << got << "\"\n";
+    }
+    if (shown > 10) std::cerr << "  (" << shown - 10 << " more)\n";
+  }
   check("stderr", c.stderr_.text, read_file(dir / ".stderr"));
   if (rc != c.rc) {
     fail_head();

@@ -31,3 +31,20 @@ printf '%s\n' "$PWD" >&2
 a\tb
 --- stderr
 $DIR
+
+=== expectations beside the lines that write them
+echo one      # /* expect: one */
+echo two; echo three   # /* expect: two */ /* expect: three */
+echo "  spaced"   # /* expect:   spaced */
+
+=== repeated lines and an appended fixture
+--- repeat 3 echo x
+echo y
+--- repeat 0 echo never
+--- append selffixture.sh
+--- stdout
+x
+x
+x
+y
+from the fixture
