@@ -373,6 +373,9 @@ static uint16_t terminal_key() {
 }
 
 static uint16_t next_key(Machine& m) {
+  // The BIOS waits for a key with interrupts enabled: injected ones fire here (and may queue
+  // keys); the return from INT 16h puts the caller's flag back.
+  enable_interrupts(m);
   if (m.bios->keys.empty()) {
     if (!m.bios->live) throw MachineHalt("a program waits for a key and none is queued");
     m.bios->keys.push_back(terminal_key());
@@ -470,6 +473,7 @@ static uint8_t cmos_read(Machine& m, uint8_t index) {
 }
 
 uint8_t port_in(Machine& m, uint16_t port) {
+  poll_interrupts(m);
   switch (port) {
     case 0x3DA:
     case 0x3BA:

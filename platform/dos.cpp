@@ -285,15 +285,31 @@ FarPtr psp_alloc(Machine& m, uint32_t bytes) {
   uint16_t seg = m.dos->current_psp;
   uint16_t top = rd16(m, FarPtr(seg, psp::top));
   uint16_t& next = m.dos->data_next[seg];
-  if (next == 0) next = 0x10;  // paragraphs after the PSP
+  if (next == 0) next = 0x10;  // paragraphs after the PSP (and the start-up stack)
   uint32_t paras = (bytes + 15) / 16;
-  uint32_t limit = uint32_t(top - seg);
-  limit = limit > 0x100 ? limit - 0x100 : 0;  // keep 4 KiB of stack at the top
-  if (next + paras > limit || next + paras > 0x0FF0) throw MachineHalt("program data area full");
+  uint32_t limit = uint16_t(top - seg);
+  if (next + paras > limit) throw MachineHalt("program data area full");
   FarPtr p(uint16_t(seg + next), 0);
   next = uint16_t(next + paras);
   far_fill(m, p, 0, bytes);
   return p;
+}
+
+NearHeap near_heap(Machine& m, uint32_t bytes) {
+  if (bytes == 0 || bytes > 0x10000) throw MachineHalt("a data segment holds 1 to 65536 bytes");
+  NearHeap h;
+  h.seg = psp_alloc(m, bytes).seg;
+  h.size = bytes;
+  h.next = 0x10;  // offset 0 stays unused: a near null means none
+  return h;
+}
+
+uint16_t near_alloc(Machine& m, NearHeap& h, uint32_t bytes) {
+  uint32_t at = (h.next + 1) & ~1u;
+  if (bytes > h.size || at > h.size - bytes) return 0;
+  h.next = at + bytes;
+  far_fill(m, FarPtr(h.seg, uint16_t(at)), 0, bytes);
+  return uint16_t(at);
 }
 
 // ---- output -------------------------------------------------------------------------------
@@ -328,6 +344,9 @@ void dos_printf(Machine& m, const char* fmt, ...) {
 
 int console_read_byte(Machine& m) {
   if (m.dos->host_stdin) {
+    // A wait for a key, with interrupts enabled meanwhile as the BIOS's wait has them.
+    bool was = set_interrupt_flag(m, true);
+    m.interrupts = was;
     fflush(stdout);
     unsigned char c;
     if (read(0, &c, 1) != 1) return 0x1A;
@@ -461,8 +480,12 @@ static int exec_internal(Machine& m, const std::string& path, const std::string&
   FarPtr saved_dta = m.dos->dta, saved_stack = m.sys_stack;
   m.dos->current_psp = prog_seg;
   m.dos->dta = FarPtr(prog_seg, 0x80);
-  m.sys_stack = FarPtr(prog_seg,
-                       uint16_t(e->paragraphs >= 0x1000 ? 0xFFFE : e->paragraphs * 16 - 2));
+  // The start-up stack lies right above the PSP (4 KiB, or half the rest of a small block), so
+  // that a program keeping resident keeps it with the first paragraphs; psp_alloc's data
+  // follows it.
+  uint16_t stack_paras = std::min<uint16_t>(0x100, uint16_t((e->paragraphs - 0x10) / 2));
+  m.sys_stack = FarPtr(uint16_t(prog_seg + 0x10), uint16_t(stack_paras * 16));
+  m.dos->data_next[prog_seg] = uint16_t(0x10 + stack_paras);
   ++m.dos->exec_depth;
   ProgramEnd end;
   auto restore = [&](bool resident) {
@@ -714,9 +737,11 @@ void dos_init(Machine& m) {
   install(0x2F, [](Machine&, Regs&) {});  // multiplex: nobody answers
 
   write_mcb(m, d.first_mcb, 'Z', 0, uint16_t(d.memory_top - d.first_mcb - 1));
+  // The master environment follows the root's block, where programs that free or measure it
+  // look for it.
   uint16_t env = 0, root = 0, largest = 0;
-  dos_alloc(m, kEnvParas, 0x0008, env, largest);
   dos_alloc(m, 0x10, 0x0008, root, largest);
+  dos_alloc(m, kEnvParas, 0x0008, env, largest);
   wr16(m, FarPtr(uint16_t(env - 1), 1), root);
   wr16(m, FarPtr(uint16_t(root - 1), 1), root);
   set_mcb_name(m, root, "COMMAND");

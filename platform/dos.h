@@ -94,10 +94,25 @@ struct McbInfo {
 };
 std::vector<McbInfo> mcb_chain(Machine& m);  // throws MachineHalt when the chain is damaged
 
+// A program starts with SS:SP (m.sys_stack) on a stack right above its PSP: SS is PSP + 10h
+// and SP the stack's size, 4 KiB (half of what follows the PSP in a block under 8 KiB + 256).
+// A program that keeps resident with at least 10h + SP / 16 paragraphs keeps that stack, and
+// what it built there (far-called later on the recorded SS:SP, it is still in place).
+
 // Memory for a program's own data that other programs reach by far pointer: paragraphs in
-// the running program's block after its PSP (the top 4 KiB stay the stack).  Throws
-// MachineHalt when the block is full.
+// the running program's block after its PSP and start-up stack.  Throws MachineHalt when the
+// block is full.
 FarPtr psp_alloc(Machine& m, uint32_t bytes);
+
+// DS-relative data: a data segment of psp_alloc memory whose near pointers (offsets in seg)
+// near_alloc hands out upward, word-aligned and zeroed.  Offset 0 is never handed out, so a
+// near null can mean none.  near_alloc gives 0 when the segment is full.
+struct NearHeap {
+  uint16_t seg = 0;
+  uint32_t next = 0, size = 0;
+};
+NearHeap near_heap(Machine& m, uint32_t bytes);  // 1 to 65536 bytes; MachineHalt when no room
+uint16_t near_alloc(Machine& m, NearHeap& h, uint32_t bytes);
 
 // Environment of a PSP as strings, in order.
 std::vector<std::string> environment_of(Machine& m, uint16_t psp_seg);

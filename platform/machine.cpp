@@ -265,10 +265,23 @@ static bool run_routine(Machine& m, FarPtr target, Regs& r, const char* how) {
   return true;
 }
 
+static void show_if(Machine& m, Regs& r) {
+  r.flags = uint16_t((r.flags & ~kIF) | (m.interrupts ? kIF : 0) | 0x0002);
+}
+
 uint16_t call_handler(Machine& m, FarPtr target, Regs& r) {
-  uint16_t if_bit = r.flags & kIF;
+  bool caller_if = m.interrupts;
+  show_if(m, r);  // the flags the interrupt pushes are the machine's
+  m.interrupts = false;
+  struct Restore {  // the return restores the caller's flag, also when the handler throws
+    Machine& m;
+    bool on;
+    ~Restore() { m.interrupts = on; }
+  } restore{m, caller_if};
   run_routine(m, target, r, "interrupt");
-  r.flags = uint16_t((r.flags & ~kIF) | if_bit | 0x0002);
+  m.interrupts = caller_if;
+  show_if(m, r);
+  poll_interrupts(m);
   return r.flags;
 }
 
@@ -290,6 +303,55 @@ void far_call(Machine& m, FarPtr target, Regs& r) {
   run_routine(m, target, r, "far call");
   r.sp = uint16_t(after_push + 4 + r.retf_pop);
   r.retf_pop = 0;
+  show_if(m, r);
+  poll_interrupts(m);
+}
+
+// ---- interrupt flag and injected interrupts ----------------------------------------------
+
+void enable_interrupts(Machine& m) {
+  m.interrupts = true;
+  poll_interrupts(m);
+}
+
+bool set_interrupt_flag(Machine& m, bool on) {
+  bool was = m.interrupts;
+  if (on)
+    enable_interrupts(m);
+  else
+    m.interrupts = false;
+  return was;
+}
+
+void inject_interrupt(Machine& m, InjectedInterrupt irq) { m.pending_irqs.push_back(std::move(irq)); }
+
+void inject_break(Machine& m) {
+  InjectedInterrupt brk;
+  brk.vector = 0x1B;
+  // The keyboard's handler marks the break in the data area (bit 7, the only one of the byte)
+  // before it issues INT 1Bh.
+  brk.bytes.push_back({FarPtr(0x0040, 0x0071), std::string(1, char(0x80))});
+  inject_interrupt(m, brk);
+  InjectedInterrupt ctrl_c;
+  ctrl_c.vector = 0x23;
+  inject_interrupt(m, ctrl_c);
+}
+
+void poll_interrupts(Machine& m) {
+  if (m.polling) return;
+  m.polling = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{m.polling};
+  while (m.interrupts && !m.pending_irqs.empty()) {
+    InjectedInterrupt irq = std::move(m.pending_irqs.front());
+    m.pending_irqs.pop_front();
+    for (auto& [at, bytes] : irq.bytes) far_write(m, at, bytes);
+    Regs r = irq.regs;
+    int_call(m, irq.vector, r);
+    if (irq.done) irq.done(m, r);
+  }
 }
 
 void host_write(Machine& m, int handle, const std::string& s) {

@@ -95,6 +95,14 @@ struct MachineHalt : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// See inject_interrupt.
+struct InjectedInterrupt {
+  int vector = 0;
+  Regs regs;  // SS:SP 0:0 uses the machine's stack
+  std::vector<std::pair<FarPtr, std::string>> bytes;
+  std::function<void(Machine&, const Regs&)> done;
+};
+
 struct DosState;
 struct BiosState;
 struct EmsState;
@@ -144,6 +152,8 @@ struct Machine {
   int call_depth = 0;  // nested interrupts and far calls now running
   unsigned long dead_calls = 0;  // calls that found no code at their target, ever
   bool interrupts = true;  // the processor's interrupt flag (CLI clears it, STI sets it)
+  std::deque<InjectedInterrupt> pending_irqs;  // injected, waiting for a poll point
+  bool polling = false;  // firing them now: a poll point inside waits for the outer one
   // Stack used when a caller's registers name none (SS:SP = 0:0).
   FarPtr sys_stack{0x0080, 0x0800};
   // Run first when the machine is destroyed, newest first: coroutines end here, while DOS,
@@ -254,9 +264,26 @@ void far_call(Machine& m, FarPtr target, Regs& r);
 uint16_t call_handler(Machine& m, FarPtr target, Regs& r);
 
 // ---- interrupt flag: what CLI, STI and PUSHF see ------------------------------------------
+// One flag for the machine: int_call and call_handler give the handler's Regs the machine's IF
+// in FLAGS, clear it while the handler runs (a handler that runs long enables interrupts, as
+// real ones do) and put the caller's back on return, in the machine and in FLAGS; after a far
+// call FLAGS shows the machine's flag too.
 inline void disable_interrupts(Machine& m) { m.interrupts = false; }
-inline void enable_interrupts(Machine& m) { m.interrupts = true; }
+void enable_interrupts(Machine& m);  // STI: a poll point for injected interrupts
 inline bool interrupts_enabled(const Machine& m) { return m.interrupts; }
+// POPF after PUSHF/CLI: sets the flag as it was and returns the previous one.
+bool set_interrupt_flag(Machine& m, bool on);
+
+// ---- injected ("hardware") interrupts ----------------------------------------------------
+// An interrupt that fires at the next poll point while IF is set: at STI, when a host routine
+// (interrupt handler or far-called routine) returns, in port reads and key waits, and when
+// long-running resident code calls poll_interrupts.  The bytes are placed in the image just
+// before it fires (a line that DS:SI points to, say); done sees the registers afterwards.
+void inject_interrupt(Machine& m, InjectedInterrupt irq);
+// Ctrl-Break as the keyboard gives it: bit 7 of 0040:0071 set, INT 1Bh, then DOS's INT 23h.
+void inject_break(Machine& m);
+// A poll point: fires what is pending, in order, while IF is set.
+void poll_interrupts(Machine& m);
 
 // ---- ports (bios.cpp) -----------------------------------------------------------------------
 // 3DAh/3BAh: CRT status, retrace toggling with every read.  60h: keyboard data, the scan code

@@ -504,37 +504,118 @@ static void cmd_mem(Session& s, const std::string&) {
   }
 }
 
+// Register settings "ax=3000 ds=4000 ..." from words[from] on; which of SS:SP and FLAGS were
+// given, for the display.  FLAGS sets the machine's interrupt flag for the call as well.
+struct RegSettings {
+  bool stack = false, flags = false;
+};
+static const char* const kRegNames[] = {"ax", "bx", "cx", "dx", "si", "di", "bp",
+                                        "ds", "es", "ss", "sp", "flags"};
+static uint16_t* reg_slot(Regs& r, int k) {
+  uint16_t* slots[] = {&r.ax, &r.bx, &r.cx, &r.dx, &r.si, &r.di,
+                       &r.bp, &r.ds, &r.es, &r.ss, &r.sp, &r.flags};
+  return slots[k];
+}
+
+static RegSettings parse_regs(const std::vector<std::string>& w, size_t from, Regs& r,
+                              const std::string& cmd) {
+  RegSettings got;
+  for (size_t i = from; i < w.size(); ++i) {
+    auto eq = w[i].find('=');
+    std::string name = eq == std::string::npos ? "" : w[i].substr(0, eq);
+    for (auto& c : name) c = char(tolower(uint8_t(c)));
+    int k = 0;
+    while (k < 12 && name != kRegNames[k]) ++k;
+    if (k == 12) throw CommandError(cmd + ": bad register setting " + w[i]);
+    long v = parse_number(w[i].substr(eq + 1), 16);
+    if (v < 0 || v > 0xFFFF) throw CommandError("register values are 0 to FFFF");
+    *reg_slot(r, k) = uint16_t(v);
+    got.stack |= k == 9 || k == 10;
+    got.flags |= k == 11;
+  }
+  return got;
+}
+
+static std::string show_regs(const Regs& r, bool stack, bool flags) {
+  Regs c = r;
+  std::string out;
+  for (int k = 0; k < 12; ++k) {
+    if (k == 6 || (k == 9 && !stack) || (k == 10 && !stack) || k == 11) continue;
+    std::string nm = kRegNames[k];
+    for (auto& ch : nm) ch = char(toupper(uint8_t(ch)));
+    out += nm + "=" + hex4(*reg_slot(c, k)) + " ";
+  }
+  if (flags) out += "FLAGS=" + hex4(r.flags) + " ";
+  out += std::string("CF=") + (r.carry() ? "1" : "0") + " ZF=" + (r.zero() ? "1" : "0");
+  return out;
+}
+
+static int vector_number(const std::string& w, const std::string& cmd) {
+  long n = parse_number(w, 16);
+  if (n < 0 || n > 0xFF) throw CommandError(cmd + ": 00 to FF");
+  return int(n);
+}
+
 // "int 21 ax=3000 ds=..." issues an interrupt and shows the registers it returns.
 static void cmd_int(Session& s, const std::string& rest) {
   auto w = split_words(rest);
   if (w.empty()) throw CommandError("int <hex number> [reg=hex]...");
-  long n = parse_number(w[0], 16);
-  if (n < 0 || n > 255) throw CommandError("int: 00 to FF");
+  int n = vector_number(w[0], "int");
   Regs r;
-  static const char* names[] = {"ax", "bx", "cx", "dx", "si", "di", "bp", "ds", "es"};
-  uint16_t* regs[] = {&r.ax, &r.bx, &r.cx, &r.dx, &r.si, &r.di, &r.bp, &r.ds, &r.es};
-  for (size_t i = 1; i < w.size(); ++i) {
-    auto eq = w[i].find('=');
-    bool done = false;
-    for (int k = 0; k < 9 && eq != std::string::npos; ++k)
-      if (w[i].substr(0, eq) == names[k]) {
-        long v = parse_number(w[i].substr(eq + 1), 16);
-        if (v < 0 || v > 0xFFFF) throw CommandError("register values are 0 to FFFF");
-        *regs[k] = uint16_t(v);
-        done = true;
-      }
-    if (!done) throw CommandError("int: bad register setting " + w[i]);
+  RegSettings got = parse_regs(w, 1, r, "int");
+  bool was = interrupts_enabled(*s.m);
+  if (got.flags) s.m->interrupts = r.flags & kIF;  // as after CLI or STI
+  try {
+    int_call(*s.m, n, r);
+  } catch (...) {
+    s.m->interrupts = was;
+    throw;
   }
-  int_call(*s.m, int(n), r);
-  std::string out;
-  for (int k = 0; k < 9; ++k) {
-    if (k == 6) continue;
-    std::string nm = names[k];
-    for (auto& c : nm) c = char(toupper(uint8_t(c)));
-    out += nm + "=" + hex4(*regs[k]) + " ";
+  s.m->interrupts = was;
+  say(show_regs(r, got.stack, got.flags) + "\n");
+}
+
+// "farcall 1234:0010 ax=1 ..." calls a far entry and shows the registers after its return.
+static void cmd_farcall(Session& s, const std::string& rest) {
+  auto w = split_words(rest);
+  if (w.empty()) throw CommandError("farcall <seg:off> [reg=hex]...");
+  FarPtr target = parse_farptr(w[0]);
+  Regs r;
+  RegSettings got = parse_regs(w, 1, r, "farcall");
+  far_call(*s.m, target, r);
+  say(show_regs(r, true, got.flags) + "\n");
+}
+
+// "irq 7C ax=6 ds=3000 si=0 put 3000:0000 'line'||'00'x" fires at the next poll point.
+static void cmd_irq(Session& s, const std::string& rest) {
+  std::string text = rest, put;
+  if (auto p = (" " + rest).find(" put "); p != std::string::npos) {
+    text = rest.substr(0, p == 0 ? 0 : p - 1);
+    put = rest.substr(p + 4);
   }
-  out += std::string("CF=") + (r.carry() ? "1" : "0") + " ZF=" + (r.zero() ? "1" : "0");
-  say(out + "\n");
+  auto w = split_words(text);
+  if (w.empty()) throw CommandError("irq <hex number> [reg=hex]... [put seg:off value]");
+  InjectedInterrupt irq;
+  irq.vector = vector_number(w[0], "irq");
+  RegSettings got = parse_regs(w, 1, irq.regs, "irq");
+  if (!put.empty()) {
+    std::string p = trim(put);
+    auto sp = p.find_first_of(" \t");
+    if (sp == std::string::npos) throw CommandError("irq: put <seg:off> <value>");
+    irq.bytes.push_back({parse_farptr(p.substr(0, sp)), parse_value(p.substr(sp))});
+  }
+  int n = irq.vector;
+  irq.done = [n, got](Machine&, const Regs& r) {
+    char head[16];
+    snprintf(head, sizeof head, "irq %02X: ", n);
+    say(head + show_regs(r, got.stack, got.flags) + "\n");
+  };
+  inject_interrupt(*s.m, std::move(irq));
+}
+
+static void cmd_break(Session& s, const std::string& rest) {
+  if (!trim(rest).empty()) throw CommandError("break takes no arguments");
+  inject_break(*s.m);
 }
 
 static void cmd_peek(Session& s, const std::string& rest) {
@@ -619,6 +700,9 @@ static PcsimCommand builtin_commands[] = {
     {"env", cmd_env, "[NAME=value]: show or change the master environment"},
     {"mem", cmd_mem, ": list the memory control blocks"},
     {"int", cmd_int, "<hex> [reg=hex]...: issue an interrupt, show the registers"},
+    {"farcall", cmd_farcall, "<seg:off> [reg=hex]...: call a far entry, show the registers"},
+    {"irq", cmd_irq, "<hex> [reg=hex]... [put seg:off value]: inject a hardware interrupt"},
+    {"break", cmd_break, ": press Ctrl-Break (INT 1Bh, then INT 23h, at the next poll point)"},
     {"peek", cmd_peek, "<seg:off> <count>: show bytes"},
     {"poke", cmd_poke, "<seg:off> <hex byte>...: change bytes"},
     {"clock", cmd_clock, "YYYY-MM-DD HH:MM:SS: fix the clock"},

@@ -484,3 +484,88 @@ TEST(DosServices, PrinterOutputByCharacter) {
   }
   EXPECT_EQ(m->dos->printer, "ok\r\n");
 }
+
+TEST(Layout, MasterEnvironmentFollowsTheRootBlock) {
+  auto m = boot();
+  uint16_t root = m->dos->root_psp;
+  uint16_t size = rd16(*m, FarPtr(uint16_t(root - 1), 3));
+  uint16_t env = rd16(*m, FarPtr(root, 0x2C));
+  EXPECT_EQ(env, root + size + 1);
+  EXPECT_EQ(rd16(*m, FarPtr(uint16_t(env - 1), 1)), root);  // owned by the root
+  EXPECT_EQ(environment_of(*m, root).front(), "COMSPEC=C:\\COMMAND.COM");
+}
+
+// Builds a block on its start-up stack, keeps only its PSP and that stack resident, and
+// serves far calls made on the recorded stack.
+static FarPtr recorded_stack;
+static uint16_t stacker_psp = 0;
+static int stacker(Machine& m) {
+  Regs r;
+  r.ax = 0x5100;
+  int_call(m, 0x21, r);
+  stacker_psp = r.bx;
+  recorded_stack = m.sys_stack;
+  far_write(m, recorded_stack + uint32_t(-16), std::string("built on stack\0", 15));
+  register_routine(m, FarPtr(stacker_psp, 0x5C), [](Machine& mm, Regs& rr) {
+    rr.ax = uint16_t(far_string(mm, FarPtr(rr.ss, uint16_t(rr.sp + 4 + 40 - 16))).size());
+  });
+  r.ax = 0x3100;
+  r.dx = uint16_t(0x10 + recorded_stack.off / 16);
+  int_call(m, 0x21, r);
+  return 0;
+}
+// Takes what memory it is given and fills it.
+static int filler(Machine& m) {
+  for (;;) {
+    uint16_t seg = 0, largest = 0;
+    if (dos_alloc(m, 0x100, m.dos->current_psp, seg, largest)) break;
+    far_fill(m, FarPtr(seg, 0), 0xEE, 0x1000);
+  }
+  far_fill(m, psp_alloc(m, 0x100), 0xEE, 0x100);
+  return 0;
+}
+static ProgramRegistrar reg_stacker("stacker", stacker, 0x400), reg_filler("filler", filler, 0x40);
+
+TEST(Layout, StartUpStackStaysWithWhatAProgramKeeps) {
+  auto m = boot();
+  ASSERT_EQ(exec_program(*m, "stacker", ""), 0);
+  EXPECT_EQ(m->dos->child_type, 3);
+  EXPECT_EQ(recorded_stack, FarPtr(uint16_t(stacker_psp + 0x10), 0x1000));
+  // Memory the program gave back is used again by another, which fills all of it.
+  ASSERT_EQ(exec_program(*m, "filler", ""), 0);
+  EXPECT_NO_THROW(mcb_chain(*m));
+  Regs r;
+  r.ss = recorded_stack.seg;
+  r.sp = uint16_t(recorded_stack.off - 40);
+  far_call(*m, FarPtr(stacker_psp, 0x5C), r);
+  EXPECT_FALSE(r.carry());
+  EXPECT_EQ(r.ax, 14);  // "built on stack" is still there
+  EXPECT_EQ(r.sp, recorded_stack.off - 40);
+  for (auto& b : mcb_chain(*m))
+    if (b.seg + 1 == stacker_psp) {
+      EXPECT_EQ(b.size, 0x110);
+    }
+}
+
+// Data after the stack, and a near heap in one data segment.
+static FarPtr first_data;
+static NearHeap heap;
+static std::vector<uint16_t> near_offsets;
+static int data_user(Machine& m) {
+  first_data = psp_alloc(m, 32);
+  heap = near_heap(m, 64);
+  for (uint32_t n : {3u, 8u, 1u, 40u, 1u}) near_offsets.push_back(near_alloc(m, heap, n));
+  return 0;
+}
+static ProgramRegistrar reg_data_user("datauser", data_user, 0x60);
+
+TEST(Layout, ProgramDataFollowsTheStackAndNearHeapsStayInOneSegment) {
+  auto m = boot();
+  uint16_t psp = 0;
+  ASSERT_EQ(exec_program(*m, "datauser", "", [&](uint16_t seg) { psp = seg; }), 0);
+  // A block of 60h paragraphs: half of the 50h after the PSP is stack.
+  EXPECT_EQ(first_data, FarPtr(uint16_t(psp + 0x10 + 0x28), 0));
+  EXPECT_EQ(heap.seg, first_data.seg + 2);
+  // Offsets from 10h, word-aligned; 40 bytes no longer fit the 64, one more byte does.
+  EXPECT_EQ(near_offsets, (std::vector<uint16_t>{0x10, 0x14, 0x1C, 0, 0x1E}));
+}
