@@ -227,7 +227,7 @@ std::vector<DirLine> scanDirectory(const std::string& spec, int attributes, bool
     lines.push_back(
         {name, format("%s %ld %d %d-%02d-%02d %02d:%02d:%02d%s", name.c_str(),
                       isDir ? 0L : static_cast<long>(st.st_size), attr, t.tm_mon + 1, t.tm_mday,
-                      year % 100, t.tm_hour, t.tm_min, t.tm_sec & ~1, isDir ? " <DIR>" : "")});
+                      year - 1900, t.tm_hour, t.tm_min, t.tm_sec & ~1, isDir ? " <DIR>" : "")});
   }
   ::closedir(d);
   std::sort(lines.begin(), lines.end(),
@@ -374,14 +374,14 @@ void R_Date(std::string_view, int count, const std::string* args, std::string& r
     // Days since the start of the century's counting, in full: no 16-bit wrap after 2079.
     case 'c': result = number(int64_t{r.year - 1900} * 365 + (r.year - 1901) / 4 + doy); break;
     case 'd': result = number(doy); break;
-    // The short forms carry the year in two digits, also from 2000 on (not 126 for 2026).
-    case 'e': result = format("%02d/%02d/%02d", r.day, month, r.year % 100); break;
+    // The short forms give the year as year - 1900 (127 for 2027): programs add 1900 to it.
+    case 'e': result = format("%02d/%02d/%d", r.day, month, r.year - 1900); break;
     case 'f':
-    case 'o': result = format("%02d/%02d/%02d", r.year % 100, month, r.day); break;
-    case 'j': result = format("%02d%03d", r.year % 100, doy); break;
+    case 'o': result = format("%d/%02d/%02d", r.year - 1900, month, r.day); break;
+    case 'j': result = format("%d%03d", r.year - 1900, doy); break;
     case 'm': result = kMonths[month - 1]; break;
     case 's': result = format("%d%02d%02d", r.year, month, r.day); break;
-    case 'u': result = format("%02d/%02d/%02d", month, r.day, r.year % 100); break;
+    case 'u': result = format("%02d/%02d/%d", month, r.day, r.year - 1900); break;
     case 'w': result = kWeekdays[std::clamp(r.weekday, 0, 6)]; break;
     default: badArguments();
   }

@@ -140,11 +140,11 @@ say queued()
 pull line
 say word(line, 1) word(line, 2) word(line, 3)
 parse var line . . . month '-' day '-' year .
-say length(day year)
+say length(day) year + 1900 - left(date('s'), 4)
 --- args PROG
 --- file one.dat
 12345
 --- stdout
 1
 ONE.DAT 6 32
-5
+2 0
