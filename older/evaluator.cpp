@@ -536,7 +536,13 @@ std::optional<std::string> runProgram(const std::string& file, const ArgList& ar
   bool needCtrlZ = false;
   curProgram = TokenProgram{};
   if (!metaIn(file, needCtrlZ, true)) {
-    tokenize(file, false);
+    try {
+      tokenize(file, false);
+    } catch (const JevRaise& raised) {
+      // Reported here, while the traps are the new program's (none): the caller's SIGNAL ON
+      // SYNTAX comes back only with the caller's state, after the report.
+      reportError(raised);
+    }
     metaOut(file, false, needCtrlZ);  // silently: a file that cannot take it still runs
   }
   curProgram.fileName = file;

@@ -328,3 +328,39 @@ say '
 
 JEV804 Unmatched quote in line 3 of PROG2.BAT
 --- rc 1
+
+=== a routine or function program that fails to tokenize is reported, not trapped by the caller
+/* x */
+signal on syntax
+call PROG2
+say 'not here'
+exit
+syntax: say 'trapped' rc
+--- args PROG
+--- stdin nonl
+
+--- file PROG2.BAT
+/* second */
+say 'open
+--- stdout
+
+JEV804 Unmatched quote in line 2 of PROG2.BAT
+--- rc 1
+
+=== the same for a program called as a function
+/* x */
+signal on syntax
+x = PROG2()
+say 'not here'
+exit
+syntax: say 'trapped' rc
+--- args PROG
+--- stdin nonl
+
+--- file PROG2.BAT
+/* second */
+say /* open
+--- stdout
+
+JEV808 Unclosed comment starting in line 2, ending in line 2 of PROG2.BAT
+--- rc 1
