@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "older/builtins.h"
 #include "older/console.h"
 #include "older/dictionary.h"
 #include "older/driver.h"
@@ -272,7 +273,9 @@ void parseInstruction() {
     }
     case KW_LINEIN:
       if (executing) {
-        sayLine("?", true);
+        // The prompt only when nothing is waiting; a line already typed (or redirected) is
+        // read all the same, not dropped.
+        if (!builtinServices.keyReady()) sayLine("?", true);
         char buffer[133];
         readInput(buffer, true);
         source = buffer;

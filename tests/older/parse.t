@@ -156,7 +156,7 @@ TYPED LINE HERE
 
 second | Line
 
-=== PARSE LINEIN reads a keyboard line after a question mark
+=== PARSE LINEIN reads a line waiting on standard input without a question mark
 /* x */
 parse linein a b
 say a '|' b
@@ -167,10 +167,17 @@ say c
 first Words here
 second
 --- stdout
-?
 first | Words here
-?
 SECOND
+
+=== PARSE LINEIN asks with a question mark when nothing is waiting
+/* x */
+parse linein a
+say '[' || a || ']'
+--- args PROG
+--- stdout
+?
+[]
 
 === PARSE ARG, ARG and PULL share the matcher
 /* x */
