@@ -130,6 +130,11 @@ void raiseCondition(int row) {
   throw LevelJump{callLevel, JUMP_CONDITION};
 }
 
+static bool isThenOrElse(const Token& t) {
+  int row = keywordRow(t);
+  return row == KW_THEN || row == KW_ELSE;
+}
+
 std::string listClause(long pos) {
   const std::vector<Token>& tokens = curProgram.tokens;
   auto size = static_cast<long>(tokens.size());
@@ -139,41 +144,30 @@ std::string listClause(long pos) {
   long p = pos;
   if (p > 0 && tokens[p].flags == TOK_EOF) --p;
   if (p >= 0 && tokens[p].flags == TOK_CLAUSE_END) --p;
-  while (p >= 0 && tokens[p].flags != TOK_CLAUSE_END) --p;
+  // The instruction after THEN or ELSE is listed as a clause of its own, from behind the
+  // keyword, not as the whole IF clause again.
+  while (p >= 0 && tokens[p].flags != TOK_CLAUSE_END &&
+         !(p < pos && isThenOrElse(tokens[p]) && tokens[p + 1].flags != TOK_CLAUSE_END &&
+           tokens[p + 1].flags != TOK_EOF))
+    --p;
+  // Each token is written followed by one blank; blank-concatenation tokens are not printed.
   std::string out;
-  bool spaced = false;  // the last token wants a blank behind it
   for (long i = p + 1; i < size; ++i) {
     const Token& t = tokens[i];
     if (t.flags == TOK_CLAUSE_END || t.flags == TOK_EOF) break;
-    std::string text;
-    bool word = false;
+    if (t.flags == TOK_BLANK_OP) continue;
     if (int row = keywordRow(t)) {
-      text = keywordName(row);
-      word = true;
+      out += keywordName(row);
     } else if (t.flags == TK_STRING || t.flags == TOK_FUNCNAME) {
-      text = "'";
-      for (char ch : tokenText(t)) text += ch == '\'' ? std::string("''") : std::string(1, ch);
-      text += "'";
+      out += "'";
+      for (char ch : tokenText(t)) out += ch == '\'' ? std::string("''") : std::string(1, ch);
+      out += "'";
     } else if (t.flags & (TK_SYMBOL | TK_STRING)) {
-      text = tokenText(t);
-    } else if (t.flags == TOK_BLANK_OP) {
-      out += ' ';
-      spaced = false;
-      continue;
-    } else if (t.flags & TK_OPERATOR) {
-      text = tokenName(t.value);
-      word = true;
+      out += tokenText(t);
     } else {
-      text = tokenName(t.value);
-      if (t.value == SP_COMMA) {
-        out += text;
-        spaced = true;
-        continue;
-      }
+      out += tokenName(t.value);
     }
-    if (!out.empty() && (spaced || word) && out.back() != ' ' && out.back() != '(') out += ' ';
-    out += text;
-    spaced = word;
+    out += ' ';
   }
   return out;
 }

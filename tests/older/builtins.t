@@ -38,7 +38,7 @@ say 'length'('xyz')
 3
 
 JEV838 Undefined routine (length) in top level of PROG.BAT
-Instruction was: say 'length'('xyz')
+Instruction was: say 'length' ( 'xyz' ) 
 (Press any key)
 --- rc 1
 
@@ -81,7 +81,7 @@ say left('abc', 'x')
 caught
 
 JEV827 Non-numeric value (x) found during expression evaluation in top level of PROG.BAT
-Instruction was: say left('abc', 'x')
+Instruction was: say left ( 'abc' , 'x' ) 
 (Press any key)
 --- rc 1
 
@@ -94,7 +94,7 @@ say word('a b', 1, 2)
 --- stdout
 
 JEV842 Invalid argument or wrong number of arguments in top level of PROG.BAT
-Instruction was: say word('a b', 1, 2)
+Instruction was: say word ( 'a b' , 1 , 2 ) 
 (Press any key)
 --- rc 1
 
@@ -161,6 +161,6 @@ say lines('printer')
 0 []
 
 JEV842 Invalid argument or wrong number of arguments in top level of PROG.BAT
-Instruction was: say lines('printer')
+Instruction was: say lines ( 'printer' ) 
 (Press any key)
 --- rc 1

@@ -53,7 +53,7 @@ signal on error
 --- stdout
 
 JEV848 Label name expected in top level of PROG.BAT
-Instruction was: signal on error
+Instruction was: signal on error 
 (Press any key)
 --- rc 1
 
@@ -93,7 +93,7 @@ abcDef
 --- stdout
 
 JEV805 Command shell /no/such/shell not found in top level of PROG.BAT
-Instruction was: 'echo via comspec'
+Instruction was: 'echo via comspec' 
 (Press any key)
 --- rc 1
 
@@ -130,7 +130,7 @@ exit 'abc'
 --- stdout
 
 JEV827 Non-numeric value (abc) found during expression evaluation in top level of PROG.BAT
-Instruction was: 'sub'
+Instruction was: 'sub' 
 (Press any key)
 --- rc 1
 

@@ -75,7 +75,7 @@ say 1 & 2
 --- stdout
 
 JEV821 Logical value not 0 or 1 in top level of PROG.BAT
-Instruction was: say 1 & 2
+Instruction was: say 1 & 2 
 (Press any key)
 --- rc 1
 
@@ -88,7 +88,7 @@ say \'x'
 --- stdout
 
 JEV821 Logical value not 0 or 1 in top level of PROG.BAT
-Instruction was: say \ 'x'
+Instruction was: say \ 'x' 
 (Press any key)
 --- rc 1
 
@@ -139,7 +139,7 @@ say abc
 --- stdout
 
 JEV849 Label NOVALUE could not be found in top level of PROG.BAT
-Instruction was: say abc
+Instruction was: say abc 
 (Press any key)
 --- rc 1
 
@@ -160,7 +160,7 @@ say 1 / 0
 --- stdout
 
 JEV846 Division by zero in top level of PROG.BAT
-Instruction was: say 1 / 0
+Instruction was: say 1 / 0 
 (Press any key)
 --- rc 1
 
@@ -173,7 +173,7 @@ say 'a' + 1
 --- stdout
 
 JEV827 Non-numeric value (a) found during expression evaluation in top level of PROG.BAT
-Instruction was: say 'a' + 1
+Instruction was: say 'a' + 1 
 (Press any key)
 --- rc 1
 
@@ -186,7 +186,7 @@ say 1e999999999 * 10
 --- stdout
 
 JEV852 Numeric Overflow/Underflow during evaluation in top level of PROG.BAT
-Instruction was: say 1e999999999 * 10
+Instruction was: say 1e999999999 * 10 
 (Press any key)
 --- rc 1
 
@@ -199,7 +199,7 @@ say 1 +
 --- stdout
 
 JEV834 Term expected after operator (+) in top level of PROG.BAT
-Instruction was: say 1 +
+Instruction was: say 1 + 
 (Press any key)
 --- rc 1
 
@@ -212,7 +212,7 @@ if (1 then nop
 --- stdout
 
 JEV818 Invalid expression in top level of PROG.BAT
-Instruction was: if (1 then nop
+Instruction was: if ( 1 then nop 
 (Press any key)
 --- rc 1
 
@@ -225,7 +225,7 @@ say (1 + 2
 --- stdout
 
 JEV845 ')' expected instead of ';' in top level of PROG.BAT
-Instruction was: say (1 + 2
+Instruction was: say ( 1 + 2 
 (Press any key)
 --- rc 1
 
@@ -238,7 +238,7 @@ say 1 + 2)
 --- stdout
 
 JEV845 ';' expected instead of ')' in top level of PROG.BAT
-Instruction was: say 1 + 2)
+Instruction was: say 1 + 2 ) 
 (Press any key)
 --- rc 1
 
@@ -253,7 +253,7 @@ f: return
 --- stdout
 
 JEV809 F() didn't return a value in top level of PROG.BAT
-Instruction was: say f()
+Instruction was: say f ( ) 
 (Press any key)
 --- rc 1
 
@@ -266,7 +266,7 @@ call nowhere 1
 --- stdout
 
 JEV838 Undefined routine (NOWHERE) in top level of PROG.BAT
-Instruction was: call nowhere 1
+Instruction was: call nowhere 1 
 (Press any key)
 --- rc 1
 
@@ -293,7 +293,7 @@ say arg(1, 'x')
 --- stdout
 
 JEV842 Invalid argument or wrong number of arguments in top level of PROG.BAT
-Instruction was: say arg(1, 'x')
+Instruction was: say arg ( 1 , 'x' ) 
 (Press any key)
 --- rc 1
 
@@ -306,7 +306,7 @@ say arg(1, 'e', 3)
 --- stdout
 
 JEV842 Invalid argument or wrong number of arguments in top level of PROG.BAT
-Instruction was: say arg(1, 'e', 3)
+Instruction was: say arg ( 1 , 'e' , 3 ) 
 (Press any key)
 --- rc 1
 
@@ -323,7 +323,7 @@ r: say arg(); return
 10
 
 JEV835 Can't use more than 10 arguments in top level of PROG.BAT
-Instruction was: call r 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11
+Instruction was: call r 1 , 2 , 3 , 4 , 5 , 6 , 7 , 8 , 9 , 10 , 11 
 (Press any key)
 --- rc 1
 
@@ -336,7 +336,7 @@ if f(1 then nop
 --- stdout
 
 JEV814 Comma expected in argument list in top level of PROG.BAT
-Instruction was: if f(1 then nop
+Instruction was: if f ( 1 then nop 
 (Press any key)
 --- rc 1
 
@@ -349,7 +349,7 @@ say f(1, 2
 --- stdout
 
 JEV831 Unmatched parenthesis in argument list in top level of PROG.BAT
-Instruction was: say f(1, 2
+Instruction was: say f ( 1 , 2 
 (Press any key)
 --- rc 1
 
@@ -364,7 +364,7 @@ say 'length'('x')
 3 1 2
 
 JEV838 Undefined routine (length) in top level of PROG.BAT
-Instruction was: say 'length'('x')
+Instruction was: say 'length' ( 'x' ) 
 (Press any key)
 --- rc 1
 
@@ -423,7 +423,7 @@ call r arg(1) + 1
 --- stdout
 
 JEV812 Too many nested calls in R of PROG.BAT
-Instruction was: procedure
+Instruction was: procedure 
 (Press any key)
 --- rc 1
 
@@ -442,7 +442,7 @@ r: call r arg(1) + 1
 depth error caught at 69
 
 JEV827 Non-numeric value (a) found during expression evaluation in R of PROG.BAT
-Instruction was: x = 'a' + 1
+Instruction was: x = 'a' + 1 
 (Press any key)
 --- rc 1
 

@@ -55,7 +55,7 @@ if x then say 1
 --- stdout
 
 JEV821 Logical value not 0 or 1 in top level of PROG.BAT
-Instruction was: if x then say 1
+Instruction was: if x then say 1 
 (Press any key)
 --- rc 1
 
@@ -80,7 +80,7 @@ if 1; say 2
 --- stdout
 
 JEV823 Missing THEN after IF in top level of PROG.BAT
-Instruction was: say 2
+Instruction was: say 2 
 (Press any key)
 --- rc 1
 
@@ -113,7 +113,7 @@ end
 --- stdout
 
 JEV851 OTHERWISE expected in top level of PROG.BAT
-Instruction was: end
+Instruction was: end 
 (Press any key)
 --- rc 1
 
@@ -128,7 +128,7 @@ end
 --- stdout
 
 JEV850 WHEN or OTHERWISE expected in top level of PROG.BAT
-Instruction was: say 1
+Instruction was: say 1 
 (Press any key)
 --- rc 1
 
@@ -252,7 +252,7 @@ do i = 1 to 'b'; end
 --- stdout
 
 JEV833 DO n=x TO y BY z; y must evaluate to a number in top level of PROG.BAT
-Instruction was: do i = 1 to 'b'
+Instruction was: do i = 1 to 'b' 
 (Press any key)
 --- rc 1
 
@@ -265,7 +265,7 @@ do i = 1 by 'z'; end
 --- stdout
 
 JEV810 DO n=x TO y BY z; z must evaluate to a number in top level of PROG.BAT
-Instruction was: do i = 1 by 'z'
+Instruction was: do i = 1 by 'z' 
 (Press any key)
 --- rc 1
 
@@ -278,7 +278,7 @@ do i = 1 for 'z'; end
 --- stdout
 
 JEV811 DO n=x TO y BY z FOR w; w must evaluate to a whole number in top level of PROG.BAT
-Instruction was: do i = 1 for 'z'
+Instruction was: do i = 1 for 'z' 
 (Press any key)
 --- rc 1
 
@@ -291,7 +291,7 @@ do -1; end
 --- stdout
 
 JEV820 DO n; n must evaluate to a whole number in top level of PROG.BAT
-Instruction was: do - 1
+Instruction was: do - 1 
 (Press any key)
 --- rc 1
 
@@ -304,7 +304,7 @@ do i = 'q'; end
 --- stdout
 
 JEV815 DO n=x TO y BY z; x must evaluate to a number in top level of PROG.BAT
-Instruction was: do i = 'q'
+Instruction was: do i = 'q' 
 (Press any key)
 --- rc 1
 
@@ -317,7 +317,7 @@ do i = 1 to 3; i = 'x'; end
 --- stdout
 
 JEV822 DO n=x TO y BY z; n must evaluate to a number in top level of PROG.BAT
-Instruction was: end
+Instruction was: end 
 (Press any key)
 --- rc 1
 
@@ -331,7 +331,7 @@ end j
 --- stdout
 
 JEV841 Variable name expected in top level of PROG.BAT
-Instruction was: end j
+Instruction was: end j 
 (Press any key)
 --- rc 1
 
@@ -372,7 +372,7 @@ leave
 --- stdout
 
 JEV824 No active loop in top level of PROG.BAT
-Instruction was: leave
+Instruction was: leave 
 (Press any key)
 --- rc 1
 
@@ -389,7 +389,7 @@ r: leave
 --- stdout
 
 JEV824 No active loop in R of PROG.BAT
-Instruction was: leave
+Instruction was: leave 
 (Press any key)
 --- rc 1
 
@@ -404,7 +404,7 @@ end
 --- stdout
 
 JEV847 Control variable name for "LEAVE k" not found in top level of PROG.BAT
-Instruction was: leave k
+Instruction was: leave k 
 (Press any key)
 --- rc 1
 
@@ -419,7 +419,7 @@ end
 --- stdout
 
 JEV847 Control variable name for "ITERATE k" not found in top level of PROG.BAT
-Instruction was: iterate k
+Instruction was: iterate k 
 (Press any key)
 --- rc 1
 
@@ -464,7 +464,7 @@ end
 --- stdout
 
 JEV816 Unexpected keyword (end) in top level of PROG.BAT
-Instruction was: end
+Instruction was: end 
 (Press any key)
 --- rc 1
 
@@ -477,7 +477,7 @@ else say 1
 --- stdout
 
 JEV816 Unexpected keyword (else) in top level of PROG.BAT
-Instruction was: else say 1
+Instruction was: else say 1 
 (Press any key)
 --- rc 1
 
@@ -490,7 +490,7 @@ when 1 then nop
 --- stdout
 
 JEV816 Unexpected keyword (when) in top level of PROG.BAT
-Instruction was: when 1 then nop
+Instruction was: when 1 then nop 
 (Press any key)
 --- rc 1
 
@@ -504,7 +504,7 @@ if 0 then do
 --- stdout
 
 JEV839 Incomplete DO or IF block in top level of PROG.BAT
-Instruction was: say 1
+Instruction was: say 1 
 (Press any key)
 --- rc 1
 
@@ -519,7 +519,7 @@ do
 open
 
 JEV839 Incomplete DO or IF block in top level of PROG.BAT
-Instruction was: say 'open'
+Instruction was: say 'open' 
 (Press any key)
 --- rc 1
 
@@ -534,7 +534,7 @@ do i = 1 to 3
 1
 
 JEV839 Incomplete DO or IF block in top level of PROG.BAT
-Instruction was: say i
+Instruction was: say i 
 (Press any key)
 --- rc 1
 
@@ -547,7 +547,7 @@ if 1 then
 --- stdout
 
 JEV839 Incomplete DO or IF block in top level of PROG.BAT
-Instruction was: if 1 then
+Instruction was: if 1 then 
 (Press any key)
 --- rc 1
 
@@ -571,7 +571,7 @@ nop 1
 --- stdout
 
 JEV832 Semicolon expected following NOP in top level of PROG.BAT
-Instruction was: nop 1
+Instruction was: nop 1 
 (Press any key)
 --- rc 1
 
@@ -584,7 +584,7 @@ call ;
 --- stdout
 
 JEV829 Procedure name expected in top level of PROG.BAT
-Instruction was: call
+Instruction was: call 
 (Press any key)
 --- rc 1
 
@@ -638,7 +638,7 @@ there
 elsewhere
 
 JEV849 Label nowhere could not be found in top level of PROG.BAT
-Instruction was: signal nowhere
+Instruction was: signal nowhere 
 (Press any key)
 --- rc 1
 
@@ -667,7 +667,7 @@ signal ;
 --- stdout
 
 JEV848 Label name expected in top level of PROG.BAT
-Instruction was: signal
+Instruction was: signal 
 (Press any key)
 --- rc 1
 
@@ -680,7 +680,7 @@ signal on error
 --- stdout
 
 JEV848 Label name expected in top level of PROG.BAT
-Instruction was: signal on error
+Instruction was: signal on error 
 (Press any key)
 --- rc 1
 
@@ -695,7 +695,7 @@ x = 1 + 'a'
 --- stdout
 
 JEV827 Non-numeric value (a) found during expression evaluation in top level of PROG.BAT
-Instruction was: x = 1 + 'a'
+Instruction was: x = 1 + 'a' 
 (Press any key)
 --- rc 1
 
@@ -726,7 +726,7 @@ r: procedure expose 'a'
 --- stdout
 
 JEV841 Variable name expected in R of PROG.BAT
-Instruction was: procedure expose 'a'
+Instruction was: procedure expose 'a' 
 (Press any key)
 --- rc 1
 
@@ -749,7 +749,7 @@ drop 1
 --- stdout
 
 JEV841 Variable name expected in top level of PROG.BAT
-Instruction was: drop 1
+Instruction was: drop 1 
 (Press any key)
 --- rc 1
 
@@ -841,7 +841,7 @@ numeric digits 10
 --- stdout
 
 JEV855 Invalid value for NUMERIC DIGITS 10 in top level of PROG.BAT
-Instruction was: numeric digits 10
+Instruction was: numeric digits 10 
 (Press any key)
 --- rc 1
 
@@ -854,7 +854,7 @@ numeric fuzz 9
 --- stdout
 
 JEV856 Invalid value for NUMERIC FUZZ 9 in top level of PROG.BAT
-Instruction was: numeric fuzz 9
+Instruction was: numeric fuzz 9 
 (Press any key)
 --- rc 1
 
@@ -867,7 +867,7 @@ numeric digits 'a'
 --- stdout
 
 JEV827 Non-numeric value (a) found during expression evaluation in top level of PROG.BAT
-Instruction was: numeric digits 'a'
+Instruction was: numeric digits 'a' 
 (Press any key)
 --- rc 1
 
@@ -880,7 +880,7 @@ numeric form value 'x'
 --- stdout
 
 JEV857 Invalid expression for NUMERIC FORM x in top level of PROG.BAT
-Instruction was: numeric form value 'x'
+Instruction was: numeric form value 'x' 
 (Press any key)
 --- rc 1
 
@@ -895,7 +895,7 @@ address 'CMS'
 --- stdout
 
 JEV837 Unknown environment name CMS in top level of PROG.BAT
-Instruction was: address 'CMS'
+Instruction was: address 'CMS' 
 (Press any key)
 --- rc 1
 
@@ -908,7 +908,7 @@ address 'DOS'(1)
 --- stdout
 
 JEV840 Unexpected token in ADDRESS instruction in top level of PROG.BAT
-Instruction was: address 'DOS'(1)
+Instruction was: address 'DOS' ( 1 ) 
 (Press any key)
 --- rc 1
 
@@ -920,7 +920,7 @@ trace value 'o'
 say 'traced'
 --- args PROG
 --- stdout
-*-*     trace value 'o'
+*-*     trace value 'o' 
 traced
 --- rc 0
 
@@ -964,6 +964,6 @@ say 1
 --- stdout
 
 JEV807 Input line too complicated; please simplify in top level of PROG.BAT
-Instruction was: if 1 then do
+Instruction was: do 
 (Press any key)
 --- rc 1

@@ -88,7 +88,7 @@ from b
 from a
 
 JEV836 Can't use more than 1 files in top level of PROG.BAT
-Instruction was: say read('b.txt')
+Instruction was: say read ( 'b.txt' ) 
 (Press any key)
 --- rc 1
 
@@ -129,7 +129,7 @@ say read('keyboard', 1)
 --- stdout
 
 JEV842 Invalid argument or wrong number of arguments in top level of PROG.BAT
-Instruction was: say read('keyboard', 1)
+Instruction was: say read ( 'keyboard' , 1 ) 
 (Press any key)
 --- rc 1
 

@@ -211,7 +211,7 @@ parse nothing x
 --- stdout
 
 JEV817 Invalid syntax for PARSE instruction in top level of PROG.BAT
-Instruction was: parse nothing x
+Instruction was: parse nothing x 
 (Press any key)
 --- rc 1
 
@@ -222,7 +222,7 @@ parse var unset x
 --- stdout
 
 JEV817 Invalid syntax for PARSE instruction in top level of PROG.BAT
-Instruction was: parse var unset x
+Instruction was: parse var unset x 
 (Press any key)
 --- rc 1
 
@@ -233,7 +233,7 @@ parse value 'a' x
 --- stdout
 
 JEV817 Invalid syntax for PARSE instruction in top level of PROG.BAT
-Instruction was: parse value 'a' x
+Instruction was: parse value 'a' x 
 (Press any key)
 --- rc 1
 
@@ -255,7 +255,7 @@ parse value 'abc' with (nothing) y
 --- stdout
 
 JEV819 Invalid PARSE template in top level of PROG.BAT
-Instruction was: parse value 'abc' with (nothing) y
+Instruction was: parse value 'abc' with ( nothing ) y 
 (Press any key)
 --- rc 1
 

@@ -13,7 +13,7 @@ x
 --- stdout
 
 JEV846 Division by zero in SUB of PROG.BAT
-Instruction was: say y / 0
+Instruction was: say y / 0 
 (Press any key)
 --- rc 1
 
@@ -31,7 +31,7 @@ d
 --- stdout
 
 JEV821 Logical value not 0 or 1 in SUB of PROG.BAT
-Instruction was: if b then nop
+Instruction was: if b then nop 
 (Press any key)
 
 -------------------------
@@ -75,7 +75,7 @@ x = 1 + 'a'
 caught
 
 JEV827 Non-numeric value (a) found during expression evaluation in top level of PROG.BAT
-Instruction was: x = 1 + 'a'
+Instruction was: x = 1 + 'a' 
 (Press any key)
 --- rc 1
 
@@ -120,7 +120,7 @@ syntax: say 'never'
 --- stdout
 
 JEV827 Non-numeric value (a) found during expression evaluation in top level of PROG.BAT
-Instruction was: x = 1 + 'a'
+Instruction was: x = 1 + 'a' 
 (Press any key)
 --- rc 1
 
@@ -186,7 +186,7 @@ interpret 'say "open'
 --- stdout
 
 JEV804 Unmatched quote in top level of PROG.BAT
-Instruction was: interpret 'say "open'
+Instruction was: interpret 'say "open' 
 (Press any key)
 --- rc 1
 
@@ -199,7 +199,7 @@ interpret 'x = 1; if x = 1 then say 1 / 0'
 --- stdout
 
 JEV846 Division by zero in top level of PROG.BAT
-Instruction was: if x = 1 then say 1 / 0
+Instruction was: say 1 / 0 
 (Press any key)
 --- rc 1
 
@@ -213,7 +213,7 @@ interpret 'do 2; say 1'
 1
 
 JEV839 Incomplete DO or IF block in top level of PROG.BAT
-Instruction was: say 1
+Instruction was: say 1 
 (Press any key)
 --- rc 1
 
@@ -272,7 +272,7 @@ x = 1 + 'a'
 --- stdout
 
 JEV849 Label SYNTAX could not be found in top level of PROG.BAT
-Instruction was: x = 1 + 'a'
+Instruction was: x = 1 + 'a' 
 (Press any key)
 --- rc 1
 
@@ -292,7 +292,7 @@ numeric digits 'a'
 second
 
 JEV827 Non-numeric value (a) found during expression evaluation in top level of PROG2.BAT
-Instruction was: numeric digits 'a'
+Instruction was: numeric digits 'a' 
 (Press any key)
 --- rc 1
 
@@ -309,7 +309,7 @@ say 1 +
 --- stdout
 
 JEV834 Term expected after operator (+) in top level of PROG2.BAT
-Instruction was: say 1 +
+Instruction was: say 1 + 
 (Press any key)
 --- rc 1
 
@@ -363,4 +363,30 @@ say /* open
 --- stdout
 
 JEV808 Unclosed comment starting in line 2, ending in line 2 of PROG2.BAT
+--- rc 1
+
+=== the clause listing writes every token followed by one blank
+/* x */
+x = 'a' 'b' (1)/0
+--- args PROG
+--- stdin nonl
+
+--- stdout
+
+JEV846 Division by zero in top level of PROG.BAT
+Instruction was: x = 'a' 'b' ( 1 ) / 0 
+(Press any key)
+--- rc 1
+
+=== an error in the instruction after THEN lists that instruction
+/* x */
+if 1 then say 1 / 0
+--- args PROG
+--- stdin nonl
+
+--- stdout
+
+JEV846 Division by zero in top level of PROG.BAT
+Instruction was: say 1 / 0 
+(Press any key)
 --- rc 1

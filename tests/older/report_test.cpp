@@ -129,11 +129,14 @@ TEST_F(Reporter, HaltWithoutTrapIsUserCanceled) {
 TEST_F(Reporter, ListsTheClauseOfAPosition) {
   curProgram.fileName = "X.BAT";
   tokenize("a = 1; if a = 1 then say 'it''s' a(2, 3); do i = 1 to 2", true);
-  EXPECT_EQ(listClause(0), "a = 1");
-  EXPECT_EQ(listClause(2), "a = 1");
-  EXPECT_EQ(listClause(3), "a = 1");  // its clause end
-  EXPECT_EQ(listClause(5), "if a = 1 then say 'it''s' a(2, 3)");
-  EXPECT_EQ(listClause(static_cast<long>(curProgram.tokens.size()) - 1), "do i = 1 to 2");
+  // Every token is followed by one blank.
+  EXPECT_EQ(listClause(0), "a = 1 ");
+  EXPECT_EQ(listClause(2), "a = 1 ");
+  EXPECT_EQ(listClause(3), "a = 1 ");  // its clause end
+  EXPECT_EQ(listClause(5), "if a = 1 then say 'it''s' a ( 2 , 3 ) ");
+  // The instruction after THEN is a clause of its own.
+  EXPECT_EQ(listClause(14), "say 'it''s' a ( 2 , 3 ) ");
+  EXPECT_EQ(listClause(static_cast<long>(curProgram.tokens.size()) - 1), "do i = 1 to 2 ");
   freeTokens();
 }
 

@@ -23,43 +23,43 @@ trace o
 say 'end'
 --- args PROG
 --- stdout
-*-*     x = 5
+*-*     x = 5 
 >L>       "5"
 >>>       [x = '5']
-*-*     if 0 then say - x 'lit'
+*-*     if 0 then say - x 'lit' 
 >L>       "0"
 +++     [skip]
-*-*     else nop
-*-*     select
+*-*     nop 
+*-*     select 
 >L>       "1"
-*-*     when 1 then nop
-*-*     end
-*-*     do 0
+*-*     nop 
+*-*     end 
+*-*     do 0 
 >L>         "0"
-*-*     do i = 1 to 2
+*-*     do i = 1 to 2 
 >L>         "1"
 >L>         "2"
 >>>         [i = '1']
-*-*       if i = 1 then nop
+*-*       if i = 1 then nop 
 >V>         "1"
 >L>         "1"
 >O>         "1"
-*-*       if i = 1 then nop
-*-*       end
+*-*       nop 
+*-*       end 
 >>>         [i = '2']
-*-*       do i = 1 to 2
-*-*       if i = 1 then nop
+*-*       do i = 1 to 2 
+*-*       if i = 1 then nop 
 >V>         "2"
 >L>         "1"
 >O>         "0"
 +++       [skip]
-*-*       else say 'x'
+*-*       say 'x' 
 >L>         "x"
 x
-*-*       end
+*-*       end 
 >>>         [i = '3']
-*-*       do i = 1 to 2
-*-*     trace o
+*-*       do i = 1 to 2 
+*-*     trace o 
 end
 
 === a relative position counts from an absolute position written after a string pattern
@@ -124,7 +124,7 @@ end
 --- stdout
 
 JEV803 User Canceled in top level of PROG.BAT
-Instruction was: do i = 1 to 999999999
+Instruction was: do i = 1 to 999999999 
 (Press any key)
 
 === q at the interactive pause names the clause it stopped at
@@ -139,12 +139,12 @@ say y z
 q
 --- rc 1
 --- stdout
-*-*     y = 2
+*-*     y = 2 
 >>>       [y = '2']
-*-*     z = 3
+*-*     z = 3 
 
 JEV803 User Canceled in top level of PROG.BAT
-Instruction was: z = 3
+Instruction was: z = 3 
 (Press any key)
 
 === LINES() turns 0 at the end of input redirected from a file

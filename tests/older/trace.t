@@ -27,7 +27,7 @@ call trace 'x'
 --- stdout
 
 JEV844 Invalid trace flag (x) in top level of PROG.BAT
-Instruction was: call trace 'x'
+Instruction was: call trace 'x' 
 (Press any key)
 --- rc 1
 
@@ -54,12 +54,12 @@ trace o
 say a c
 --- args PROG
 --- stdout
-*-*     a = 1
+*-*     a = 1 
 >>>       [a = '1']
-*-*     parse value 'x y' with .c
+*-*     parse value 'x y' with . c 
 >.>       [. = 'x']
 >>>       [c = 'y']
-*-*     trace o
+*-*     trace o 
 1 y
 
 === a branch not taken is traced as a skip
@@ -70,11 +70,11 @@ else say 'yes'
 trace o
 --- args PROG
 --- stdout
-*-*     if 0 then say 'no'
+*-*     if 0 then say 'no' 
 +++     [skip]
-*-*     else say 'yes'
+*-*     say 'yes' 
 yes
-*-*     trace o
+*-*     trace o 
 
 === an assignment in a group is indented two columns deeper
 /* x */
@@ -86,14 +86,14 @@ end
 trace o
 --- args PROG
 --- stdout
-*-*     a = 1
+*-*     a = 1 
 >>>       [a = '1']
-*-*     do 1
-*-*       b = 2
+*-*     do 1 
+*-*       b = 2 
 >>>         [b = '2']
-*-*       end
-*-*       do 1
-*-*     trace o
+*-*       end 
+*-*       do 1 
+*-*     trace o 
 
 === TRACE I shows every value and operator result
 /* x */
@@ -103,14 +103,14 @@ d = b * 2 + 1
 trace o
 --- args PROG
 --- stdout
-*-*     d = b * 2 + 1
+*-*     d = b * 2 + 1 
 >V>       "3"
 >L>       "2"
 >O>       "6"
 >L>       "1"
 >O>       "7"
 >>>       [d = '7']
-*-*     trace o
+*-*     trace o 
 
 === TRACE R shows function results as result
 /* x */
@@ -121,13 +121,13 @@ exit
 f: return arg(1) * 5
 --- args PROG
 --- stdout
-*-*     n = f(2)
-*-*       f:
-*-*       return arg(1) * 5
+*-*     n = f ( 2 ) 
+*-*       f : 
+*-*       return arg ( 1 ) * 5 
 >>>           [result = '2']
 >>>         [result = '10']
 >>>       [n = '10']
-*-*     trace o
+*-*     trace o 
 
 === TRACE C shows the command and TRACE E a negative return code
 /* x */
@@ -139,7 +139,7 @@ trace e
 trace o
 --- args PROG
 --- stdout
-*-*     'echo hi'
+*-*     'echo hi' 
 >>>     [command = 'echo hi']
 hi
 quiet
@@ -157,8 +157,8 @@ exit
 sub: return
 --- args PROG
 --- stdout
-*-*       sub:
-*-*       there:
+*-*       sub : 
+*-*       there : 
 
 === interactive: an empty line continues, a typed clause runs and prompts again
 /* x */
@@ -172,10 +172,10 @@ say 'typed' x
 x = 5
 --- args PROG
 --- stdout
-*-*     x = 1
+*-*     x = 1 
 typed X
-*-*     y = 2
-*-*     say 'end' x y
+*-*     y = 2 
+*-*     say 'end' x y 
 end 5 2
 
 === interactive: TRACE R keeps the pause, TRACE ?R leaves it
@@ -192,13 +192,13 @@ trace ?r
 say 'not read'
 --- args PROG
 --- stdout
-*-*     x = 1
+*-*     x = 1 
 >>>       [x = '1']
-*-*     y = 2
+*-*     y = 2 
 >>>       [y = '2']
-*-*     z = 3
+*-*     z = 3 
 >>>       [z = '3']
-*-*     say 'end'
+*-*     say 'end' 
 end
 >>>       [result = 'NIL']
 
@@ -212,7 +212,7 @@ say trace()
 o
 --- args PROG
 --- stdout
-*-*     x = 1
+*-*     x = 1 
 o
 
 === interactive: a typed TRACE O ends the pause and the tracing
@@ -226,7 +226,7 @@ trace o
 say 'not read'
 --- args PROG
 --- stdout
-*-*     x = 1
+*-*     x = 1 
 o
 
 === interactive: d lists the variables, q cancels the program
@@ -240,13 +240,13 @@ d
 q
 --- args PROG
 --- stdout
-*-*     x = 1
+*-*     x = 1 
 -------------------------
 1: A                'value'
 -------------------------
 -------------------------
 
 JEV803 User Canceled in top level of PROG.BAT
-Instruction was: x = 1
+Instruction was: x = 1 
 (Press any key)
 --- rc 1
