@@ -135,4 +135,5 @@ struct TokenizerScan {
   ScanSource src;
   std::unordered_map<std::string, uint32_t> literalIndex;
   size_t clauseFirst = 0;
+  bool clauseTooLong = false;  // the clause being scanned outgrew its slots
 };

@@ -155,8 +155,14 @@ void noteToken(int kind, int row) {
 
 void writeToken(uint16_t flags, uint32_t value) {
   std::vector<Token>& tokens = curProgram.tokens;
-  // Checked on every write, so that a clause continued over many lines cannot run past it.
-  if (tokens.size() - clauseFirst >= CLAUSE_SLOTS) raiseMessage(807);
+  // A clause that outgrows its slots is reported once it has been read to its end, at its last
+  // line; until then each further token takes the last slot, so the array stops growing and the
+  // last token is still the one a continuation is recognised by.
+  if (tokens.size() - clauseFirst >= CLAUSE_SLOTS) {
+    runState.scan.clauseTooLong = true;
+    tokens.back() = Token{flags, value};
+    return;
+  }
   try {
     tokens.push_back(Token{flags, value});
   } catch (const std::bad_alloc&) { raiseMessage(825, "adjustTokens"); }
@@ -449,6 +455,7 @@ void compactTokens(size_t from) {
 bool nextClause() {
   std::vector<Token>& tokens = curProgram.tokens;
   clauseFirst = tokens.size();
+  runState.scan.clauseTooLong = false;
   scanClause();
   while (tokens.size() > clauseFirst && isSpecial(tokens.back(), SP_COMMA)) {
     tokens.back() = Token{TOK_BLANK_OP, OP_BLANK};  // continuation: the next line joins
@@ -464,6 +471,7 @@ bool nextClause() {
     tokens.back() = Token{TOK_CLAUSE_END, SP_SEMICOLON};
     writeToken(TOK_EOF, SP_EOF);
   }
+  if (runState.scan.clauseTooLong) raiseMessage(807);
   compactTokens(clauseFirst + 1);
   return tokens.back().flags != TOK_EOF;
 }

@@ -196,7 +196,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorCase{"say 'ag'x", 802, 1, ""},
                       ErrorCase{"say 1\n/* open /* inner */\n\n", 808, 3, "2"},
                       ErrorCase{"say 1\nsay '" + std::string(126, 'x') + "'", 801, 2, "132"},
-                      ErrorCase{manyTerms(4), 807, 4, ""}, ErrorCase{manyTerms(400), 807, 4, ""}));
+                      // A clause too long is reported once read to its end: at its last line.
+                      ErrorCase{manyTerms(4), 807, 5, ""}, ErrorCase{manyTerms(400), 807, 401, ""}));
 
 TEST(TokenErrors, LongestLineIsAccepted) {
   std::string line = "say '" + std::string(125, 'x') + "'";
