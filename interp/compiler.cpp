@@ -281,9 +281,8 @@ static void labelclause() {
     _NewClause();
   }
   nextsymbol();
-  // PROCEDURE may stand on the label's line or on the lines after it; either way its words
-  // follow the label's NEWCLAUSE word directly, where a call looks for them.
-  while (symbol == SYM_EOC) nextsymbol();
+  // Only PROCEDURE as the very next token belongs to the label (on its line); on a later line
+  // it is a clause of its own, and there it is error 17.0.
   if (symbol == SYM_NAME && Lcmp(&symbolstr, "PROCEDURE") == 0) {
     shareclause = -1;
     nextsymbol();

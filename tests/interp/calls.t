@@ -163,7 +163,7 @@ e: procedure expose n
 --- stdout
 set inside
 
-=== PROCEDURE on the lines after its label
+=== PROCEDURE on the lines after its label is misplaced
 x = 'outer'
 say f() x
 exit
@@ -172,8 +172,10 @@ f:
   procedure
   x = 'inner'
   return x
---- stdout
-inner outer
+--- stderr
+     6 *-* procedure
+Error 17 running prog.rex, line 6: Unexpected PROCEDURE
+--- rc 17
 
 === PROCEDURE reached by ordinary execution
 procedure

@@ -136,8 +136,10 @@ TEST_F(Compiler, FirstDefinitionOfALabelWins) {
 TEST_F(Compiler, Procedure) {
   const std::string exposed = "NEWCLAUSE\nPROCEDURE 3 A B.C D.\n" + std::string(kEnd);
   EXPECT_EQ(words("f: procedure expose a b.c d."), exposed);
-  EXPECT_EQ(words("g:\n  procedure expose a b.c d.\n"), exposed)
-      << "PROCEDURE on the line after its label";
+  // Only PROCEDURE as the token right after the label belongs to it; on the next line it is
+  // a misplaced PROCEDURE.
+  EXPECT_EQ(compile("g:\n  procedure expose a b.c d.\n"), 17);
+  EXPECT_EQ(raised.subnum, 0);
   EXPECT_EQ(words("h: procedure"), std::string("NEWCLAUSE\nPROCEDURE 0\n") + kEnd);
 }
 
