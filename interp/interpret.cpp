@@ -442,10 +442,7 @@ bool RunLoop() {
   RX_CASE(FORCHK) : {
     RxMakePrivate(RxStckTop);
     Lstr *n = RxStck[RxStckTop];
-    if (n->type != LINTEGER) {
-      if (Ldatatype(n, 'W') != 1) Lraise(26, 3, {n});
-      L2int(n);
-    }
+    if (n->type != LINTEGER) L2int(n);  // a count that is no whole number is 26.0
     if (IntOf(n) < 0) Lraise(26, 3, {n});
     RX_NEXT();
   }

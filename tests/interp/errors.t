@@ -257,13 +257,21 @@ say x
 out
 1
 
-=== a FOR count that is not a whole number
+=== a FOR count that is not a whole number is 26.0
 do i = 1 for 2.5
 say i
 end
 --- stderr
      1 *-* do i = 1 for 2.5
-Error 26.3 running prog.rex, line 1: Value of FOR expression in DO instruction must be zero or a positive whole number; found "2.5"
+Error 26 running prog.rex, line 1: Invalid whole number
+--- rc 26
+
+=== a repetition count that is not a number is 26.0
+do 'many'
+end
+--- stderr
+     1 *-* do 'many'
+Error 26 running prog.rex, line 1: Invalid whole number
 --- rc 26
 
 === a negative FOR count
