@@ -91,6 +91,7 @@ struct Redirect {
 int RunCommand(const std::string &command) {
   std::fflush(stdout);
   std::fflush(stderr);
+  if (LTerminalLineMode) LTerminalLineMode();  // the command gets the terminal as it was
   const char *shell = std::getenv("COMSPEC");
   if (!shell || !*shell) shell = "/bin/sh";
   const pid_t pid = fork();

@@ -581,8 +581,7 @@ bool RunLoop() {
   trace = _trace;
   RX_NEXT();
   RX_CASE(PROCEDURE) : Lraise(17, 1);
-  RX_CASE(SAY) : Lprint(stdout, RxStck[RxStckTop]);
-  std::fputc('\n', stdout);
+  RX_CASE(SAY) : Lsay(stdout, RxStck[RxStckTop]);
   RxStckTop--;
   RX_NEXT();
   RX_CASE(HOSTCMD) : {

@@ -86,12 +86,21 @@ int64_t pending(FILE* f) {
 void writeBytes(FILE* f, const char* p, size_t n) {
   if (f == stderr) std::fflush(stdout);
   if (n) std::fwrite(p, 1, n, f);
+  if (f == stdout && LStdoutWatch) LStdoutWatch(p, n);
+}
+
+void beforeRead(FILE* f) {
+  if (f == stdin && LTerminalLineMode) LTerminalLineMode();
 }
 
 }  // namespace
 
+void (*LStdoutWatch)(const char* p, size_t n) = nullptr;
+void (*LTerminalLineMode)() = nullptr;
+
 void Lread(FILE* f, Lstr* r, int64_t count) {
   Lscpy(r, nullptr);
+  beforeRead(f);
   if (count == 0) {
     readLine(f, r);
     return;
@@ -127,6 +136,7 @@ void Lread(FILE* f, Lstr* r, int64_t count) {
 
 void Llinein(FILE* f, Lstr* r, int64_t* curline, int64_t line, int64_t count) {
   Lscpy(r, nullptr);
+  beforeRead(f);
   if (line >= 1 && !skipToLine(f, curline, line)) return;
   for (int64_t k = 0; k < count; k++) {
     if (k > 0) put(r, '\n');
@@ -188,25 +198,38 @@ void Lcharout(FILE* f, const Lstr* v, int64_t position) {
 void Lwrite(FILE* f, const Lstr* v, bool newline) {
   Lview t(v);
   writeBytes(f, t.p, t.n);
-  if (newline) putc('\n', f);
+  if (newline) {
+    putc('\n', f);
+    if (f == stdout && LStdoutWatch) LStdoutWatch("\n", 1);
+  }
 }
 
 void Lprint(FILE* f, const Lstr* v) {
   if (f == stderr) std::fflush(stdout);
+  int printed = 0;  // bytes of a number's text, all printable
   if (!v) {
     std::fputs("<NULL>", f);
+    printed = 6;
   } else if (v->type == LINTEGER) {
     int32_t i;
     std::memcpy(&i, v->buf, sizeof i);
-    std::fprintf(f, "%d", i);
+    printed = std::fprintf(f, "%d", i);
   } else if (v->type == LREAL) {
     double d;
     std::memcpy(&d, v->buf, sizeof d);
     if (d == 0) d = 0.0;  // negative zero prints as zero
-    std::fprintf(f, lFormatStringToReal, d);
+    printed = std::fprintf(f, lFormatStringToReal, d);
   } else if (v->len) {
     std::fwrite(v->buf, 1, v->len, f);
+    if (f == stdout && LStdoutWatch) LStdoutWatch(v->buf, v->len);
   }
+  if (printed > 0 && f == stdout && LStdoutWatch) LStdoutWatch(nullptr, (size_t)printed);
+}
+
+void Lsay(FILE* f, const Lstr* v) {
+  Lprint(f, v);
+  std::fputc('\n', f);
+  if (f == stdout && LStdoutWatch) LStdoutWatch("\n", 1);
 }
 
 int64_t Llines(FILE* f) {

@@ -26,6 +26,15 @@ void Lcharout(FILE* f, const Lstr* v, int64_t position);
 void Lwrite(FILE* f, const Lstr* v, bool newline);
 // SAY and trace output: "<NULL>" for null, an integer "%d", a real with lFormatStringToReal.
 void Lprint(FILE* f, const Lstr* v);
+// SAY: Lprint, then a LF.
+void Lsay(FILE* f, const Lstr* v);
+
+// A console that follows the cursor sees every byte written to standard output here (p null:
+// n printable bytes); null while nobody watches.
+extern void (*LStdoutWatch)(const char* p, size_t n);
+// Called before standard input is read here, so that a console holding the terminal in
+// key-by-key mode gives it back its line mode first; null when there is none.
+extern void (*LTerminalLineMode)();
 
 // Lines and bytes left from the current position (restored). On a pipe or terminal nothing is
 // consumed: the answer is 1 while input may follow and 0 at its end.

@@ -1,0 +1,636 @@
+// The console built-ins and the console they drive on a Linux terminal. Key input holds the
+// terminal in key-by-key mode (no echo, no line editing, interrupt keys still live) from the
+// first key function to the end of the run, and gives it back before a line is read, a command
+// runs, the process stops or ends, and when a signal ends it.
+#include "builtins/conio.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "interp/error.h"
+#include "values/stream.h"
+
+namespace conio {
+namespace {
+
+Tracker cursor;
+bool outputknown = false;  // the kind of standard output has been looked at
+bool outputtty = false;
+bool asked = false;  // the terminal has been asked for the cursor once
+bool answers = true;  // the terminal answered a cursor position request (or was never asked)
+std::string typed;  // keys that arrived while the terminal was being asked
+
+bool saved = false;  // the terminal's own settings are kept in `normal`
+struct termios normal;
+volatile std::sig_atomic_t keymode = 0;  // the terminal is in key-by-key mode
+volatile std::sig_atomic_t shaped = 0;  // the program changed the cursor's type
+volatile std::sig_atomic_t coloured = 0;  // the program changed colours or attributes
+
+bool OutputIsTerminal() {
+  if (!outputknown) {
+    outputknown = true;
+    outputtty = isatty(1);
+    struct winsize ws;
+    if (outputtty && ioctl(1, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0) {
+      cursor.width = ws.ws_col;
+      cursor.height = ws.ws_row;
+    }
+  }
+  return outputtty;
+}
+
+// Bytes for the screen: in standard output's buffer after what the program wrote before.
+void Put(const char *p, size_t n) {
+  std::fwrite(p, 1, n, stdout);
+  cursor.feed(p, n);
+  if (OutputIsTerminal()) std::fflush(stdout);
+}
+
+void PutText(const char *text) { Put(text, std::strlen(text)); }
+
+// Writes to a terminal from a signal handler or at the very end, past standard output's
+// buffer: only when the program changed what it puts right.
+void Restore() {
+  if (keymode) {
+    tcsetattr(0, TCSANOW, &normal);
+    keymode = 0;
+  }
+  if (!outputtty) return;
+  static const char reset[] = "\33[0m";
+  static const char show[] = "\33[?25h\33[0 q";
+  if (coloured && write(1, reset, sizeof reset - 1) >= 0) coloured = 0;
+  if (shaped && write(1, show, sizeof show - 1) >= 0) shaped = 0;
+}
+
+void AtExit() {
+  std::fflush(stdout);
+  Restore();
+}
+
+// A signal that ends the process: the terminal is put right first, then the signal takes its
+// usual course.
+void Ending(int sig) {
+  Restore();
+  signal(sig, SIG_DFL);
+  raise(sig);
+}
+
+// Key-by-key mode: each byte as it is typed, without echo; Enter reads as CR as on the PC's
+// keyboard; Ctrl-C still interrupts.
+bool Raw() {
+  struct termios raw = normal;
+  raw.c_lflag &= ~(ICANON | ECHO | IEXTEN);
+  raw.c_iflag &= ~(ICRNL | INLCR | IGNCR | IXON | ISTRIP);
+  raw.c_cc[VMIN] = 1;
+  raw.c_cc[VTIME] = 0;
+  if (tcsetattr(0, TCSANOW, &raw) != 0) return false;
+  keymode = 1;
+  return true;
+}
+
+// Stopped (Ctrl-Z): line mode while the shell has the terminal, key mode again on return.
+void Stopping(int sig) {
+  const bool held = keymode;
+  Restore();
+  signal(sig, SIG_DFL);
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, sig);
+  sigprocmask(SIG_UNBLOCK, &set, nullptr);
+  raise(sig);
+  // Continued.
+  struct sigaction sa = {};
+  sa.sa_handler = Stopping;
+  sigemptyset(&sa.sa_mask);
+  sigaction(sig, &sa, nullptr);
+  if (held && saved) Raw();
+}
+
+// From the first change to the terminal on, every way out puts it right.
+void Guard() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  std::atexit(AtExit);
+  struct sigaction sa = {};
+  sigemptyset(&sa.sa_mask);
+  for (int sig : {SIGTERM, SIGHUP, SIGQUIT}) {
+    struct sigaction old;
+    if (sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) continue;
+    sa.sa_handler = Ending;
+    sigaction(sig, &sa, nullptr);
+  }
+  struct sigaction old;
+  if (sigaction(SIGTSTP, nullptr, &old) == 0 && old.sa_handler == SIG_DFL) {
+    sa.sa_handler = Stopping;
+    sigaction(SIGTSTP, &sa, nullptr);
+  }
+}
+
+bool InputIsTerminal() { return isatty(0); }
+
+void KeyMode() {
+  if (keymode) return;
+  if (!saved) {
+    if (tcgetattr(0, &normal) != 0) return;
+    saved = true;
+  }
+  Guard();
+  Raw();
+}
+
+// Waits until standard input can be read or an interrupt arrives; false on the interrupt.
+// The interrupt is held off between the test of its flag and the wait, so none is missed.
+bool WaitInput() {
+  sigset_t block, old;
+  sigemptyset(&block);
+  sigaddset(&block, SIGINT);
+  for (;;) {
+    sigprocmask(SIG_BLOCK, &block, &old);
+    if (RxHaltPending) {
+      sigprocmask(SIG_SETMASK, &old, nullptr);
+      return false;
+    }
+    struct pollfd pfd = {0, POLLIN, 0};
+    const int n = ppoll(&pfd, 1, nullptr, &old);
+    sigprocmask(SIG_SETMASK, &old, nullptr);
+    if (n > 0) return true;
+    if (n < 0 && errno != EINTR) return true;  // the read reports what is wrong
+  }
+}
+
+enum class Byte { Got, None, End };
+
+// One byte of input that is not a terminal, through standard input's buffer so that it stays
+// in order with LINEIN and PULL; None when a pipe has nothing yet.
+Byte TryByte(int *c) {
+  const int flags = fcntl(0, F_GETFL);
+  if (flags >= 0 && !(flags & O_NONBLOCK)) fcntl(0, F_SETFL, flags | O_NONBLOCK);
+  errno = 0;
+  *c = std::getc(stdin);
+  const int err = errno;
+  if (flags >= 0 && !(flags & O_NONBLOCK)) fcntl(0, F_SETFL, flags);
+  if (*c != EOF) return Byte::Got;
+  if (std::ferror(stdin) && (err == EAGAIN || err == EWOULDBLOCK)) {
+    std::clearerr(stdin);
+    return Byte::None;
+  }
+  return Byte::End;
+}
+
+// Asks the terminal where the cursor is; false when it does not answer within a second
+// (it is then not asked again). Keys typed meanwhile are kept for getch.
+bool Ask(int *row, int *col) {
+  if (!answers || !OutputIsTerminal() || !InputIsTerminal()) return false;
+  std::fflush(stdout);
+  const bool held = keymode;
+  KeyMode();
+  if (!keymode) return false;
+  static const char request[] = "\33[6n";
+  bool found = false;
+  if (write(1, request, sizeof request - 1) == (ssize_t)(sizeof request - 1)) {
+    std::string got;
+    int waited = 0;
+    while (!found && waited < 1000) {
+      struct pollfd pfd = {0, POLLIN, 0};
+      const int n = poll(&pfd, 1, 50);
+      if (n == 0) {
+        waited += 50;
+        continue;
+      }
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        break;
+      }
+      char buf[64];
+      const ssize_t k = read(0, buf, sizeof buf);
+      if (k <= 0) break;
+      got.append(buf, k);
+      // The answer is ESC [ row ; col R; anything around it was typed.
+      for (size_t at = got.find('\33'); at != std::string::npos; at = got.find('\33', at + 1)) {
+        int r = 0, c = 0, used = 0;
+        if (std::sscanf(got.c_str() + at, "\33[%d;%dR%n", &r, &c, &used) == 2 && used > 0) {
+          *row = r;
+          *col = c;
+          typed += got.substr(0, at);
+          typed += got.substr(at + used);
+          found = true;
+          break;
+        }
+      }
+    }
+    if (!found) typed += got;
+  }
+  if (!held) linemode();
+  asked = true;
+  if (!found) answers = false;
+  return found;
+}
+
+void Where() {
+  int row, col;
+  if (Ask(&row, &col)) {
+    cursor.row = row;
+    cursor.col = col;
+  }
+}
+
+// The 16 colours of the text screen in the order of the terminal's eight.
+constexpr int kAnsiOrder[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+
+void Colour(int base, int colour) {
+  if (colour < 0 || colour > 15) return;
+  coloured = 1;
+  Guard();
+  cprintf("\33[%dm", (colour < 8 ? base : base + 60) + kAnsiOrder[colour & 7]);
+}
+
+// Standard output's watcher: the cursor follows what the rest of the program writes there.
+void Watch(const char *p, size_t n) {
+  OutputIsTerminal();
+  if (p)
+    cursor.feed(p, n);
+  else
+    cursor.printable(n);
+}
+
+}  // namespace
+
+void clrscr() { PutText("\33[2J\33[H"); }
+void clreol() { PutText("\33[K"); }
+void delline() { PutText("\33[M"); }
+void insline() { PutText("\33[L"); }
+
+void gotoxy(int col, int row) {
+  OutputIsTerminal();
+  if (col < 1 || row < 1 || col > cursor.width || row > cursor.height) return;
+  cprintf("\33[%d;%dH", row, col);
+}
+
+void cprintf(const char *format, ...) {
+  char text[128];
+  va_list ap;
+  va_start(ap, format);
+  const int n = std::vsnprintf(text, sizeof text, format, ap);
+  va_end(ap);
+  if (n > 0) Put(text, (size_t)n < sizeof text ? (size_t)n : sizeof text - 1);
+}
+
+// A terminal has one text mode, which a program cannot change.
+void textmode(int) {}
+
+void _setcursortype(int type) {
+  static const char *const shape[3] = {"\33[?25l", "\33[?25h\33[1 q", "\33[?25h\33[3 q"};
+  if (type < 0 || type > 2) return;
+  shaped = 1;
+  Guard();
+  PutText(shape[type]);
+}
+
+void textcolor(int colour) { Colour(30, colour); }
+void textbackground(int colour) { Colour(40, colour); }
+
+int getch() {
+  std::fflush(stdout);
+  if (!InputIsTerminal()) {
+    for (;;) {
+      int c;
+      const Byte b = TryByte(&c);
+      if (b == Byte::Got) return c;
+      if (b == Byte::End) return -1;
+      if (!WaitInput()) return -1;
+    }
+  }
+  if (!typed.empty()) {
+    const unsigned char c = typed[0];
+    typed.erase(0, 1);
+    return c;
+  }
+  KeyMode();
+  for (;;) {
+    if (!WaitInput()) return -1;
+    unsigned char c;
+    const ssize_t k = read(0, &c, 1);
+    if (k == 1) return c;
+    if (k == 0 || (errno != EINTR && errno != EAGAIN)) return -1;
+  }
+}
+
+int _conio_kbhit() {
+  std::fflush(stdout);
+  if (!InputIsTerminal()) {
+    int c;
+    const Byte b = TryByte(&c);
+    if (b == Byte::Got) std::ungetc(c, stdin);
+    return b == Byte::None ? 0 : 1;
+  }
+  if (!typed.empty()) return 1;
+  KeyMode();
+  struct pollfd pfd = {0, POLLIN, 0};
+  return poll(&pfd, 1, 0) > 0 ? 1 : 0;
+}
+
+int wherex() {
+  OutputIsTerminal();
+  Where();
+  return cursor.col > cursor.width ? cursor.width : cursor.col;
+}
+
+int wherey() {
+  OutputIsTerminal();
+  Where();
+  return cursor.row;
+}
+
+void linemode() {
+  if (keymode) {
+    tcsetattr(0, TCSANOW, &normal);
+    keymode = 0;
+  }
+}
+
+// ---- The cursor followed through the output
+
+void Tracker::newline() {
+  col = 1;
+  if (row < height) row++;
+}
+
+void Tracker::printable(size_t count) {
+  if (count == 0) return;
+  uint64_t pos = (uint64_t)col - 1;  // may equal width: a wrap is pending
+  if (pos >= (uint64_t)width) {
+    newline();
+    pos = 0;
+  }
+  pos += count;
+  if (pos > (uint64_t)width) {
+    const uint64_t lines = (pos - 1) / width;
+    for (uint64_t i = 0; i < lines && row < height; i++) row++;
+    pos -= lines * width;
+  }
+  col = (int)pos + 1;
+}
+
+void Tracker::control(int final) {
+  const int a = nparam > 0 ? param[0] : 0;
+  const int b = nparam > 1 ? param[1] : 0;
+  const int step = a > 0 ? a : 1;
+  auto clamp = [](int v, int hi) { return v < 1 ? 1 : v > hi ? hi : v; };
+  if (col > width) col = width;
+  switch (final) {
+    case 'H':
+    case 'f':
+      row = clamp(a ? a : 1, height);
+      col = clamp(b ? b : 1, width);
+      break;
+    case 'A': row = clamp(row - step, height); break;
+    case 'B': row = clamp(row + step, height); break;
+    case 'C': col = clamp(col + step, width); break;
+    case 'D': col = clamp(col - step, width); break;
+    case 'E': row = clamp(row + step, height), col = 1; break;
+    case 'F': row = clamp(row - step, height), col = 1; break;
+    case 'G': col = clamp(step, width); break;
+    case 'd': row = clamp(step, height); break;
+    case 'L':
+    case 'M': col = 1; break;
+    case 's':
+      savedrow = row;
+      savedcol = col;
+      break;
+    case 'u':
+      row = savedrow;
+      col = savedcol;
+      break;
+    default: break;  // erasing, colours and the rest leave the cursor where it is
+  }
+}
+
+void Tracker::feed(const char *p, size_t n) {
+  size_t i = 0;
+  while (i < n) {
+    const unsigned char c = p[i];
+    if (state == 0) {
+      if (c >= 0x20 && c != 0x7F) {
+        // A run of printable bytes; a byte that continues a UTF-8 character takes no column.
+        size_t count = 0;
+        while (i < n && (unsigned char)p[i] >= 0x20 && p[i] != 0x7F) {
+          count += ((unsigned char)p[i] & 0xC0) != 0x80;
+          i++;
+        }
+        printable(count);
+        continue;
+      }
+      switch (c) {
+        case '\n': newline(); break;
+        case '\r': col = 1; break;
+        case '\b':
+          if (col > width) col = width;
+          if (col > 1) col--;
+          break;
+        case '\t':
+          if (col > width) col = width;
+          col = ((col - 1) / 8 + 1) * 8 + 1;
+          if (col > width) col = width;
+          break;
+        case 0x1B: state = 1; break;
+        default: break;
+      }
+    } else if (state == 1) {
+      state = 0;
+      if (c == '[') {
+        state = 2;
+        nparam = 0;
+        param[0] = param[1] = param[2] = param[3] = 0;
+        plain = true;
+      } else if (c == '7') {
+        savedrow = row;
+        savedcol = col;
+      } else if (c == '8') {
+        row = savedrow;
+        col = savedcol;
+      } else if (c == 'c') {
+        row = col = 1;
+      }
+    } else {
+      if (c >= '0' && c <= '9') {
+        if (nparam == 0) nparam = 1;
+        int &v = param[nparam - 1];
+        if (v < 100000) v = v * 10 + (c - '0');
+      } else if (c == ';') {
+        if (nparam == 0) nparam = 1;
+        if (nparam < 4) param[nparam++] = 0;
+      } else if (c >= 0x40 && c <= 0x7E) {
+        state = 0;
+        if (plain) control(c);
+      } else if (c >= 0x20) {
+        plain = false;  // private marks (?) and intermediates (the blank of "1 q")
+      } else {
+        state = 0;  // a control byte ends the sequence
+        continue;
+      }
+    }
+    i++;
+  }
+}
+
+}  // namespace conio
+
+// ---- The name tables
+
+namespace {
+
+struct NameRow {
+  const char *name;
+  int value;
+};
+
+template <size_t N>
+int Lookup(const NameRow (&rows)[N], const char *name, size_t n, int other) {
+  for (const NameRow &row : rows)
+    if (std::strlen(row.name) == n && std::memcmp(row.name, name, n) == 0) return row.value;
+  return other;
+}
+
+constexpr NameRow kModes[] = {{"LASTMODE", -1}, {"BW40", 0}, {"C40", 1}, {"BW80", 2},
+                              {"C80", 3},       {"MONO", 7}, {"C4350", 64}, {"0", 1},
+                              {"1", 0},         {"3", 3}};
+constexpr NameRow kAttrs[] = {{"NORMAL", 0}, {"BOLD", 1},    {"UNDERLINED", 2},
+                              {"BLINK", 3},  {"REVERSE", 4}, {"UNVISIBLE", 5}};
+constexpr NameRow kCursors[] = {{"OFF", 0}, {"SOLID", 1}, {"NORMAL", 2}};
+constexpr NameRow kForegrounds[] = {
+    {"BLACK", 0},         {"BLUE", 1},         {"GREEN", 2},        {"CYAN", 3},
+    {"RED", 4},           {"MAGENTA", 5},      {"BROWN", 6},        {"BOLDYELLOW", 6},
+    {"YELLOW", 14},       {"WHITE", 15},       {"LIGHTGRAY", 7},    {"BOLDWHITE", 7},
+    {"DARKGRAY", 8},      {"BOLDBLACK", 8},    {"LIGHTBLUE", 9},    {"BOLDBLUE", 9},
+    {"LIGHTGREEN", 10},   {"BOLDGREEN", 10},   {"LIGHTCYAN", 11},   {"BOLDCYAN", 11},
+    {"LIGHTRED", 12},     {"BOLDRED", 12},     {"LIGHTMAGENTA", 13}, {"BOLDMAGENTA", 13}};
+constexpr NameRow kBackgrounds[] = {{"BLACK", 0}, {"BLUE", 1},    {"GREEN", 2},   {"CYAN", 3},
+                                    {"RED", 4},   {"MAGENTA", 5}, {"YELLOW", 14}, {"WHITE", 15}};
+
+// A value that is not needed leaves the result as the empty string, never what the slot held
+// from an earlier expression.
+void NoValue() { RxResultEmpty(); }
+
+}  // namespace
+
+int RxConModeNumber(const char *name, size_t n) { return Lookup(kModes, name, n, -1); }
+int RxConAttrNumber(const char *name, size_t n) { return Lookup(kAttrs, name, n, 0); }
+int RxConCursorType(const char *name, size_t n) { return Lookup(kCursors, name, n, -1); }
+int RxConForeground(const char *name, size_t n) { return Lookup(kForegrounds, name, n, -1); }
+int RxConBackground(const char *name, size_t n) { return Lookup(kBackgrounds, name, n, -1); }
+
+// ---- The handlers
+
+void R_conio_O(int32_t code) {
+  switch (code) {
+    case F_CLS:
+    case F_ANSIERASEEOL:
+    case F_ANSIDELLINE:
+    case F_ANSIINSLINE:
+    case F_ANSISAVECURSOR:
+    case F_ANSILOADCURSOR:
+    case F_GETCH:
+    case F_KBHIT:
+    case F_WHEREX:
+    case F_WHEREY: break;
+    default: RxBadCode();
+  }
+  RxArgCount(0, 0);
+  switch (code) {
+    case F_CLS: conio::clrscr(); break;
+    case F_ANSIERASEEOL: conio::clreol(); break;
+    case F_ANSIDELLINE: conio::delline(); break;
+    case F_ANSIINSLINE: conio::insline(); break;
+    case F_ANSISAVECURSOR: conio::cprintf("\033[s"); break;
+    case F_ANSILOADCURSOR: conio::cprintf("\33[u"); break;
+    case F_GETCH: {
+      const int c = conio::getch();
+      if (c < 0) {
+        RxResultEmpty();
+      } else {
+        const char byte = (char)c;
+        Lbcpy(Rxarg.r, &byte, 1);
+      }
+      return;
+    }
+    case F_KBHIT: Licpy(Rxarg.r, conio::_conio_kbhit()); return;
+    case F_WHEREX: Licpy(Rxarg.r, conio::wherex()); return;
+    case F_WHEREY: Licpy(Rxarg.r, conio::wherey()); return;
+  }
+  NoValue();
+}
+
+void R_conio_I(int32_t code) {
+  static const char finals[] = "ABCD";
+  if (code < F_ANSICURSORUP || code > F_ANSICURSORLEFT) RxBadCode();
+  RxArgCount(1, 1);
+  const int32_t count = RxArgIntOf(RxArgNeed(1), INT32_MIN);
+  conio::cprintf("\33[%d%c", count, finals[code - F_ANSICURSORUP]);
+  NoValue();
+}
+
+void R_conio_C(int32_t code) {
+  if (code != F_ANSIMODE && code != F_ANSIATTR && code != F_SETCURSOR) RxBadCode();
+  RxArgCount(1, 1);
+  Lview name(RxArgNeed(1));
+  switch (code) {
+    case F_ANSIMODE: conio::textmode(RxConModeNumber(name.p, name.n)); break;
+    case F_ANSIATTR: conio::cprintf("\33[%dm", RxConAttrNumber(name.p, name.n)); break;
+    case F_SETCURSOR: {
+      const int type = RxConCursorType(name.p, name.n);
+      if (type >= 0) conio::_setcursortype(type);
+      break;
+    }
+  }
+  NoValue();
+}
+
+void R_conio_ansigoto(int32_t code) {
+  if (code != 0) RxBadCode();
+  RxArgCount(2, 2);
+  const int32_t col = RxArgIntOf(RxArgNeed(1), INT32_MIN);
+  const int32_t row = RxArgIntOf(RxArgNeed(2), INT32_MIN);
+  conio::gotoxy(col, row);
+  NoValue();
+}
+
+void R_conio_ansicolor(int32_t code) {
+  if (code != 0) RxBadCode();
+  RxArgCount(1, 2);
+  Lview fore(RxArgNeed(1));
+  int back = -1;
+  if (const Lstr *a = RxArgOpt(2)) {
+    Lview v(a);
+    back = RxConBackground(v.p, v.n);
+  }
+  conio::textcolor(RxConForeground(fore.p, fore.n));
+  if (back >= 0) conio::textbackground(back);
+  NoValue();
+}
+
+// ---- Registration
+
+const BuiltinEntry conio_routine[CONIO_COUNT] = {
+#define RX_CONIO_ROW(name, handler, code) {#name, handler, code},
+    RX_CONIO_FUNCTIONS(RX_CONIO_ROW)
+#undef RX_CONIO_ROW
+};
+
+void RxConIOInitialize() {
+  for (const BuiltinEntry &row : conio_routine) RxRegFunction(row.name, row.handler, row.code);
+  // Standard output is followed from the start, so the cursor is known when a program asks.
+  LStdoutWatch = conio::Watch;
+  LTerminalLineMode = conio::linemode;
+}
