@@ -403,8 +403,6 @@ void Tracker::control(int final) {
     case 'F': row = clamp(row - step, height), col = 1; break;
     case 'G': col = clamp(step, width); break;
     case 'd': row = clamp(step, height); break;
-    case 'L':
-    case 'M': col = 1; break;
     case 's':
       savedrow = row;
       savedcol = col;
@@ -413,7 +411,7 @@ void Tracker::control(int final) {
       row = savedrow;
       col = savedcol;
       break;
-    default: break;  // erasing, colours and the rest leave the cursor where it is
+    default: break;  // erasing, lines, colours and the rest leave the cursor where it is
   }
 }
 
@@ -462,7 +460,11 @@ void Tracker::feed(const char *p, size_t n) {
         col = savedcol;
       } else if (c == 'c') {
         row = col = 1;
+      } else if (c >= 0x20 && c <= 0x2F) {
+        state = 3;  // ESC, intermediates, a final byte: a character set and the like
       }
+    } else if (state == 3) {
+      if (c < 0x20 || c > 0x2F) state = 0;
     } else {
       if (c >= '0' && c <= '9') {
         if (nparam == 0) nparam = 1;

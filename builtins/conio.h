@@ -94,7 +94,7 @@ struct Tracker {
   int width = 80, height = 25;
   int row = 1, col = 1;  // col is width + 1 while a wrap is pending
   int savedrow = 1, savedcol = 1;
-  int state = 0;  // 0 text, 1 after ESC, 2 in a control sequence
+  int state = 0;  // 0 text, 1 after ESC, 2 in a control sequence, 3 in another escape
   int param[4] = {};
   int nparam = 0;
   bool plain = true;  // a control sequence without private marks or intermediates
