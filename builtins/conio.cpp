@@ -422,7 +422,18 @@ void Tracker::feed(const char *p, size_t n) {
     if (state == 0) {
       if (c >= 0x20 && c != 0x7F) {
         // A run of printable bytes; a byte that continues a UTF-8 character takes no column.
+        // Eight bytes at a time while none of them is a control byte: every SAY passes here.
+        constexpr uint64_t kOnes = 0x0101010101010101ull, kHigh = 0x8080808080808080ull;
         size_t count = 0;
+        while (i + 8 <= n) {
+          uint64_t w;
+          std::memcpy(&w, p + i, 8);
+          const uint64_t del = w ^ (0x7F * kOnes);
+          if ((((w - 0x20 * kOnes) & ~w) | ((del - kOnes) & ~del)) & kHigh) break;
+          const uint64_t high = w & kHigh;
+          count += high ? 8 - __builtin_popcountll(high & ~(w << 1)) : 8;
+          i += 8;
+        }
         while (i < n && (unsigned char)p[i] >= 0x20 && p[i] != 0x7F) {
           count += ((unsigned char)p[i] & 0xC0) != 0x80;
           i++;

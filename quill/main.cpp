@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "builtins/conio.h"
 #include "builtins/table.h"
 #include "interp/driver.h"
 #include "interp/error.h"
@@ -40,6 +41,7 @@ void FlushOutput() {
 int Main(int argc, char **argv) {
   RxOpenBuiltins();
   RxInitialize(argv[0]);
+  RxConIOInitialize();
   // The process ends after the run: a program's million variables need not be freed one by one.
   RxFreeMainScope = kCheckedMemory;
   Ltemp program, args, trace;
