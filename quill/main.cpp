@@ -41,7 +41,9 @@ void FlushOutput() {
 int Main(int argc, char **argv) {
   RxOpenBuiltins();
   RxInitialize(argv[0]);
-  RxConIOInitialize();
+#ifndef QUILL16
+  RxConIOInitialize();  // the real-mode build has no console functions
+#endif
   // The process ends after the run: a program's million variables need not be freed one by one.
   RxFreeMainScope = kCheckedMemory;
   Ltemp program, args, trace;
