@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdarg>
 #include <cstring>
 #include <filesystem>
@@ -541,158 +542,241 @@ static void fail(Regs& r, uint16_t err) {
   r.set_carry(true);
 }
 
-static void int21(Machine& m, Regs& r) {
-  r.set_carry(false);
-  if (dos_file_service(m, r)) return;
+static void int21(Machine& m, Regs& r);
+
+static void k_terminate(Machine& m, Regs&) { terminate(m, 0, false, 0); }
+
+static void k_read_echo(Machine& m, Regs& r) {
+  int c = console_read_byte(m);
+  r.set_al(uint8_t(c));
+  if (c) echo(m, char(c));
+}
+
+static void k_write_char(Machine& m, Regs& r) { host_write(m, 1, std::string(1, char(r.dl()))); }
+
+static void k_print_char(Machine& m, Regs& r) {
   DosState& d = *m.dos;
-  switch (r.ah()) {
-    case 0x00: terminate(m, 0, false, 0); break;
-    case 0x01: {
-      int c = console_read_byte(m);
-      r.set_al(uint8_t(c));
-      if (c) echo(m, char(c));
-      break;
-    }
-    case 0x02: host_write(m, 1, std::string(1, char(r.dl()))); break;
-    case 0x05: d.printer += char(r.dl()); break;
-    case 0x06:
-      if (r.dl() == 0xFF) {
-        bool ready = console_ready(m);
-        r.set_zero(!ready);
-        r.set_al(ready ? uint8_t(console_read_byte(m)) : 0);
-      } else {
-        host_write(m, 1, std::string(1, char(r.dl())));
-      }
-      break;
-    case 0x07:
-    case 0x08: r.set_al(uint8_t(console_read_byte(m))); break;
-    case 0x09: {
-      FarPtr p(r.ds, r.dx);
-      uint32_t n = 0;
-      while (n < 0xFFFF && rd8(m, p + n) != '$') ++n;
-      host_write(m, 1, far_read(m, p, n));
-      r.set_al('$');
-      break;
-    }
-    case 0x0A: buffered_input(m, FarPtr(r.ds, r.dx)); break;
-    case 0x0B: r.set_al(console_ready(m) ? 0xFF : 0x00); break;
-    case 0x0C: {
-      if (!d.host_stdin) m.bios->keys.clear();
-      d.pending_scan = -1;
-      uint8_t f = r.al();
-      if (f == 0x01 || f == 0x06 || f == 0x07 || f == 0x08 || f == 0x0A) {
-        r.set_ah(f);
-        int21(m, r);
-      }
-      break;
-    }
-    case 0x0E: r.set_al(3); break;
-    case 0x19: r.set_al(2); break;
-    case 0x1A: d.dta = FarPtr(r.ds, r.dx); break;
-    case 0x25: set_vector(m, r.al(), FarPtr(r.ds, r.dx)); break;
-    case 0x2A: {
-      std::tm tm{};
-      int hs;
-      machine_time(m, tm, hs);
-      r.cx = uint16_t(tm.tm_year + 1900);
-      r.set_dh(uint8_t(tm.tm_mon + 1));
-      r.set_dl(uint8_t(tm.tm_mday));
-      r.set_al(uint8_t(tm.tm_wday));
-      break;
-    }
-    case 0x2C: {
-      std::tm tm{};
-      int hs;
-      machine_time(m, tm, hs);
-      r.set_ch(uint8_t(tm.tm_hour));
-      r.set_cl(uint8_t(tm.tm_min));
-      r.set_dh(uint8_t(tm.tm_sec));
-      r.set_dl(uint8_t(hs));
-      break;
-    }
-    case 0x2B:
-    case 0x2D: r.set_al(0xFF); break;  // the clock is the host's
-    case 0x2F:
-      r.es = d.dta.seg;
-      r.bx = d.dta.off;
-      break;
-    case 0x30:
-      r.set_al(d.version_major);
-      r.set_ah(d.version_minor);
-      r.bx = 0;
-      r.cx = 0;
-      break;
-    case 0x31: terminate(m, r.al(), true, r.dx); break;
-    case 0x33:
-      if (r.al() == 0x00)
-        r.set_dl(rd8(m, FarPtr(0x0050, 0x0010)));
-      else if (r.al() == 0x01)
-        wr8(m, FarPtr(0x0050, 0x0010), r.dl() ? 1 : 0);
-      else if (r.al() == 0x05)
-        r.set_dl(3);
-      break;
-    case 0x35: {
-      FarPtr v = get_vector(m, r.al());
-      r.es = v.seg;
-      r.bx = v.off;
-      break;
-    }
-    case 0x37:
-      if (r.al() == 0x00) {
-        r.set_dl('-');
-        r.set_al(0);
-      } else
-        r.set_al(0xFF);
-      break;
-    case 0x48: {
-      uint16_t seg = 0, largest = 0;
-      if (int e = dos_alloc(m, r.bx, d.current_psp, seg, largest)) {
-        fail(r, uint16_t(e));
-        r.bx = largest;
-      } else {
-        r.ax = seg;
-      }
-      break;
-    }
-    case 0x49:
-      if (int e = dos_free(m, r.es)) fail(r, uint16_t(e));
-      break;
-    case 0x4A: {
-      uint16_t largest = 0;
-      if (int e = dos_resize(m, r.es, r.bx, largest)) {
-        fail(r, uint16_t(e));
-        r.bx = largest;
-      }
-      break;
-    }
-    case 0x4B: {
-      if (r.al() != 0x00) {
-        fail(r, 1);
-        break;
-      }
-      std::string path = far_string(m, FarPtr(r.ds, r.dx), 128);
-      FarPtr blk(r.es, r.bx);
-      uint16_t env = rd16(m, blk);
-      FarPtr tailp = rdfar(m, blk + 2);
-      uint8_t n = std::min<uint8_t>(rd8(m, tailp), 126);
-      std::string tail = far_read(m, tailp + 1, n);
-      Regs saved = r;
-      int e = exec_internal(m, path, tail, env, nullptr);
-      r = saved;
-      r.set_carry(false);
-      if (e) fail(r, uint16_t(e));
-      break;
-    }
-    case 0x4C: terminate(m, r.al(), false, 0); break;
-    case 0x4D:
-      r.set_al(d.child_code);
-      r.set_ah(d.child_type);
-      break;
-    case 0x50: d.current_psp = r.bx; break;
-    case 0x51:
-    case 0x62: r.bx = d.current_psp; break;
-    default: fail(r, 1); break;
+  d.printer += char(r.dl());
+}
+
+static void k_direct_io(Machine& m, Regs& r) {
+  if (r.dl() == 0xFF) {
+    bool ready = console_ready(m);
+    r.set_zero(!ready);
+    r.set_al(ready ? uint8_t(console_read_byte(m)) : 0);
+  } else {
+    host_write(m, 1, std::string(1, char(r.dl())));
   }
+}
+
+static void k_read_raw(Machine& m, Regs& r) { r.set_al(uint8_t(console_read_byte(m))); }
+
+static void k_write_string(Machine& m, Regs& r) {
+  FarPtr p(r.ds, r.dx);
+  uint32_t n = 0;
+  while (n < 0xFFFF && rd8(m, p + n) != '$') ++n;
+  host_write(m, 1, far_read(m, p, n));
+  r.set_al('$');
+}
+
+static void k_read_line(Machine& m, Regs& r) { buffered_input(m, FarPtr(r.ds, r.dx)); }
+
+static void k_input_status(Machine& m, Regs& r) { r.set_al(console_ready(m) ? 0xFF : 0x00); }
+
+static void k_flush_and_read(Machine& m, Regs& r) {
+  DosState& d = *m.dos;
+  if (!d.host_stdin) m.bios->keys.clear();
+  d.pending_scan = -1;
+  uint8_t f = r.al();
+  if (f == 0x01 || f == 0x06 || f == 0x07 || f == 0x08 || f == 0x0A) {
+    r.set_ah(f);
+    int21(m, r);
+  }
+}
+
+static void k_select_drive(Machine&, Regs& r) { r.set_al(3); }
+
+static void k_current_drive(Machine&, Regs& r) { r.set_al(2); }
+
+static void k_set_dta(Machine& m, Regs& r) {
+  DosState& d = *m.dos;
+  d.dta = FarPtr(r.ds, r.dx);
+}
+
+static void k_set_vector(Machine& m, Regs& r) { set_vector(m, r.al(), FarPtr(r.ds, r.dx)); }
+
+static void k_get_date(Machine& m, Regs& r) {
+  std::tm tm{};
+  int hs;
+  machine_time(m, tm, hs);
+  r.cx = uint16_t(tm.tm_year + 1900);
+  r.set_dh(uint8_t(tm.tm_mon + 1));
+  r.set_dl(uint8_t(tm.tm_mday));
+  r.set_al(uint8_t(tm.tm_wday));
+}
+
+static void k_get_time(Machine& m, Regs& r) {
+  std::tm tm{};
+  int hs;
+  machine_time(m, tm, hs);
+  r.set_ch(uint8_t(tm.tm_hour));
+  r.set_cl(uint8_t(tm.tm_min));
+  r.set_dh(uint8_t(tm.tm_sec));
+  r.set_dl(uint8_t(hs));
+}
+
+static void k_set_clock(Machine&, Regs& r) {
+  r.set_al(0xFF);  // the clock is the host's
+}
+
+static void k_get_dta(Machine& m, Regs& r) {
+  DosState& d = *m.dos;
+  r.es = d.dta.seg;
+  r.bx = d.dta.off;
+}
+
+static void k_version(Machine& m, Regs& r) {
+  DosState& d = *m.dos;
+  r.set_al(d.version_major);
+  r.set_ah(d.version_minor);
+  r.bx = 0;
+  r.cx = 0;
+}
+
+static void k_keep(Machine& m, Regs& r) { terminate(m, r.al(), true, r.dx); }
+
+static void k_break_flag(Machine& m, Regs& r) {
+  if (r.al() == 0x00)
+    r.set_dl(rd8(m, FarPtr(0x0050, 0x0010)));
+  else if (r.al() == 0x01)
+    wr8(m, FarPtr(0x0050, 0x0010), r.dl() ? 1 : 0);
+  else if (r.al() == 0x05)
+    r.set_dl(3);
+}
+
+static void k_get_vector(Machine& m, Regs& r) {
+  FarPtr v = get_vector(m, r.al());
+  r.es = v.seg;
+  r.bx = v.off;
+}
+
+static void k_switch_char(Machine&, Regs& r) {
+  if (r.al() == 0x00) {
+    r.set_dl('-');
+    r.set_al(0);
+  } else
+    r.set_al(0xFF);
+}
+
+static void k_alloc(Machine& m, Regs& r) {
+  DosState& d = *m.dos;
+  uint16_t seg = 0, largest = 0;
+  if (int e = dos_alloc(m, r.bx, d.current_psp, seg, largest)) {
+    fail(r, uint16_t(e));
+    r.bx = largest;
+  } else {
+    r.ax = seg;
+  }
+}
+
+static void k_free(Machine& m, Regs& r) {
+  if (int e = dos_free(m, r.es)) fail(r, uint16_t(e));
+}
+
+static void k_resize(Machine& m, Regs& r) {
+  uint16_t largest = 0;
+  if (int e = dos_resize(m, r.es, r.bx, largest)) {
+    fail(r, uint16_t(e));
+    r.bx = largest;
+  }
+}
+
+static void k_exec(Machine& m, Regs& r) {
+  if (r.al() != 0x00) {
+    fail(r, 1);
+    return;
+  }
+  std::string path = far_string(m, FarPtr(r.ds, r.dx), 128);
+  FarPtr blk(r.es, r.bx);
+  uint16_t env = rd16(m, blk);
+  FarPtr tailp = rdfar(m, blk + 2);
+  uint8_t n = std::min<uint8_t>(rd8(m, tailp), 126);
+  std::string tail = far_read(m, tailp + 1, n);
+  Regs saved = r;
+  int e = exec_internal(m, path, tail, env, nullptr);
+  r = saved;
+  r.set_carry(false);
+  if (e) fail(r, uint16_t(e));
+}
+
+static void k_exit(Machine& m, Regs& r) { terminate(m, r.al(), false, 0); }
+
+static void k_child_code(Machine& m, Regs& r) {
+  DosState& d = *m.dos;
+  r.set_al(d.child_code);
+  r.set_ah(d.child_type);
+}
+
+static void k_set_psp(Machine& m, Regs& r) {
+  DosState& d = *m.dos;
+  d.current_psp = r.bx;
+}
+
+static void k_get_psp(Machine& m, Regs& r) {
+  DosState& d = *m.dos;
+  r.bx = d.current_psp;
+}
+
+// The kernel's functions of INT 21h, one row each, in the order of their numbers.
+static const DosFunction kKernelFunctions[] = {{0x00, k_terminate, "terminate"},
+                                               {0x01, k_read_echo, "read_echo"},
+                                               {0x02, k_write_char, "write_char"},
+                                               {0x05, k_print_char, "print_char"},
+                                               {0x06, k_direct_io, "direct_io"},
+                                               {0x07, k_read_raw, "read_raw"},
+                                               {0x08, k_read_raw, "read_raw"},
+                                               {0x09, k_write_string, "write_string"},
+                                               {0x0A, k_read_line, "read_line"},
+                                               {0x0B, k_input_status, "input_status"},
+                                               {0x0C, k_flush_and_read, "flush_and_read"},
+                                               {0x0E, k_select_drive, "select_drive"},
+                                               {0x19, k_current_drive, "current_drive"},
+                                               {0x1A, k_set_dta, "set_dta"},
+                                               {0x25, k_set_vector, "set_vector"},
+                                               {0x2A, k_get_date, "get_date"},
+                                               {0x2B, k_set_clock, "set_clock"},
+                                               {0x2C, k_get_time, "get_time"},
+                                               {0x2D, k_set_clock, "set_clock"},
+                                               {0x2F, k_get_dta, "get_dta"},
+                                               {0x30, k_version, "version"},
+                                               {0x31, k_keep, "keep"},
+                                               {0x33, k_break_flag, "break_flag"},
+                                               {0x35, k_get_vector, "get_vector"},
+                                               {0x37, k_switch_char, "switch_char"},
+                                               {0x48, k_alloc, "alloc"},
+                                               {0x49, k_free, "free"},
+                                               {0x4A, k_resize, "resize"},
+                                               {0x4B, k_exec, "exec"},
+                                               {0x4C, k_exit, "exit"},
+                                               {0x4D, k_child_code, "child_code"},
+                                               {0x50, k_set_psp, "set_psp"},
+                                               {0x51, k_get_psp, "get_psp"},
+                                               {0x62, k_get_psp, "get_psp"}};
+
+std::span<const DosFunction> dos_kernel_functions() { return kKernelFunctions; }
+
+static void int21(Machine& m, Regs& r) {
+  static const auto table = [] {
+    std::array<DosHandler, 256> t{};
+    for (auto& f : dos_kernel_functions()) t[f.ah] = f.handler;
+    for (auto& f : dos_file_functions()) t[f.ah] = f.handler;
+    return t;
+  }();
+  r.set_carry(false);
+  if (DosHandler h = table[r.ah()])
+    h(m, r);
+  else
+    fail(r, 1);
 }
 
 // ---- set-up -------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -138,8 +139,17 @@ bool fcb_match(const std::string& pattern11, const std::string& name11);
 void dos_write(Machine& m, int handle, const std::string& text);
 void dos_printf(Machine& m, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
 
-// INT 21h service of the file functions (dosfiles.cpp); false when the function is not one.
-bool dos_file_service(Machine& m, Regs& r);
+// INT 21h, one row per function (AH) and its handler: the kernel's (dos.cpp) and the file
+// functions (dosfiles.cpp), each in the order of their numbers.  A function in neither
+// answers carry set, AX 1.
+using DosHandler = void (*)(Machine& m, Regs& r);
+struct DosFunction {
+  uint8_t ah;
+  DosHandler handler;
+  const char* name;
+};
+std::span<const DosFunction> dos_kernel_functions();
+std::span<const DosFunction> dos_file_functions();
 void close_process_files(Machine& m, uint16_t psp_seg);
 int console_read_byte(Machine& m);
 

@@ -425,332 +425,360 @@ static void fail(Regs& r, int err) {
   r.set_carry(true);
 }
 
-bool dos_file_service(Machine& m, Regs& r) {
-  DosState& d = *m.dos;
-  auto path_at = [&](uint16_t seg, uint16_t off) { return far_string(m, FarPtr(seg, off), 128); };
+static std::string path_at(Machine& m, uint16_t seg, uint16_t off) {
+  return far_string(m, FarPtr(seg, off), 128);
+}
+
+static void f_parse_name(Machine& m, Regs& r) { parse_fcb_name(m, r); }
+
+static void f_open(Machine& m, Regs& r) {
   std::string host, dev;
-  switch (r.ah()) {
-    case 0x29: parse_fcb_name(m, r); return true;
-    case 0x3C:
-    case 0x3D: {
-      bool create = r.ah() == 0x3C;
-      int e = map_path(m, path_at(r.ds, r.dx), !create, host, dev);
-      if (e) {
-        fail(r, e);
-        return true;
-      }
-      OpenFile f;
-      if (!dev.empty()) {
-        f = device_file(dev);
-        if (dev == "CON" && !create && (r.al() & 7) == 0) {
-          f.kind = OpenFile::con_in;
-          f.fd = 0;
-        }
-      } else {
-        if (is_dir(host)) {
-          fail(r, 5);
-          return true;
-        }
-        int mode = create              ? O_RDWR | O_CREAT | O_TRUNC
-                   : (r.al() & 7) == 0 ? O_RDONLY
-                   : (r.al() & 7) == 1 ? O_WRONLY
-                                       : O_RDWR;
-        int fd = open(host.c_str(), mode | O_CLOEXEC, (create && (r.cx & 1)) ? 0444 : 0666);
-        if (fd < 0) {
-          fail(r, errno_code());
-          return true;
-        }
-        f.kind = OpenFile::file;
-        f.fd = fd;
-        f.name = host;
-      }
-      int h = new_handle(m, f);
-      if (h < 0) {
-        if (f.kind == OpenFile::file) close(f.fd);
-        fail(r, 4);
-      } else {
-        r.ax = uint16_t(h);
-      }
-      return true;
+  bool create = r.ah() == 0x3C;
+  int e = map_path(m, path_at(m, r.ds, r.dx), !create, host, dev);
+  if (e) {
+    fail(r, e);
+    return;
+  }
+  OpenFile f;
+  if (!dev.empty()) {
+    f = device_file(dev);
+    if (dev == "CON" && !create && (r.al() & 7) == 0) {
+      f.kind = OpenFile::con_in;
+      f.fd = 0;
     }
-    case 0x3E: {
-      int e;
-      uint16_t size;
-      if (!handle_file(m, r.bx, &e)) {
-        fail(r, 6);
-        return true;
-      }
-      FarPtr t = jft(m, size);
-      wr8(m, t + r.bx, 0xFF);
-      release(m, uint8_t(e));
-      return true;
+  } else {
+    if (is_dir(host)) {
+      fail(r, 5);
+      return;
     }
-    case 0x3F:
-    case 0x40: {
-      OpenFile* f = handle_file(m, r.bx);
-      if (!f) {
-        fail(r, 6);
-        return true;
-      }
-      FarPtr buf(r.ds, r.dx);
-      if (r.ah() == 0x3F) {
-        std::string data;
-        if (f->kind == OpenFile::con_in || f->kind == OpenFile::con_out ||
-            f->kind == OpenFile::con_err) {
-          if (d.con_line.empty()) d.con_line = con_line(m);
-          data = d.con_line.substr(0, r.cx);
-          d.con_line.erase(0, data.size());
-        } else if (f->kind == OpenFile::file) {
-          data.resize(r.cx);
-          ssize_t n = read(f->fd, data.data(), r.cx);
-          if (n < 0) {
-            fail(r, 5);
-            return true;
-          }
-          data.resize(size_t(n));
-        }
-        far_write(m, buf, data);
-        r.ax = uint16_t(data.size());
-      } else {
-        std::string data = far_read(m, buf, r.cx);
-        switch (f->kind) {
-          case OpenFile::con_out:
-          case OpenFile::con_in: host_write(m, 1, data); break;
-          case OpenFile::con_err: host_write(m, 2, data); break;
-          case OpenFile::prn: d.printer += data; break;
-          case OpenFile::nul:
-          case OpenFile::aux: break;
-          case OpenFile::file:
-            if (data.empty()) {
-              off_t at = lseek(f->fd, 0, SEEK_CUR);
-              if (at < 0 || ftruncate(f->fd, at) != 0) {
-                fail(r, 5);
-                return true;
-              }
-            } else {
-              ssize_t n = write(f->fd, data.data(), data.size());
-              if (n < 0) {
-                fail(r, 5);
-                return true;
-              }
-              r.ax = uint16_t(n);
-              return true;
-            }
-            break;
-        }
-        r.ax = uint16_t(data.size());
-      }
-      return true;
+    int mode = create              ? O_RDWR | O_CREAT | O_TRUNC
+               : (r.al() & 7) == 0 ? O_RDONLY
+               : (r.al() & 7) == 1 ? O_WRONLY
+                                   : O_RDWR;
+    int fd = open(host.c_str(), mode | O_CLOEXEC, (create && (r.cx & 1)) ? 0444 : 0666);
+    if (fd < 0) {
+      fail(r, errno_code());
+      return;
     }
-    case 0x41: {
-      int e = map_path(m, path_at(r.ds, r.dx), true, host, dev);
-      if (!e && !dev.empty()) e = 5;
-      if (!e && (is_dir(host) || unlink(host.c_str()) != 0)) e = is_dir(host) ? 5 : errno_code();
-      if (e) fail(r, e);
-      return true;
-    }
-    case 0x42: {
-      OpenFile* f = handle_file(m, r.bx);
-      if (!f) {
-        fail(r, 6);
-        return true;
-      }
-      if (r.al() > 2) {
-        fail(r, 1);
-        return true;
-      }
-      if (f->kind != OpenFile::file) {
-        r.ax = r.dx = 0;
-        return true;
-      }
-      int32_t dist = int32_t((uint32_t(r.cx) << 16) | r.dx);
-      off_t at = lseek(f->fd, r.al() == 0 ? off_t(uint32_t(dist)) : off_t(dist),
-                       r.al() == 0   ? SEEK_SET
-                       : r.al() == 1 ? SEEK_CUR
-                                     : SEEK_END);
-      if (at < 0) {
-        fail(r, 0x19);
-        return true;
-      }
-      r.dx = uint16_t(uint32_t(at) >> 16);
-      r.ax = uint16_t(at);
-      return true;
-    }
-    case 0x43: {
-      int e = map_path(m, path_at(r.ds, r.dx), true, host, dev);
-      if (e || !dev.empty()) {
-        fail(r, e ? e : 2);
-        return true;
-      }
-      struct stat st;
-      uint8_t a = host_attrs(host, host.substr(host.rfind('/') + 1), st);
-      if (a == 0xFF) {
-        fail(r, 2);
-        return true;
-      }
-      if (r.al() == 0) {
-        r.cx = a;
-      } else if (r.al() == 1) {
-        mode_t mode = (r.cx & 1) ? (st.st_mode & ~mode_t(0222)) : (st.st_mode | S_IWUSR);
-        if (chmod(host.c_str(), mode) != 0) fail(r, 5);
-      } else {
-        fail(r, 1);
-      }
-      return true;
-    }
-    case 0x44: {
-      if (r.al() > 1 && r.al() != 6 && r.al() != 7) {
-        fail(r, 1);
-        return true;
-      }
-      OpenFile* f = handle_file(m, r.bx);
-      if (!f) {
-        fail(r, 6);
-        return true;
-      }
-      bool device = f->kind != OpenFile::file;
-      if (r.al() == 0) {
-        uint16_t info = 0x0002;  // drive C, not written
-        if (f->kind == OpenFile::con_in || f->kind == OpenFile::con_out ||
-            f->kind == OpenFile::con_err)
-          info = 0x80D3;
-        else if (f->kind == OpenFile::nul)
-          info = 0x8084;
-        else if (device)
-          info = 0x80C0;
-        r.dx = info;
-        r.ax = info;
-      } else if (r.al() == 1) {
-        if (!device || r.dh() != 0) fail(r, 1);
-      } else {
-        r.set_al(r.al() == 7 || f->kind != OpenFile::con_in || !d.host_stdin ? 0xFF : 0x00);
-      }
-      return true;
-    }
-    case 0x45:
-    case 0x46: {
-      int e;
-      if (!handle_file(m, r.bx, &e)) {
-        fail(r, 6);
-        return true;
-      }
-      uint16_t size;
-      FarPtr t = jft(m, size);
-      int target = -1;
-      if (r.ah() == 0x46) {
-        if (r.cx >= size) {
-          fail(r, 6);
-          return true;
-        }
-        if (uint8_t old = rd8(m, t + r.cx); old != 0xFF) {
-          // Closing the handle first would close the very file it is to name.
-          if (old == e) return true;
-          release(m, old);
-        }
-        target = r.cx;
-      } else {
-        for (uint16_t i = 0; i < size; ++i)
-          if (rd8(m, t + i) == 0xFF) {
-            target = i;
-            break;
-          }
-        if (target < 0) {
-          fail(r, 4);
-          return true;
-        }
-      }
-      wr8(m, t + uint16_t(target), uint8_t(e));
-      ++d.sft[size_t(e)].refs;
-      if (r.ah() == 0x45) r.ax = uint16_t(target);
-      return true;
-    }
-    case 0x47: {
-      if (r.dl() != 0 && r.dl() != 3) {
-        fail(r, 0x0F);
-        return true;
-      }
-      std::string cwd = upper(d.cwd);
-      if (!cwd.empty() && cwd[0] == '\\') cwd.erase(0, 1);
-      far_fill(m, FarPtr(r.ds, r.si), 0, 64);
-      far_write(m, FarPtr(r.ds, r.si), cwd.substr(0, 63));
-      return true;
-    }
-    case 0x3B: {
-      std::string p = path_at(r.ds, r.dx);
-      bool ok;
-      auto comps = split_path(m, p, ok);
-      int e = ok ? map_path(m, p, true, host, dev) : 3;
-      if (e || !dev.empty() || !is_dir(host)) {
-        fail(r, 3);
-        return true;
-      }
-      std::string cwd;
-      for (auto& c : comps) cwd += "\\" + dos_component(c);
-      d.cwd = cwd;
-      return true;
-    }
-    case 0x39:
-    case 0x3A: {
-      int e = map_path(m, path_at(r.ds, r.dx), r.ah() == 0x3A, host, dev);
-      if (!e && !dev.empty()) e = 5;
-      if (!e && (r.ah() == 0x39 ? mkdir(host.c_str(), 0777) : rmdir(host.c_str())) != 0)
-        e = errno == ENOENT ? 3 : 5;
-      if (e) fail(r, e);
-      return true;
-    }
-    case 0x56: {
-      std::string to, dev2;
-      int e = map_path(m, path_at(r.ds, r.dx), true, host, dev);
-      if (!e) e = map_path(m, path_at(r.es, r.di), false, to, dev2);
-      if (!e && (!dev.empty() || !dev2.empty() || access(to.c_str(), F_OK) == 0)) e = 5;
-      if (!e && rename(host.c_str(), to.c_str()) != 0) e = errno_code();
-      if (e) fail(r, e);
-      return true;
-    }
-    case 0x57: {
-      OpenFile* f = handle_file(m, r.bx);
-      if (!f) {
-        fail(r, 6);
-        return true;
-      }
-      if (r.al() > 1) {
-        fail(r, 1);
-        return true;
-      }
-      if (f->kind != OpenFile::file) {
-        r.cx = r.dx = 0;
-        return true;
-      }
-      if (r.al() == 0) {
-        struct stat st;
-        fstat(f->fd, &st);
-        dos_stamp(st.st_mtime, r.dx, r.cx);
-      } else {
-        std::tm tm{};
-        tm.tm_year = (r.dx >> 9) + 80;
-        tm.tm_mon = ((r.dx >> 5) & 15) - 1;
-        tm.tm_mday = r.dx & 31;
-        tm.tm_hour = r.cx >> 11;
-        tm.tm_min = (r.cx >> 5) & 63;
-        tm.tm_sec = (r.cx & 31) * 2;
-        tm.tm_isdst = -1;
-        timespec ts[2];
-        ts[0].tv_sec = ts[1].tv_sec = mktime(&tm);
-        ts[0].tv_nsec = ts[1].tv_nsec = 0;
-        if (futimens(f->fd, ts) != 0) fail(r, 5);
-      }
-      return true;
-    }
-    case 0x4E: {
-      int e = find_first(m, path_at(r.ds, r.dx), uint8_t(r.cx));
-      if (e) fail(r, e);
-      return true;
-    }
-    case 0x4F:
-      if (!find_next(m, rd32(m, d.dta + 13))) fail(r, 0x12);
-      return true;
-    default: return false;
+    f.kind = OpenFile::file;
+    f.fd = fd;
+    f.name = host;
+  }
+  int h = new_handle(m, f);
+  if (h < 0) {
+    if (f.kind == OpenFile::file) close(f.fd);
+    fail(r, 4);
+  } else {
+    r.ax = uint16_t(h);
   }
 }
+
+static void f_close(Machine& m, Regs& r) {
+  int e;
+  uint16_t size;
+  if (!handle_file(m, r.bx, &e)) {
+    fail(r, 6);
+    return;
+  }
+  FarPtr t = jft(m, size);
+  wr8(m, t + r.bx, 0xFF);
+  release(m, uint8_t(e));
+}
+
+static void f_read_write(Machine& m, Regs& r) {
+  DosState& d = *m.dos;
+  OpenFile* f = handle_file(m, r.bx);
+  if (!f) {
+    fail(r, 6);
+    return;
+  }
+  FarPtr buf(r.ds, r.dx);
+  if (r.ah() == 0x3F) {
+    std::string data;
+    if (f->kind == OpenFile::con_in || f->kind == OpenFile::con_out ||
+        f->kind == OpenFile::con_err) {
+      if (d.con_line.empty()) d.con_line = con_line(m);
+      data = d.con_line.substr(0, r.cx);
+      d.con_line.erase(0, data.size());
+    } else if (f->kind == OpenFile::file) {
+      data.resize(r.cx);
+      ssize_t n = read(f->fd, data.data(), r.cx);
+      if (n < 0) {
+        fail(r, 5);
+        return;
+      }
+      data.resize(size_t(n));
+    }
+    far_write(m, buf, data);
+    r.ax = uint16_t(data.size());
+  } else {
+    std::string data = far_read(m, buf, r.cx);
+    switch (f->kind) {
+      case OpenFile::con_out:
+      case OpenFile::con_in: host_write(m, 1, data); break;
+      case OpenFile::con_err: host_write(m, 2, data); break;
+      case OpenFile::prn: d.printer += data; break;
+      case OpenFile::nul:
+      case OpenFile::aux: break;
+      case OpenFile::file:
+        if (data.empty()) {
+          off_t at = lseek(f->fd, 0, SEEK_CUR);
+          if (at < 0 || ftruncate(f->fd, at) != 0) {
+            fail(r, 5);
+            return;
+          }
+        } else {
+          ssize_t n = write(f->fd, data.data(), data.size());
+          if (n < 0) {
+            fail(r, 5);
+            return;
+          }
+          r.ax = uint16_t(n);
+          return;
+        }
+        break;
+    }
+    r.ax = uint16_t(data.size());
+  }
+}
+
+static void f_delete(Machine& m, Regs& r) {
+  std::string host, dev;
+  int e = map_path(m, path_at(m, r.ds, r.dx), true, host, dev);
+  if (!e && !dev.empty()) e = 5;
+  if (!e && (is_dir(host) || unlink(host.c_str()) != 0)) e = is_dir(host) ? 5 : errno_code();
+  if (e) fail(r, e);
+}
+
+static void f_seek(Machine& m, Regs& r) {
+  OpenFile* f = handle_file(m, r.bx);
+  if (!f) {
+    fail(r, 6);
+    return;
+  }
+  if (r.al() > 2) {
+    fail(r, 1);
+    return;
+  }
+  if (f->kind != OpenFile::file) {
+    r.ax = r.dx = 0;
+    return;
+  }
+  int32_t dist = int32_t((uint32_t(r.cx) << 16) | r.dx);
+  off_t at = lseek(f->fd, r.al() == 0 ? off_t(uint32_t(dist)) : off_t(dist),
+                   r.al() == 0   ? SEEK_SET
+                   : r.al() == 1 ? SEEK_CUR
+                                 : SEEK_END);
+  if (at < 0) {
+    fail(r, 0x19);
+    return;
+  }
+  r.dx = uint16_t(uint32_t(at) >> 16);
+  r.ax = uint16_t(at);
+}
+
+static void f_attributes(Machine& m, Regs& r) {
+  std::string host, dev;
+  int e = map_path(m, path_at(m, r.ds, r.dx), true, host, dev);
+  if (e || !dev.empty()) {
+    fail(r, e ? e : 2);
+    return;
+  }
+  struct stat st;
+  uint8_t a = host_attrs(host, host.substr(host.rfind('/') + 1), st);
+  if (a == 0xFF) {
+    fail(r, 2);
+    return;
+  }
+  if (r.al() == 0) {
+    r.cx = a;
+  } else if (r.al() == 1) {
+    mode_t mode = (r.cx & 1) ? (st.st_mode & ~mode_t(0222)) : (st.st_mode | S_IWUSR);
+    if (chmod(host.c_str(), mode) != 0) fail(r, 5);
+  } else {
+    fail(r, 1);
+  }
+}
+
+static void f_ioctl(Machine& m, Regs& r) {
+  DosState& d = *m.dos;
+  if (r.al() > 1 && r.al() != 6 && r.al() != 7) {
+    fail(r, 1);
+    return;
+  }
+  OpenFile* f = handle_file(m, r.bx);
+  if (!f) {
+    fail(r, 6);
+    return;
+  }
+  bool device = f->kind != OpenFile::file;
+  if (r.al() == 0) {
+    uint16_t info = 0x0002;  // drive C, not written
+    if (f->kind == OpenFile::con_in || f->kind == OpenFile::con_out || f->kind == OpenFile::con_err)
+      info = 0x80D3;
+    else if (f->kind == OpenFile::nul)
+      info = 0x8084;
+    else if (device)
+      info = 0x80C0;
+    r.dx = info;
+    r.ax = info;
+  } else if (r.al() == 1) {
+    if (!device || r.dh() != 0) fail(r, 1);
+  } else {
+    r.set_al(r.al() == 7 || f->kind != OpenFile::con_in || !d.host_stdin ? 0xFF : 0x00);
+  }
+}
+
+static void f_dup(Machine& m, Regs& r) {
+  DosState& d = *m.dos;
+  int e;
+  if (!handle_file(m, r.bx, &e)) {
+    fail(r, 6);
+    return;
+  }
+  uint16_t size;
+  FarPtr t = jft(m, size);
+  int target = -1;
+  if (r.ah() == 0x46) {
+    if (r.cx >= size) {
+      fail(r, 6);
+      return;
+    }
+    if (uint8_t old = rd8(m, t + r.cx); old != 0xFF) {
+      // Closing the handle first would close the very file it is to name.
+      if (old == e) return;
+      release(m, old);
+    }
+    target = r.cx;
+  } else {
+    for (uint16_t i = 0; i < size; ++i)
+      if (rd8(m, t + i) == 0xFF) {
+        target = i;
+        break;
+      }
+    if (target < 0) {
+      fail(r, 4);
+      return;
+    }
+  }
+  wr8(m, t + uint16_t(target), uint8_t(e));
+  ++d.sft[size_t(e)].refs;
+  if (r.ah() == 0x45) r.ax = uint16_t(target);
+}
+
+static void f_cwd(Machine& m, Regs& r) {
+  DosState& d = *m.dos;
+  if (r.dl() != 0 && r.dl() != 3) {
+    fail(r, 0x0F);
+    return;
+  }
+  std::string cwd = upper(d.cwd);
+  if (!cwd.empty() && cwd[0] == '\\') cwd.erase(0, 1);
+  far_fill(m, FarPtr(r.ds, r.si), 0, 64);
+  far_write(m, FarPtr(r.ds, r.si), cwd.substr(0, 63));
+}
+
+static void f_chdir(Machine& m, Regs& r) {
+  DosState& d = *m.dos;
+  std::string host, dev;
+  std::string p = path_at(m, r.ds, r.dx);
+  bool ok;
+  auto comps = split_path(m, p, ok);
+  int e = ok ? map_path(m, p, true, host, dev) : 3;
+  if (e || !dev.empty() || !is_dir(host)) {
+    fail(r, 3);
+    return;
+  }
+  std::string cwd;
+  for (auto& c : comps) cwd += "\\" + dos_component(c);
+  d.cwd = cwd;
+}
+
+static void f_mkdir_rmdir(Machine& m, Regs& r) {
+  std::string host, dev;
+  int e = map_path(m, path_at(m, r.ds, r.dx), r.ah() == 0x3A, host, dev);
+  if (!e && !dev.empty()) e = 5;
+  if (!e && (r.ah() == 0x39 ? mkdir(host.c_str(), 0777) : rmdir(host.c_str())) != 0)
+    e = errno == ENOENT ? 3 : 5;
+  if (e) fail(r, e);
+}
+
+static void f_rename(Machine& m, Regs& r) {
+  std::string host, dev;
+  std::string to, dev2;
+  int e = map_path(m, path_at(m, r.ds, r.dx), true, host, dev);
+  if (!e) e = map_path(m, path_at(m, r.es, r.di), false, to, dev2);
+  if (!e && (!dev.empty() || !dev2.empty() || access(to.c_str(), F_OK) == 0)) e = 5;
+  if (!e && rename(host.c_str(), to.c_str()) != 0) e = errno_code();
+  if (e) fail(r, e);
+}
+
+static void f_file_time(Machine& m, Regs& r) {
+  OpenFile* f = handle_file(m, r.bx);
+  if (!f) {
+    fail(r, 6);
+    return;
+  }
+  if (r.al() > 1) {
+    fail(r, 1);
+    return;
+  }
+  if (f->kind != OpenFile::file) {
+    r.cx = r.dx = 0;
+    return;
+  }
+  if (r.al() == 0) {
+    struct stat st;
+    fstat(f->fd, &st);
+    dos_stamp(st.st_mtime, r.dx, r.cx);
+  } else {
+    std::tm tm{};
+    tm.tm_year = (r.dx >> 9) + 80;
+    tm.tm_mon = ((r.dx >> 5) & 15) - 1;
+    tm.tm_mday = r.dx & 31;
+    tm.tm_hour = r.cx >> 11;
+    tm.tm_min = (r.cx >> 5) & 63;
+    tm.tm_sec = (r.cx & 31) * 2;
+    tm.tm_isdst = -1;
+    timespec ts[2];
+    ts[0].tv_sec = ts[1].tv_sec = mktime(&tm);
+    ts[0].tv_nsec = ts[1].tv_nsec = 0;
+    if (futimens(f->fd, ts) != 0) fail(r, 5);
+  }
+}
+
+static void f_find_first(Machine& m, Regs& r) {
+  int e = find_first(m, path_at(m, r.ds, r.dx), uint8_t(r.cx));
+  if (e) fail(r, e);
+}
+
+static void f_find_next(Machine& m, Regs& r) {
+  DosState& d = *m.dos;
+  if (!find_next(m, rd32(m, d.dta + 13))) fail(r, 0x12);
+}
+
+// The file functions of INT 21h, one row each, in the order of their numbers.
+static const DosFunction kFileFunctions[] = {{0x29, f_parse_name, "parse_name"},
+                                             {0x39, f_mkdir_rmdir, "mkdir_rmdir"},
+                                             {0x3A, f_mkdir_rmdir, "mkdir_rmdir"},
+                                             {0x3B, f_chdir, "chdir"},
+                                             {0x3C, f_open, "create_open"},
+                                             {0x3D, f_open, "create_open"},
+                                             {0x3E, f_close, "close"},
+                                             {0x3F, f_read_write, "read_write"},
+                                             {0x40, f_read_write, "read_write"},
+                                             {0x41, f_delete, "delete"},
+                                             {0x42, f_seek, "seek"},
+                                             {0x43, f_attributes, "attributes"},
+                                             {0x44, f_ioctl, "ioctl"},
+                                             {0x45, f_dup, "dup"},
+                                             {0x46, f_dup, "dup"},
+                                             {0x47, f_cwd, "get_cwd"},
+                                             {0x4E, f_find_first, "find_first"},
+                                             {0x4F, f_find_next, "find_next"},
+                                             {0x56, f_rename, "rename"},
+                                             {0x57, f_file_time, "file_time"}};
+
+std::span<const DosFunction> dos_file_functions() { return kFileFunctions; }
 
 }  // namespace pc

@@ -99,15 +99,18 @@ static void apply_stuck(Machine& m, EmsState& e, int w) {
 static uint8_t ems_service(Machine& m, Regs& r) {
   EmsState& e = *m.ems;
   uint8_t fn = r.ah();
+  const EmsFault* hit = nullptr;
   for (auto& f : e.faults) {
     if (f.function != fn) continue;
     ++f.calls;
-    if (f.nth == 0 || f.calls == f.nth) {
-      // A restore that claims success but leaves the windows as they are still uses up
-      // the saved map, as a manager that lost it would.
-      if (f.status == 0 && fn == 0x48 && valid_handle(e, r.dx)) e.handle_table[r.dx].saved = false;
-      return f.status;
-    }
+    bool fires = f.nth == 0 || (f.calls >= f.nth && f.calls - f.nth < f.count);
+    if (fires && !hit) hit = &f;
+  }
+  if (hit) {
+    // A restore that claims success but leaves the windows as they are still uses up the
+    // saved map, as a manager that lost it would.
+    if (hit->status == 0 && fn == 0x48 && valid_handle(e, r.dx)) e.handle_table[r.dx].saved = false;
+    return hit->status;
   }
   switch (fn) {
     case 0x40: return 0;

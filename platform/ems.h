@@ -16,11 +16,13 @@ struct EmsConfig {
   uint16_t handles = 64;  // handle 0 (the system's) included
 };
 
-// A function that fails: its nth call from now (0: every call) returns the status.  Status 0
-// makes the call report success without doing anything (a restore that restores nothing).
+// A function that fails: count consecutive calls from its nth call on (counted from when the
+// fault is set; nth 0: every call) return the status.  Status 0 makes the call report success
+// without doing anything (a restore that restores nothing).  Every fault of a function counts
+// each call; when several fire, the first set wins.
 struct EmsFault {
   uint8_t function = 0, status = 0;
-  unsigned nth = 0, calls = 0;
+  unsigned nth = 0, count = 1, calls = 0;
 };
 
 struct EmsState {

@@ -189,7 +189,7 @@ static void say(const std::string& s) {
 
 // ---- commands -------------------------------------------------------------------------------
 
-static void cmd_echo(Session&, const std::string& rest) { say(rest + "\n"); }
+static void cmd_echo(Session&, const std::string& rest) { say(parse_value(rest) + "\n"); }
 
 static void note_end(Session& s, int err, const std::string& what) {
   if (err) throw CommandError("cannot run " + what + ": DOS error " + std::to_string(err));
@@ -336,12 +336,17 @@ static void cmd_ems(Session& s, const std::string& rest) {
     e.config.frame = uint16_t(f);
     reinstall();
   } else if (op == "fail") {
-    if (w.size() != 3 && w.size() != 4) throw CommandError("ems fail <function> <status> [nth]");
+    if (w.size() < 3 || w.size() > 5)
+      throw CommandError("ems fail <function> <status> [nth [count]]");
     EmsFault f;
     f.function = uint8_t(parse_number(w[1], 0, 0xFF, "ems fail: functions", 16));
     f.status = uint8_t(parse_number(w[2], 0, 0xFF, "ems fail: status bytes", 16));
-    f.nth = w.size() == 4 ? unsigned(parse_number(w[3], 0, 1000000000, "ems fail: the nth call"))
+    f.nth = w.size() >= 4 ? unsigned(parse_number(w[3], 0, 1000000000, "ems fail: the nth call"))
                           : 0;
+    if (w.size() == 5) {
+      if (f.nth == 0) throw CommandError("ems fail: a count needs the nth call it starts at");
+      f.count = unsigned(parse_number(w[4], 1, 1000000000, "ems fail: counts"));
+    }
     e.faults.push_back(f);
   } else if (op == "stuck") {
     need(4);
@@ -674,7 +679,7 @@ static void cmd_help(Session&, const std::string&) {
 }
 
 static PcsimCommand builtin_commands[] = {
-    {"echo", cmd_echo, "<text>: print the text"},
+    {"echo", cmd_echo, "<value>: print the value"},
     {"run", cmd_run, "<program> [tail]: run a program with a command tail"},
     {"rc", cmd_rc, ": show the exit code of the last program"},
     {"call", cmd_call, "<program> [arg, ...]: call a PSP-block program as a REXX function"},
@@ -688,7 +693,8 @@ static PcsimCommand builtin_commands[] = {
     {"keys", cmd_keys, "<value>: queue the characters as keys"},
     {"key", cmd_key, "<hex word>...: queue key words (scan code, character)"},
     {"ems", cmd_ems,
-     "install|remove|version|pages|handles|frame|fail|stuck|rom|copying|healthy|status"},
+     "install|remove|version|pages|handles|frame|fail fn status [nth [count]]|stuck|rom|copying|"
+     "healthy|status"},
     {"screen", cmd_screen, "[page]: show the screen's text"},
     {"attrs", cmd_attrs, "<row> <column> <count>: show attributes"},
     {"cursor", cmd_cursor, ": show the cursor of the active page"},

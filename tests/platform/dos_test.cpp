@@ -569,3 +569,51 @@ TEST(Layout, ProgramDataFollowsTheStackAndNearHeapsStayInOneSegment) {
   // Offsets from 10h, word-aligned; 40 bytes no longer fit the 64, one more byte does.
   EXPECT_EQ(near_offsets, (std::vector<uint16_t>{0x10, 0x14, 0x1C, 0, 0x1E}));
 }
+
+TEST(DosServices, Int21TableRows) {
+  struct Row {
+    uint8_t ah;
+    const char* name;
+  };
+  const Row kernel[] = {
+      {0x00, "terminate"},    {0x01, "read_echo"},     {0x02, "write_char"},
+      {0x05, "print_char"},   {0x06, "direct_io"},     {0x07, "read_raw"},
+      {0x08, "read_raw"},     {0x09, "write_string"},  {0x0A, "read_line"},
+      {0x0B, "input_status"}, {0x0C, "flush_and_read"}, {0x0E, "select_drive"},
+      {0x19, "current_drive"}, {0x1A, "set_dta"},      {0x25, "set_vector"},
+      {0x2A, "get_date"},     {0x2B, "set_clock"},     {0x2C, "get_time"},
+      {0x2D, "set_clock"},    {0x2F, "get_dta"},       {0x30, "version"},
+      {0x31, "keep"},         {0x33, "break_flag"},    {0x35, "get_vector"},
+      {0x37, "switch_char"},  {0x48, "alloc"},         {0x49, "free"},
+      {0x4A, "resize"},       {0x4B, "exec"},          {0x4C, "exit"},
+      {0x4D, "child_code"},   {0x50, "set_psp"},       {0x51, "get_psp"},
+      {0x62, "get_psp"}};
+  const Row files[] = {{0x29, "parse_name"}, {0x39, "mkdir_rmdir"}, {0x3A, "mkdir_rmdir"},
+                       {0x3B, "chdir"},      {0x3C, "create_open"}, {0x3D, "create_open"},
+                       {0x3E, "close"},      {0x3F, "read_write"},  {0x40, "read_write"},
+                       {0x41, "delete"},     {0x42, "seek"},        {0x43, "attributes"},
+                       {0x44, "ioctl"},      {0x45, "dup"},         {0x46, "dup"},
+                       {0x47, "get_cwd"},    {0x4E, "find_first"},  {0x4F, "find_next"},
+                       {0x56, "rename"},     {0x57, "file_time"}};
+  auto pin = [](std::span<const DosFunction> got, const Row* want, size_t n) {
+    ASSERT_EQ(got.size(), n);
+    for (size_t i = 0; i < n; ++i) {
+      EXPECT_EQ(got[i].ah, want[i].ah) << want[i].name;
+      EXPECT_STREQ(got[i].name, want[i].name);
+      EXPECT_NE(got[i].handler, nullptr);
+    }
+  };
+  pin(dos_kernel_functions(), kernel, std::size(kernel));
+  pin(dos_file_functions(), files, std::size(files));
+  // No function is in both lists; one in neither answers carry set, AX 1.
+  for (auto& k : dos_kernel_functions())
+    for (auto& f : dos_file_functions()) EXPECT_NE(k.ah, f.ah);
+  auto m = boot();
+  for (uint16_t ah : {0x03, 0x5F, 0x6C, 0xFF}) {
+    Regs r;
+    r.ax = uint16_t(ah << 8);
+    int_call(*m, 0x21, r);
+    EXPECT_TRUE(r.carry()) << ah;
+    EXPECT_EQ(r.ax, 1) << ah;
+  }
+}

@@ -96,11 +96,37 @@ TEST(Ems, StatusesForBadRequests) {
 
 TEST(Ems, InjectedFaultOnTheNthCall) {
   auto m = boot();
-  m->ems->faults.push_back({0x42, 0x80, 2, 0});
+  m->ems->faults.push_back({0x42, 0x80, 2});
   ems_install(*m);
   EXPECT_EQ(ems(*m, 0x4200, 0, 0), 0);
   EXPECT_EQ(ems(*m, 0x4200, 0, 0), 0x80);
   EXPECT_EQ(ems(*m, 0x4200, 0, 0), 0);
   ems_remove(*m);
   EXPECT_TRUE(get_vector(*m, 0x67).null());
+}
+
+TEST(Ems, FaultRunsAndSeveralFaultsOfOneFunction) {
+  struct {
+    const char* what;
+    std::vector<EmsFault> faults;
+    std::vector<int> statuses;  // of six calls of 42h in a row
+  } cases[] = {
+      {"every call", {{0x42, 0x80}}, {0x80, 0x80, 0x80, 0x80, 0x80, 0x80}},
+      {"the second only", {{0x42, 0x80, 2}}, {0, 0x80, 0, 0, 0, 0}},
+      {"a run of three from the second", {{0x42, 0x82, 2, 3}}, {0, 0x82, 0x82, 0x82, 0, 0}},
+      // Each fault counts every call, also while another one fires.
+      {"two faults, both counted", {{0x42, 0x80, 1}, {0x42, 0x81, 2}}, {0x80, 0x81, 0, 0, 0, 0}},
+      {"overlapping: the first set wins", {{0x42, 0x82, 2, 2}, {0x42, 0x81, 3, 2}},
+       {0, 0x82, 0x82, 0x81, 0, 0}},
+      {"another function's fault does not count", {{0x41, 0x80, 1}, {0x42, 0x84, 6}},
+       {0, 0, 0, 0, 0, 0x84}},
+  };
+  for (auto& c : cases) {
+    auto m = boot();
+    m->ems->faults = c.faults;
+    ems_install(*m);
+    std::vector<int> got;
+    for (int i = 0; i < 6; ++i) got.push_back(ems(*m, 0x4200, 0, 0));
+    EXPECT_EQ(got, c.statuses) << c.what;
+  }
 }

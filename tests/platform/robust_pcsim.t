@@ -117,3 +117,30 @@ AX=0040 BX=0000 CX=0000 DX=0000 SI=0000 DI=0000 DS=0000 ES=0000 CF=0 ZF=0
 pcsim: line 1: install: which stand-in?
 pcsim: line 2: install: no stand-in called nosuch (standins lists them)
 pcsim: line 3: install rexx: rexx takes no arguments
+
+=== echo prints the value: quotes and hexadecimal strings are read, bare text stands as it is
+echo 'hello sim'
+echo "it""s"
+echo 'a' || "b" || '2121'x
+echo   bare text, with a comma  
+echo it's bare
+echo
+echo ''
+echo 'unterminated
+echo 'two' 'values'
+echo 'zz'x
+echo after
+--- rc 1
+--- stdout
+hello sim
+it"s
+ab!!
+bare text, with a comma
+it's bare
+
+
+after
+--- stderr
+pcsim: line 8: unmatched quote
+pcsim: line 9: unexpected text: 'values'
+pcsim: line 10: bad hexadecimal string 'zz'x
