@@ -10,8 +10,9 @@
 #include "values/lstr.h"
 
 // The built-in functions, in ascending byte order of name: name, handler, and the function code
-// that tells the handler which of its family is meant. Two names of one function share a code
-// (CENTER, CENTRE); codes 86 and 87 are not used.
+// that tells the handler which of its family is meant. The two names of one function share its
+// code (CENTER, CENTRE); INOT's 0 is its handler's own, apart from ABBREV's; 86 and 87 are not
+// used.
 // clang-format off
 #define RX_BUILTINS(X) \
   X(ABBREV,     R_SSoI,        0) \
