@@ -31,6 +31,15 @@ PcsimCommand::PcsimCommand(const char* name, CommandFn fn, const char* help) {
   command_table().push_back({name, fn, help});
 }
 
+std::vector<FunctionServer>& function_servers() {
+  static std::vector<FunctionServer> servers;
+  return servers;
+}
+
+FunctionServerRegistrar::FunctionServerRegistrar(FunctionServer f) {
+  function_servers().push_back(f);
+}
+
 // ---- parsing --------------------------------------------------------------------------------
 
 std::string trim(const std::string& s) {
@@ -218,6 +227,8 @@ static void cmd_call(Session& s, const std::string& rest) {
   std::string prog = r.substr(0, sp);
   if (prog.empty()) throw CommandError("call: which program?");
   auto args = parse_args(sp == std::string::npos ? "" : r.substr(sp));
+  for (FunctionServer f : function_servers())
+    if (f(s, prog, args)) return;
   auto rx = s.caller_ptr();  // held: the program may free the stand-in's block
   CallResult res = rexx_call(*s.m, *rx, prog, args);
   note_end(s, res.dos_error, prog);

@@ -41,6 +41,15 @@ struct CommandRow {
 };
 std::vector<CommandRow>& command_table();
 
+// Answers an external-function call before `call` looks for a PSP-block program (the resident
+// REXX asks its function packages); returns true when it answered the call.
+using FunctionServer = bool (*)(Session& s, const std::string& name,
+                                const std::vector<std::optional<std::string>>& args);
+std::vector<FunctionServer>& function_servers();
+struct FunctionServerRegistrar {
+  explicit FunctionServerRegistrar(FunctionServer f);
+};
+
 // Script helpers.
 std::vector<std::string> split_words(const std::string& s);
 std::string trim(const std::string& s);
