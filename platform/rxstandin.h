@@ -96,6 +96,11 @@ std::shared_ptr<ResidentRexx> find_resident_rexx(Machine& m);
 // The console stack as lines: every carriage return ends one; the rest is an open line.
 std::vector<std::string> stack_lines(const ResidentRexx& rx);
 
+// Four hexadecimal digits, and a far pointer as segment:offset, as the stand-in shows them.
+std::string hex4(unsigned v);
+std::string where(FarPtr p);
+
+constexpr unsigned vault_default_kb = 8;
 // Loads the VARVAULT Manager with kb kilobytes of variable memory in DOS or expanded memory;
 // unloading gives the memory back.  The texts of failures are returned ("" when loaded).
 std::string vault_load(Machine& m, ResidentRexx& rx, unsigned kb, bool ems, char drive);
