@@ -1,6 +1,7 @@
 // PANELKIT's start: finding the resident REXX, the options, the display, registration as a
 // function package, the work area and residency.  Calls arrive later at dispatch.cpp.
 #include <cstring>
+#include <optional>
 
 #include "panelkit/panelkit.h"
 #include "platform/bios.h"
@@ -124,18 +125,11 @@ void go_resident(Panelkit& pk) {
   pc::int_call(pk.m, 0x21, r);
 }
 
-static std::string env_value(Panelkit& pk, const char* name) {
+static std::optional<std::string> env_value(Panelkit& pk, const char* name) {
   std::string prefix = std::string(name) + "=";
   for (auto& s : pc::environment_of(pk.m, pk.psp))
     if (s.compare(0, prefix.size(), prefix) == 0) return s.substr(prefix.size());
-  return "";
-}
-
-static bool env_has(Panelkit& pk, const char* name) {
-  std::string prefix = std::string(name) + "=";
-  for (auto& s : pc::environment_of(pk.m, pk.psp))
-    if (s.compare(0, prefix.size(), prefix) == 0) return true;
-  return false;
+  return std::nullopt;
 }
 
 static void build_block(Panelkit& pk, uint16_t call_sp) {
@@ -176,7 +170,7 @@ int panelkit_main(Machine& m) {
     for (int i = 0; i < 5; ++i) pc::wr16(m, pk.data(uint16_t(dseg::saved + 2 * i)), saved[i]);
     pk.work_size = 25600;
 
-    if (env_has(pk, "PANELKIT")) parse_options(pk, env_value(pk, "PANELKIT"));
+    if (auto opts = env_value(pk, "PANELKIT")) parse_options(pk, *opts);
     uint8_t tail_len = std::min<uint8_t>(pc::rd8(m, FarPtr(pk.psp, 0x80)), 127);
     std::string tail = pc::far_read(m, FarPtr(pk.psp, 0x81), tail_len);
     if (auto nul = tail.find('\0'); nul != std::string::npos) tail.resize(nul);
