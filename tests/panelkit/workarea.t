@@ -103,8 +103,8 @@ ems install
 run panelkit /q
 mem
 --- stdout
-0200 M 0282 0080
-0281 M 0282 0010 COMMAND
+0200 M 0201 0010 COMMAND
+0211 M 0201 0080
 0292 M dos 0002
 0295 M dos 0040
 02D6 M dos 0200
@@ -119,8 +119,8 @@ install rxint
 run panelkit /q
 mem
 --- stdout
-0200 M 0282 0080
-0281 M 0282 0010 COMMAND
+0200 M 0201 0010 COMMAND
+0211 M 0201 0080
 0292 M dos 0002
 0295 M dos 0040
 02D6 M dos 0200
