@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 
 #include "interp/error.h"
@@ -27,25 +28,29 @@ namespace {
 Tracker cursor;
 bool outputknown = false;  // the kind of standard output has been looked at
 bool outputtty = false;
-bool asked = false;  // the terminal has been asked for the cursor once
 bool answers = true;  // the terminal answered a cursor position request (or was never asked)
 std::string typed;  // keys that arrived while the terminal was being asked
 
 bool saved = false;  // the terminal's own settings are kept in `normal`
 struct termios normal;
 volatile std::sig_atomic_t keymode = 0;  // the terminal is in key-by-key mode
-volatile std::sig_atomic_t shaped = 0;  // the program changed the cursor's type
+volatile std::sig_atomic_t shaped = 0;  // the cursor type the program set, plus 1 (0: none)
 volatile std::sig_atomic_t coloured = 0;  // the program changed colours or attributes
+
+// The screen's size: the terminal's, which may change while the program runs.
+void Measure() {
+  struct winsize ws;
+  if (outputtty && ioctl(1, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0) {
+    cursor.width = ws.ws_col;
+    cursor.height = ws.ws_row;
+  }
+}
 
 bool OutputIsTerminal() {
   if (!outputknown) {
     outputknown = true;
     outputtty = isatty(1);
-    struct winsize ws;
-    if (outputtty && ioctl(1, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0) {
-      cursor.width = ws.ws_col;
-      cursor.height = ws.ws_row;
-    }
+    Measure();
   }
   return outputtty;
 }
@@ -59,8 +64,10 @@ void Put(const char *p, size_t n) {
 
 void PutText(const char *text) { Put(text, std::strlen(text)); }
 
-// Writes to a terminal from a signal handler or at the very end, past standard output's
-// buffer: only when the program changed what it puts right.
+const char *const kShapes[3] = {"\33[?25l", "\33[?25h\33[1 q", "\33[?25h\33[3 q"};
+
+// Puts the terminal right from a signal handler or at the very end, writing past standard
+// output's buffer, and only what the program changed.
 void Restore() {
   if (keymode) {
     tcsetattr(0, TCSANOW, &normal);
@@ -69,8 +76,8 @@ void Restore() {
   if (!outputtty) return;
   static const char reset[] = "\33[0m";
   static const char show[] = "\33[?25h\33[0 q";
-  if (coloured && write(1, reset, sizeof reset - 1) >= 0) coloured = 0;
-  if (shaped && write(1, show, sizeof show - 1) >= 0) shaped = 0;
+  if (coloured && write(1, reset, sizeof reset - 1) < 0) return;
+  if (shaped && write(1, show, sizeof show - 1) < 0) return;
 }
 
 void AtExit() {
@@ -115,6 +122,10 @@ void Stopping(int sig) {
   sigemptyset(&sa.sa_mask);
   sigaction(sig, &sa, nullptr);
   if (held && saved) Raw();
+  if (outputtty && shaped) {
+    const char *shape = kShapes[shaped - 1];
+    if (write(1, shape, std::strlen(shape)) < 0) return;
+  }
 }
 
 // From the first change to the terminal on, every way out puts it right.
@@ -125,7 +136,7 @@ void Guard() {
   std::atexit(AtExit);
   struct sigaction sa = {};
   sigemptyset(&sa.sa_mask);
-  for (int sig : {SIGTERM, SIGHUP, SIGQUIT}) {
+  for (int sig : {SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) {
     struct sigaction old;
     if (sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) continue;
     sa.sa_handler = Ending;
@@ -201,14 +212,16 @@ bool Ask(int *row, int *col) {
   bool found = false;
   if (write(1, request, sizeof request - 1) == (ssize_t)(sizeof request - 1)) {
     std::string got;
-    int waited = 0;
-    while (!found && waited < 1000) {
+    struct timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    const int64_t deadline = now.tv_sec * 1000 + now.tv_nsec / 1000000 + 1000;
+    while (!found) {
+      clock_gettime(CLOCK_MONOTONIC, &now);
+      const int64_t left = deadline - (now.tv_sec * 1000 + now.tv_nsec / 1000000);
+      if (left <= 0) break;
       struct pollfd pfd = {0, POLLIN, 0};
-      const int n = poll(&pfd, 1, 50);
-      if (n == 0) {
-        waited += 50;
-        continue;
-      }
+      const int n = poll(&pfd, 1, (int)left);
+      if (n == 0) break;
       if (n < 0) {
         if (errno == EINTR) continue;
         break;
@@ -233,12 +246,12 @@ bool Ask(int *row, int *col) {
     if (!found) typed += got;
   }
   if (!held) linemode();
-  asked = true;
   if (!found) answers = false;
   return found;
 }
 
 void Where() {
+  if (OutputIsTerminal()) Measure();
   int row, col;
   if (Ask(&row, &col)) {
     cursor.row = row;
@@ -273,7 +286,7 @@ void delline() { PutText("\33[M"); }
 void insline() { PutText("\33[L"); }
 
 void gotoxy(int col, int row) {
-  OutputIsTerminal();
+  if (OutputIsTerminal()) Measure();
   if (col < 1 || row < 1 || col > cursor.width || row > cursor.height) return;
   cprintf("\33[%d;%dH", row, col);
 }
@@ -291,11 +304,10 @@ void cprintf(const char *format, ...) {
 void textmode(int) {}
 
 void _setcursortype(int type) {
-  static const char *const shape[3] = {"\33[?25l", "\33[?25h\33[1 q", "\33[?25h\33[3 q"};
   if (type < 0 || type > 2) return;
-  shaped = 1;
+  shaped = type + 1;
   Guard();
-  PutText(shape[type]);
+  PutText(kShapes[type]);
 }
 
 void textcolor(int colour) { Colour(30, colour); }
@@ -342,13 +354,11 @@ int _conio_kbhit() {
 }
 
 int wherex() {
-  OutputIsTerminal();
   Where();
   return cursor.col > cursor.width ? cursor.width : cursor.col;
 }
 
 int wherey() {
-  OutputIsTerminal();
   Where();
   return cursor.row;
 }
