@@ -53,8 +53,8 @@ static void* thread_main(void* arg) {
   return nullptr;
 }
 
-std::unique_ptr<Coroutine> coroutine_start(Machine& m, CoroutineBody body, size_t stack_bytes) {
-  auto co = std::make_unique<Coroutine>();
+std::shared_ptr<Coroutine> coroutine_start(Machine& m, CoroutineBody body, size_t stack_bytes) {
+  auto co = std::make_shared<Coroutine>();
   co->m = &m;
   co->body = std::move(body);
   co->stack_bytes = std::max<size_t>(stack_bytes, 256 * 1024);
@@ -105,6 +105,7 @@ static void begin_thread(Coroutine& co) {
 CoStep coroutine_resume(Coroutine& co, int64_t value) {
   if (running_here == &co) throw MachineHalt("a coroutine resumed itself");
   if (co.state == Coroutine::State::finished || !co.m) return {true, co.value_out};
+  auto keep = co.shared_from_this();  // the body may drop the last other owner meanwhile
   if (co.state == Coroutine::State::fresh) begin_thread(co);
   co.value_in = value;
   co.state = Coroutine::State::running;

@@ -32,7 +32,7 @@ struct CoStep {
 // The body receives the value of the first resume and returns its result.
 using CoroutineBody = std::function<int64_t(Coroutine& co, int64_t first)>;
 
-struct Coroutine {
+struct Coroutine : std::enable_shared_from_this<Coroutine> {
   enum class State { fresh, running, suspended, finished };
   Machine* m = nullptr;  // null once the machine has shut down
   CoroutineBody body;
@@ -59,7 +59,9 @@ struct Coroutine {
 
 // A coroutine that starts suspended: the first resume enters the body.  The stack budget is
 // the size of its own stack (at least 256 KiB).  It is cancelled when the machine shuts down.
-std::unique_ptr<Coroutine> coroutine_start(Machine& m, CoroutineBody body, size_t stack_bytes);
+// Dropping the last owner cancels it; a resume keeps it alive while the body runs, so code in
+// the body may drop it (freeing the block its state hangs off): it ends when the body yields.
+std::shared_ptr<Coroutine> coroutine_start(Machine& m, CoroutineBody body, size_t stack_bytes);
 // Runs the body until it yields or returns.  An exception that ended the body (a machine halt,
 // a program's end) is rethrown here; afterwards every resume answers finished.
 CoStep coroutine_resume(Coroutine& co, int64_t value = 0);

@@ -204,3 +204,25 @@ TEST(Coroutine, StackLeftShrinksWithDepth) {
   EXPECT_GT(deep, 0u);
   EXPECT_LT(deep + 100 * 1024, shallow);
 }
+
+TEST(Coroutine, BodyMayDropItsOwnCoroutine) {
+  // The state that owns the coroutine goes while the body runs (its block freed from inside):
+  // the coroutine lives on until the body yields, then unwinds.
+  auto m = boot();
+  std::string log;
+  std::shared_ptr<Coroutine> owner;
+  owner = coroutine_start(*m, [&](Coroutine& c, int64_t) -> int64_t {
+    Unwound guard{*m, log};
+    owner.reset();
+    log += "dropped;";
+    coroutine_yield(c, 1);
+    log += "resumed;";  // never reached
+    return 0;
+  }, 0);
+  std::weak_ptr<Coroutine> watch = owner;
+  Coroutine& co = *owner;
+  CoStep step = coroutine_resume(co);
+  EXPECT_FALSE(step.finished);
+  EXPECT_EQ(log, "dropped;unwound with DOS 5;");
+  EXPECT_TRUE(watch.expired());
+}
