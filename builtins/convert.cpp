@@ -233,16 +233,24 @@ void R_atanpow(int32_t code) {
   }
 }
 
+// The real-mode build combines any number of arguments, quill exactly two.
+#ifdef QUILL16
+constexpr int kBitwiseArgs = ARG_MAX;
+#else
+constexpr int kBitwiseArgs = 2;
+#endif
+
 void R_bitwise(int32_t code) {
-  RxArgCount(2, 2);
-  const uint32_t a = static_cast<uint32_t>(Lrdint(RxArgNeed(1)));
-  const uint32_t b = static_cast<uint32_t>(Lrdint(RxArgNeed(2)));
-  uint32_t v;
-  switch (code) {
-    case F_IAND: v = a & b; break;
-    case F_IOR: v = a | b; break;
-    case F_IXOR: v = a ^ b; break;
-    default: RxBadCode();
+  RxArgCount(2, kBitwiseArgs);
+  uint32_t v = static_cast<uint32_t>(Lrdint(RxArgNeed(1)));
+  for (int i = 2; i <= Rxarg.n; i++) {
+    const uint32_t b = static_cast<uint32_t>(Lrdint(RxArgNeed(i)));
+    switch (code) {
+      case F_IAND: v &= b; break;
+      case F_IOR: v |= b; break;
+      case F_IXOR: v ^= b; break;
+      default: RxBadCode();
+    }
   }
   Licpy(Rxarg.r, static_cast<int32_t>(v));
 }

@@ -164,7 +164,16 @@ struct AddrEntry {
   std::string name;
 };
 std::vector<AddrEntry> addrs;
+#ifdef QUILL16
+// Real-mode linear addresses: one 64 KB segment per entry (a value never holds more), the
+// first one just above the machine's memory image of 1 MiB + 64 KiB, so that STORAGE tells
+// them from the machine's own memory.
+constexpr int32_t kAddrShift = 16;
+constexpr int32_t kAddrFirst = 0x11;
+#else
 constexpr int32_t kAddrShift = 20;  // bytes addressable within one part
+constexpr int32_t kAddrFirst = 1;
+#endif
 constexpr int32_t kAddrEntries = (1 << 11) - 1;  // addresses stay positive 32-bit numbers
 
 int32_t AddrOf(int32_t level, char part, const Lstr *name) {
@@ -173,7 +182,7 @@ int32_t AddrOf(int32_t level, char part, const Lstr *name) {
   for (size_t i = 0; i < addrs.size(); i++)
     if (addrs[i].level == level && addrs[i].frameid == id && addrs[i].part == part &&
         addrs[i].name == key)
-      return static_cast<int32_t>(i + 1) << kAddrShift;
+      return static_cast<int32_t>(i + kAddrFirst) << kAddrShift;
   // Entries whose frame has ended are reused first.
   size_t slot = addrs.size();
   for (size_t i = 0; i < addrs.size(); i++)
@@ -186,20 +195,17 @@ int32_t AddrOf(int32_t level, char part, const Lstr *name) {
     addrs.push_back({});
   }
   addrs[slot] = {level, id, part, key};
-  return static_cast<int32_t>(slot + 1) << kAddrShift;
+  return static_cast<int32_t>(slot + kAddrFirst) << kAddrShift;
 }
 
-// The bytes an address reaches: start and count, and whether they may be written.
-struct Span {
-  unsigned char *p;
-  uint32_t n;
-  bool writable;
-};
+}  // namespace
 
-Span Resolve(int32_t address) {
-  const size_t index = static_cast<size_t>(address >> kAddrShift);
+RxAddrSpan RxAddrResolve(int32_t address) {
+  using Span = RxAddrSpan;
+  if (address < 0 || address >> kAddrShift < kAddrFirst) RxBadCall();
+  const size_t index = static_cast<size_t>(address >> kAddrShift) + 1 - kAddrFirst;
   const uint32_t offset = static_cast<uint32_t>(address & ((1 << kAddrShift) - 1));
-  if (index == 0 || index > addrs.size()) RxBadCall();
+  if (index > addrs.size()) RxBadCall();
   const AddrEntry &e = addrs[index - 1];
   if (e.level > _rx_proc || _Proc[e.level].id != e.frameid) RxBadCall();
   Ltemp name;
@@ -217,6 +223,8 @@ Span Resolve(int32_t address) {
   if (offset > s.n) RxBadCall();
   return {s.p + offset, s.n - offset, s.writable};
 }
+
+namespace {
 
 // After VALUE stored a new value into a variable of a procedure level's pool: a stem takes
 // it as an assignment to the stem does, every element it has included.
@@ -401,6 +409,7 @@ void R_random(int32_t code) {
   Licpy(Rxarg.r, static_cast<int32_t>(min + static_cast<int64_t>(Random62() % range)));
 }
 
+#ifndef QUILL16  // the real-mode build's STORAGE also reaches the machine's memory
 void R_storage(int32_t code) {
   if (code != F_STORAGE) RxBadCode();
   RxArgCount(0, 3);
@@ -414,12 +423,13 @@ void R_storage(int32_t code) {
   const int32_t length = RxArgInt(2, 1, 1);
   const Lstr *data = RxArgOpt(3);
   Lview text(data ? data : r);
-  const Span s = Resolve(address);
+  const RxAddrSpan s = RxAddrResolve(address);
   if (static_cast<uint32_t>(length) > s.n) RxBadCall();
   if (data && (!s.writable || text.n > s.n)) RxBadCall();
   Lsetbytes(r, s.p, static_cast<uint64_t>(length));
   if (data) memcpy(s.p, text.p, text.n);
 }
+#endif
 
 void R_sourceline(int32_t code) {
   if (code != F_SOURCELINE) RxBadCode();
@@ -506,7 +516,9 @@ void ForgetLabelsFrom(BinLeaf *leaf, int32_t start) {
     auto *rec = static_cast<LabelRec *>(leaf->value);
     if (rec && rec->offset != LABEL_UNDEFINED && rec->offset >= start) {
       rec->offset = LABEL_UNDEFINED;
-      if (rec->type == LABEL_OVERRIDDEN) rec->type = LABEL_BUILTIN;
+      // A name that was a built-in is one again; the real-mode build's routine that had no
+      // library is again one that has none.
+      if (rec->type == LABEL_OVERRIDDEN) rec->type = rec->builtin ? LABEL_BUILTIN : LABEL_NOLIBRARY;
     }
     ForgetLabelsFrom(leaf->left, start);
     leaf = leaf->right;
@@ -537,6 +549,38 @@ bool ReadLibrary(RxFile *file, const std::string &name) {
 
 }  // namespace
 
+void RxCompileRunning(RxFile *file, void (*dropped)(RxFile *)) {
+  const int32_t offset = static_cast<int32_t>(reinterpret_cast<char *>(Rxcip) - Rxcodestart);
+  const int32_t codelen = static_cast<int32_t>(_code->len);
+  const int clauses = CompileCurClause;
+  const int32_t saved = RxReturnCode;
+  RxReturnCode = 0;
+  RxInitCompile(file, nullptr);
+  const int rc = RxCompile();
+  Rxcodestart = _code->buf;
+  Rxcip = reinterpret_cast<RxWord *>(Rxcodestart + offset);
+  if (rc != 0) {
+    // Nothing of a library that failed to compile stays callable.
+    ForgetLabelsFrom(_labels.root, codelen);
+    _code->len = static_cast<uint32_t>(codelen);
+    RxClauseTruncate(clauses);
+    RxReturnCode = 0;
+    if (dropped) dropped(file);
+    RxSetSpecialVar(SPECIAL_RC, rc);
+    RxSignalCondition(COND_SYNTAX);
+  }
+  RxReturnCode = saved;
+  // The end of an INTERPRET (or trace line) in progress drops the code compiled behind its
+  // start: it must now keep the library's code, which lies behind it.
+  for (int32_t level = 1; level <= _rx_proc; level++) {
+    ProcFrame &f = _Proc[level];
+    if (f.calltype == CALL_INTERPRET || f.calltype == CALL_TRACELINE) {
+      f.codelen = static_cast<int32_t>(_code->len);
+      f.clausecount = CompileCurClause;
+    }
+  }
+}
+
 void R_load(int32_t code) {
   if (code != F_LOAD) RxBadCode();
   RxArgCount(1, 1);
@@ -555,34 +599,6 @@ void R_load(int32_t code) {
   RxFile **tail = &rxfile;
   while (*tail) tail = &(*tail)->next;
   *tail = file;
-
-  const int32_t offset = static_cast<int32_t>(reinterpret_cast<char *>(Rxcip) - Rxcodestart);
-  const int32_t codelen = static_cast<int32_t>(_code->len);
-  const int clauses = CompileCurClause;
-  const int32_t saved = RxReturnCode;
-  RxReturnCode = 0;
-  RxInitCompile(file, nullptr);
-  const int rc = RxCompile();
-  Rxcodestart = _code->buf;
-  Rxcip = reinterpret_cast<RxWord *>(Rxcodestart + offset);
-  if (rc != 0) {
-    // Nothing of a library that failed to compile stays callable.
-    ForgetLabelsFrom(_labels.root, codelen);
-    _code->len = static_cast<uint32_t>(codelen);
-    RxClauseTruncate(clauses);
-    RxReturnCode = 0;
-    RxSetSpecialVar(SPECIAL_RC, rc);
-    RxSignalCondition(COND_SYNTAX);
-  }
-  RxReturnCode = saved;
-  // The end of an INTERPRET (or trace line) in progress drops the code compiled behind its
-  // start: it must now keep the library's code, which lies behind it.
-  for (int32_t level = 1; level <= _rx_proc; level++) {
-    ProcFrame &f = _Proc[level];
-    if (f.calltype == CALL_INTERPRET || f.calltype == CALL_TRACELINE) {
-      f.codelen = static_cast<int32_t>(_code->len);
-      f.clausecount = CompileCurClause;
-    }
-  }
+  RxCompileRunning(file, nullptr);
   Licpy(Rxarg.r, 0);
 }

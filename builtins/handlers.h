@@ -2,9 +2,11 @@
 // clock source that DATE and TIME read.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "values/datetime.h"
+#include "values/lstr.h"
 
 // String and word functions.
 void R_SSoI(int32_t code);
@@ -44,8 +46,36 @@ void R_SoSoS(int32_t code);
 void R_datatype(int32_t code);
 void R_dropbuf(int32_t code);
 void R_load(int32_t code);
+// Compiles a program file onto the end of the code while the program runs (LOAD, and the
+// libraries of the real-mode build). When the compile fails under a SYNTAX trap, everything
+// the file compiled is dropped again (code, clause records, labels), dropped(file) runs when
+// given, and SYNTAX is raised; otherwise it returns with the file's code and labels in place.
+struct RxFile;
+void RxCompileRunning(RxFile *file, void (*dropped)(RxFile *));
 void R_random(int32_t code);
-void R_storage(int32_t code);
+void R_storage(int32_t code);  // in the real-mode build: realmode/
+// The bytes that an address given by ADDR reaches: start, count up to the end of the part,
+// and whether they may be written (a variable's data). An address that names no variable of
+// a frame still running, or lies beyond its part, is error 40.0.
+struct RxAddrSpan {
+  unsigned char *p;
+  uint32_t n;
+  bool writable;
+};
+RxAddrSpan RxAddrResolve(int32_t address);
+
+#ifdef QUILL16
+// What the real-mode build adds to this library, in realmode/: the handlers of INTR and PORT
+// (and of its STORAGE, above), the library loading behind LOAD, IMPORT and the calls of
+// unknown routines, and its command launcher with INT 2Eh.
+struct BinLeaf;
+void R_intr(int32_t code);
+void R_port(int32_t code);
+int RxLoadLibrary(const Lstr *name, int flag);
+void RxLibraryTrials(BinLeaf *label);
+int systemx(const char *command);
+void int2e(const char *command, size_t length);
+#endif
 void R_sourceline(int32_t code);
 void R_errortext(int32_t code);
 void R_max(int32_t code);

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "builtins/handlers.h"
 #include "builtins/table.h"
 #include "interp/conditions.h"
 #include "interp/dataqueue.h"
@@ -89,6 +90,9 @@ struct Redirect {
 // Runs the text through the command processor; its exit code, 128 + the signal that ended
 // it, or -1 when no process could be started.
 int RunCommand(const std::string &command) {
+#ifdef QUILL16
+  return systemx(command.c_str());  // the real-mode build's own launcher
+#else
   std::fflush(stdout);
   std::fflush(stderr);
   if (LTerminalLineMode) LTerminalLineMode();  // the command gets the terminal as it was
@@ -106,6 +110,7 @@ int RunCommand(const std::string &command) {
   if (WIFEXITED(status)) return WEXITSTATUS(status);
   if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
   return -1;
+#endif
 }
 
 bool EndsWith(const std::string &s, size_t from, const char *word) {
@@ -165,7 +170,9 @@ int RxRedirectCmd(Lstr *command, int input, int output, Lstr *result) {
       delete b;
     }
   } holder{stdinRedirect, stdoutRedirect};
-  std::fflush(stdout);
+  // Everything buffered goes out before a descriptor is redirected, so that no earlier output
+  // lands in a command's capture file.
+  std::fflush(nullptr);
   if (input && in.make()) {
     const int fd = dup(in.fd);
     FILE *f = fd >= 0 ? fdopen(fd, "w") : nullptr;
@@ -227,6 +234,11 @@ int RxExecuteCmd(const Lstr *command, const Lstr *environment) {
     int input, output;
     chkcmd4stack(copy, &input, &output);
     RxReturnCode = RxRedirectCmd(copy, input, output, nullptr);
+#ifdef QUILL16
+  } else if (Lcmp(environment, "INT2E") == 0) {
+    // The resident command processor takes the line as it stands and reports nothing.
+    int2e(copy->buf ? copy->buf : "", copy->len);
+#endif
   } else if (Lcmp(environment, "EXEC") != 0) {
     RxReturnCode = -3;
   }

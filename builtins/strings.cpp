@@ -215,6 +215,10 @@ void R_S(int32_t code) {
       break;
     }
     case F_WORDS: Licpy(r, Lwords(s)); break;
+#ifdef QUILL16
+    case F_LOAD:
+    case F_IMPORT: Licpy(r, RxLoadLibrary(s, code == F_IMPORT)); break;
+#endif
     case F_SOUNDEX: Lsoundex(r, s); break;
     case F_HASHVALUE: Licpy(r, static_cast<int32_t>(Lhashvalue(s))); break;
     case F_GETENV: {

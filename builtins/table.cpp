@@ -9,6 +9,7 @@
 #include "builtins/hostcmd.h"
 #include "builtins/streams.h"
 #include "interp/bintree.h"
+#include "interp/literals.h"
 #include "values/arith.h"
 #include "values/number.h"
 
@@ -70,8 +71,21 @@ int RxRegFunction(const char *name, BuiltinHandler handler, int32_t code) {
   Ltemp key;
   Lscpy(key, name);
   Lupper(key);
+#ifdef QUILL16
+  // A name that is a built-in already, or registered already, is refused.
+  if (C_isBuiltin(key)) return 1;
+#endif
   auto *entry = new (std::nothrow) BuiltinEntry{nullptr, handler, code};
   if (!entry) return 1;
+#ifdef QUILL16
+  // Calls compiled before the registration reach the new function; a label the program
+  // defines itself stays its own routine.
+  if (BinLeaf *label = BinFind(&_labels, key)) {
+    auto *rec = static_cast<LabelRec *>(label->value);
+    rec->type = rec->offset != LABEL_UNDEFINED ? LABEL_OVERRIDDEN : LABEL_BUILTIN;
+    rec->builtin = entry;
+  }
+#endif
   BinLeaf *leaf = BinAdd(ExtraFuncs, key, entry);
   // An existing name keeps its first registration; the key buffer stays with Ltemp then.
   if (leaf->value != entry) delete entry;
@@ -98,6 +112,9 @@ void RxOpenBuiltins() {
   RxHooks.start = StartRun;
   RxHooks.end = RxDoneFiles;
   RxHooks.dropRegistered = RxRegFunctionDone;
+#ifdef QUILL16
+  RxHooks.library = RxLibraryTrials;
+#endif
 }
 
 // ---- Argument checks

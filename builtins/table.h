@@ -12,19 +12,30 @@
 // The built-in functions, in ascending byte order of name: name, handler, and the function code
 // that tells the handler which of its family is meant. The two names of one function share its
 // code (CENTER, CENTRE); INOT's 0 is its handler's own, apart from ABBREV's; 86 and 87 are not
-// used.
+// used. The real-mode build (QUILL16) has three rows
+// more, IMPORT with code 75, INTR and PORT with 87 and 88, so that every code from 75 up is one
+// higher there (RX_UP); its LOAD and IMPORT are one-string functions of R_S.
+#ifdef QUILL16
+#define RX_UP(code) ((code) + 1)
+#define RX_REALMODE(row) row
+#define RX_LOAD_HANDLER R_S
+#else
+#define RX_UP(code) code
+#define RX_REALMODE(row)
+#define RX_LOAD_HANDLER R_load
+#endif
 // clang-format off
 #define RX_BUILTINS(X) \
   X(ABBREV,     R_SSoI,        0) \
-  X(ABS,        R_abs_sign,    88) \
-  X(ACOS,       R_math,        89) \
+  X(ABS,        R_abs_sign,    RX_UP(88)) \
+  X(ACOS,       R_math,        RX_UP(89)) \
   X(ADDR,       R_SoSoS,       1) \
   X(ADDRESS,    R_O,           2) \
   X(ARG,        R_arg,         3) \
-  X(ASIN,       R_math,        90) \
-  X(ATAN,       R_math,        91) \
-  X(ATAN2,      R_atanpow,     92) \
-  X(B2X,        R_S,           77) \
+  X(ASIN,       R_math,        RX_UP(90)) \
+  X(ATAN,       R_math,        RX_UP(91)) \
+  X(ATAN2,      R_atanpow,     RX_UP(92)) \
+  X(B2X,        R_S,           RX_UP(77)) \
   X(BITAND,     R_SoSoC,       4) \
   X(BITOR,      R_SoSoC,       5) \
   X(BITXOR,     R_SoSoC,       6) \
@@ -32,16 +43,16 @@
   X(C2X,        R_S,           12) \
   X(CENTER,     R_SIoC,        9) \
   X(CENTRE,     R_SIoC,        9) \
-  X(CHANGESTR,  R_changestr,   75) \
-  X(CHARIN,     R_charlinein,  79) \
-  X(CHAROUT,    R_charlineout, 80) \
-  X(CHARS,      R_charslines,  83) \
+  X(CHANGESTR,  R_changestr,   RX_UP(75)) \
+  X(CHARIN,     R_charlinein,  RX_UP(79)) \
+  X(CHAROUT,    R_charlineout, RX_UP(80)) \
+  X(CHARS,      R_charslines,  RX_UP(83)) \
   X(CLOSE,      R_close,       10) \
   X(COMPARE,    R_compare,     7) \
   X(COPIES,     R_copies,      8) \
-  X(COS,        R_math,        93) \
-  X(COSH,       R_math,        94) \
-  X(COUNTSTR,   R_SS,          76) \
+  X(COS,        R_math,        RX_UP(93)) \
+  X(COSH,       R_math,        RX_UP(94)) \
+  X(COUNTSTR,   R_SS,          RX_UP(76)) \
   X(D2C,        R_IoI,         17) \
   X(D2X,        R_IoI,         18) \
   X(DATATYPE,   R_datatype,    14) \
@@ -53,7 +64,7 @@
   X(DROPBUF,    R_dropbuf,     73) \
   X(EOF,        R_eof,         21) \
   X(ERRORTEXT,  R_errortext,   20) \
-  X(EXP,        R_math,        95) \
+  X(EXP,        R_math,        RX_UP(95)) \
   X(FIND,       R_SSoI,        23) \
   X(FLUSH,      R_flush,       24) \
   X(FORM,       R_O,           25) \
@@ -61,30 +72,33 @@
   X(FUZZ,       R_O,           27) \
   X(GETENV,     R_S,           22) \
   X(HASHVALUE,  R_S,           74) \
-  X(IAND,       R_bitwise,     106) \
+  X(IAND,       R_bitwise,     RX_UP(106)) \
+  RX_REALMODE(X(IMPORT, R_S, 75)) \
   X(INDEX,      R_SSoI,        29) \
   X(INOT,       R_not,         0) \
   X(INSERT,     R_SSoIoIoC,    30) \
-  X(IOR,        R_bitwise,     107) \
-  X(IXOR,       R_bitwise,     108) \
+  RX_REALMODE(X(INTR, R_intr, 87)) \
+  X(IOR,        R_bitwise,     RX_UP(107)) \
+  X(IXOR,       R_bitwise,     RX_UP(108)) \
   X(JUSTIFY,    R_SIoC,        28) \
   X(LASTPOS,    R_SSoI,        31) \
   X(LEFT,       R_SIoC,        32) \
   X(LENGTH,     R_S,           33) \
-  X(LINEIN,     R_charlinein,  81) \
-  X(LINEOUT,    R_charlineout, 82) \
-  X(LINES,      R_charslines,  84) \
-  X(LOAD,       R_load,        34) \
-  X(LOG,        R_math,        96) \
-  X(LOG10,      R_math,        97) \
+  X(LINEIN,     R_charlinein,  RX_UP(81)) \
+  X(LINEOUT,    R_charlineout, RX_UP(82)) \
+  X(LINES,      R_charslines,  RX_UP(84)) \
+  X(LOAD,       RX_LOAD_HANDLER, 34) \
+  X(LOG,        R_math,        RX_UP(96)) \
+  X(LOG10,      R_math,        RX_UP(97)) \
   X(MAKEBUF,    R_O,           36) \
   X(MAX,        R_max,         35) \
   X(MIN,        R_min,         37) \
   X(OPEN,       R_open,        38) \
   X(OVERLAY,    R_SSoIoIoC,    39) \
+  RX_REALMODE(X(PORT, R_port, 88)) \
   X(POS,        R_SSoI,        41) \
-  X(POW,        R_atanpow,     98) \
-  X(POW10,      R_math,        99) \
+  X(POW,        R_atanpow,     RX_UP(98)) \
+  X(POW10,      R_math,        RX_UP(99)) \
   X(PUTENV,     R_SS,          42) \
   X(QUEUED,     R_C,           43) \
   X(RANDOM,     R_random,      44) \
@@ -92,21 +106,21 @@
   X(REVERSE,    R_S,           46) \
   X(RIGHT,      R_SIoC,        47) \
   X(SEEK,       R_seek,        52) \
-  X(SIGN,       R_abs_sign,    102) \
-  X(SIN,        R_math,        100) \
-  X(SINH,       R_math,        101) \
+  X(SIGN,       R_abs_sign,    RX_UP(102)) \
+  X(SIN,        R_math,        RX_UP(100)) \
+  X(SINH,       R_math,        RX_UP(101)) \
   X(SOUNDEX,    R_S,           72) \
   X(SOURCELINE, R_sourceline,  53) \
   X(SPACE,      R_space,       54) \
-  X(SQRT,       R_math,        103) \
+  X(SQRT,       R_math,        RX_UP(103)) \
   X(STORAGE,    R_storage,     55) \
-  X(STREAM,     R_stream,      85) \
+  X(STREAM,     R_stream,      RX_UP(85)) \
   X(STRIP,      R_strip,       56) \
   X(SUBSTR,     R_substr,      58) \
   X(SUBWORD,    R_SIoI,        57) \
   X(SYMBOL,     R_S,           59) \
-  X(TAN,        R_math,        104) \
-  X(TANH,       R_math,        105) \
+  X(TAN,        R_math,        RX_UP(104)) \
+  X(TANH,       R_math,        RX_UP(105)) \
   X(TIME,       R_C,           48) \
   X(TRACE,      R_C,           49) \
   X(TRANSLATE,  R_translate,   50) \
@@ -120,7 +134,7 @@
   X(WORDPOS,    R_SSoI,        65) \
   X(WORDS,      R_S,           66) \
   X(WRITE,      R_write,       67) \
-  X(X2B,        R_S,           78) \
+  X(X2B,        R_S,           RX_UP(78)) \
   X(X2C,        R_S,           68) \
   X(X2D,        R_SoI,         69) \
   X(XRANGE,     R_xrange,      70)
@@ -153,7 +167,9 @@ BuiltinEntry *C_isBuiltin(const Lstr *name);
 void RxOpenBuiltins();
 
 // Registers a function under its name upper-cased: 0 when registered (an earlier registration
-// of the same name stays and the new one is discarded), 1 when no memory could be had.
+// of the same name stays and the new one is discarded), 1 when no memory could be had. The
+// real-mode build refuses (1) a name that C_isBuiltin finds, and binds calls of the name that
+// were compiled before.
 int RxRegFunction(const char *name, BuiltinHandler handler, int32_t code);
 // Frees every registered entry and the tree.
 void RxRegFunctionDone();

@@ -303,6 +303,9 @@ void I_MakeArgs(int calltype, int n, int mask) {
 }
 
 int I_CallFunction() {
+#ifdef QUILL16
+  RxHooks.library(reinterpret_cast<BinLeaf *>(Rxcip[0]));
+#endif
   RxWord *cip = Rxcip;
   BinLeaf *label = reinterpret_cast<BinLeaf *>(cip[0]);
   const int argmax = static_cast<int>(cip[1]);
@@ -359,7 +362,13 @@ int I_CallFunction() {
   if (rec && rec->offset != LABEL_UNDEFINED) {
     Rxcip = cip + 7;  // behind the operands and the trace-tag word: the return position
     RxSetSpecialVar(SPECIAL_SIGL, line);
+#ifdef QUILL16
+    // The label of a library file stands before its first clause; an empty file has none.
+    RxWord *at = reinterpret_cast<RxWord *>(Rxcodestart + rec->offset);
+    RxWord *entry = *at == OP_NEWCLAUSE ? at + 1 : at;
+#else
     RxWord *entry = reinterpret_cast<RxWord *>(Rxcodestart + rec->offset) + 1;
+#endif
     const bool procedure = *entry == OP_PROCEDURE;
     const bool reaches = !procedure || entry[1] > 0;  // may drop the caller's variables
     const int32_t lo = _Proc[_rx_proc].stackbase + 1;

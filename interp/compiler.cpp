@@ -322,6 +322,14 @@ void RxInitCompile(RxFile* file, Lstr* interpret) {
   CompileNesting = 0;
   checked_semicolon = 0;
   shareclause = -1;
+#ifdef QUILL16
+  // Every compiled file can be called by its name: a label at its first clause.
+  if (!interpret && file->filepart) {
+    Ltemp name;
+    RxFileLabel(file, name);
+    if (name->len > 0) RxAddLabel(name, LABEL_DEFINED, static_cast<int32_t>(CompileCodeLen));
+  }
+#endif
   InitNextsymbol(interpret ? interpret : &file->text);
 }
 

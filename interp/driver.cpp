@@ -18,6 +18,7 @@
 #include "interp/scanner.h"
 #include "interp/trace.h"
 #include "interp/variables.h"
+#include "values/arith.h"
 #include "values/errors.h"
 
 RxFile *rxfile = nullptr;
@@ -153,6 +154,10 @@ void RxInitialize(const char *prgname) {
 
 int RxProcResize() {
   int32_t size = _Proc_size + PROC_GROWTH;
+#ifdef QUILL16
+  // Frame numbers are 16-bit in the real-mode build.
+  if (size > INT16_MAX) Lraise(5, 0);
+#endif
   auto *grown = static_cast<ProcFrame *>(std::realloc(_Proc, size * sizeof(ProcFrame)));
   if (!grown) Lraise(5, 0);
   std::memset(grown + _Proc_size, 0, PROC_GROWTH * sizeof(ProcFrame));
@@ -198,6 +203,27 @@ void RxRunError(const char *name, int errn, int subno,
 void RxSetFileName(RxFile *file, const char *name) {
   Lscpy(&file->name, name);
   Terminate(&file->name);
+#ifdef QUILL16
+  const char *text = file->name.buf;
+  const uint32_t len = file->name.len;
+  uint32_t dot = len;
+  for (uint32_t i = len; i > 0; i--) {
+    if (text[i - 1] == '.') {
+      dot = i - 1;
+      break;
+    }
+  }
+  file->filetype = dot < len ? text + dot : nullptr;
+  uint32_t part = 0;
+  for (uint32_t i = dot; i > 0; i--) {
+    if (text[i - 1] == '/' || text[i - 1] == '\\') {
+      part = i;
+      break;
+    }
+  }
+  file->filepart = text + part;
+  return;
+#endif
   file->filetype = nullptr;
   // The last "." anywhere counts, also one in a directory part when the file part has none.
   for (uint32_t i = file->name.len; i > 0; i--) {
@@ -207,6 +233,16 @@ void RxSetFileName(RxFile *file, const char *name) {
     }
   }
 }
+
+#ifdef QUILL16
+void RxFileLabel(const RxFile *file, Lstr *label) {
+  const char *end = file->name.buf + file->name.len;
+  const char *part = file->filepart ? file->filepart : end;
+  const char *dot = static_cast<const char *>(std::memchr(part, '.', end - part));
+  Lbcpy(label, part, (dot ? dot : end) - part);
+  Lupper(label);
+}
+#endif
 
 int RxLoadFile(RxFile *file) {
   // The name's own bytes, whether or not its record is terminated; a NUL cannot be in a path.

@@ -9,9 +9,15 @@
 #include "values/lstr.h"
 
 // A program file: the main program or a file loaded by LOAD.
+// The real-mode build keeps the file type at the "." itself, and the file-name part beside it.
 struct RxFile {
   Lstr name;  // file name, or "<STDIN>"; NUL-terminated
+#ifdef QUILL16
+  const char *filepart;  // into name: the file's own name, without its directories
+  const char *filetype;  // into name: its last "."; null when it has none
+#else
   const char *filetype;  // into name, just behind its last "."; null when it has none
+#endif
   Lstr text;  // the whole source, NUL-terminated
   RxFile *next;  // the next loaded file
 };
@@ -37,8 +43,15 @@ int RxRun(const char *filename, const Lstr *program, const Lstr *args, const Lst
 // Releases all global state.
 void RxFinalize();
 
-// Sets the file's name (NUL-terminated) and its filetype.
+// Sets the file's name (NUL-terminated) and its filetype. In the real-mode build also its
+// file-name part: after the last "/" or "\" before the file type (so that a "." in a directory
+// part makes C:\V1.0\PROG the part V1.0\PROG), or before the end of a name without ".".
+// The label that a compiled file defines at its first clause is its file-name part upper-cased
+// and cut before its first "." (RxFileLabel; empty when the part begins with one).
 void RxSetFileName(RxFile *file, const char *name);
+#ifdef QUILL16
+void RxFileLabel(const RxFile *file, Lstr *label);
+#endif
 
 // Reads the file that file->name names whole into file->text: 1, or 0 when it cannot be
 // read (the text is then untouched; errno is EFBIG when the file is longer than a value can be).

@@ -20,8 +20,13 @@ namespace {
 
 constexpr int32_t kMaxEnvironment = 250;  // longest ADDRESS environment name
 
+#ifdef QUILL16
+const char kAuthor[] = "quill16 REXX interpreter, the quill developers <quill-bugs@example.org>";
+const char kVersion[] = "quill 2.1.0 Mar 11 2003";
+#else
 const char kAuthor[] = "quill REXX interpreter, written by the quill developers";
 const char kVersion[] = "REXX_QLL R2.0.8 Feb 16 2003";
+#endif
 
 // The frame at level shares its environment value with its caller's.
 bool SharesEnvironment(int32_t level) {

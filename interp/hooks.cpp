@@ -15,7 +15,8 @@ int NoRedirect(Lstr *, int, int, Lstr *result) {
   return -1;
 }
 void Nothing() {}
+void NoLibrary(BinLeaf *) {}
 
 }  // namespace
 
-RxServices RxHooks = {NoBuiltin, NoCommand, NoRedirect, Nothing, Nothing, Nothing};
+RxServices RxHooks = {NoBuiltin, NoCommand, NoRedirect, Nothing, Nothing, Nothing, NoLibrary};

@@ -10,6 +10,8 @@
 #include "interp/frames.h"
 #include "values/lstr.h"
 
+struct BinLeaf;
+
 // A handler carries out one family of functions; the code tells it which one is meant. It
 // reads its arguments from Rxarg and writes the value into Rxarg.r.
 using BuiltinHandler = void (*)(int32_t code);
@@ -42,6 +44,10 @@ struct RxServices {
   void (*end)();
   // Last at the end of a run: functions registered during it are forgotten.
   void (*dropRegistered)();
+  // The real-mode build, before a call of the routine whose label leaf is given: a routine
+  // that is neither defined nor built-in may be found as a library, which the hook loads (the
+  // code may move; Rxcip is kept in step).
+  void (*library)(BinLeaf *label);
 };
 
 // The hooks in force. Until a library fills them, no name is a built-in, a host command is not

@@ -84,7 +84,10 @@ BinLeaf *_Add2Lits(const Lstr *value, int dotpos) {
   return BinAdd(&Litterals, key, cache);
 }
 
-BinLeaf *RxAddLabel(const Lstr *name, int32_t type, int32_t offset) {
+namespace {
+
+// Enters name; quoted marks a routine name written as a string.
+BinLeaf *AddLabel(const Lstr *name, int32_t type, int32_t offset, bool quoted) {
   if (CompileInterpret && type == LABEL_DEFINED && offset != LABEL_UNDEFINED) {
     Lraise(47, 1, {name});
   }
@@ -92,7 +95,7 @@ BinLeaf *RxAddLabel(const Lstr *name, int32_t type, int32_t offset) {
     auto *rec = static_cast<LabelRec *>(leaf->value);
     if (offset != LABEL_UNDEFINED && rec->offset == LABEL_UNDEFINED) {
       rec->offset = offset;  // the first definition wins
-      if (rec->type == LABEL_BUILTIN) rec->type = LABEL_OVERRIDDEN;
+      if (rec->type == LABEL_BUILTIN || rec->type == LABEL_NOLIBRARY) rec->type = LABEL_OVERRIDDEN;
     }
     return leaf;
   }
@@ -102,11 +105,25 @@ BinLeaf *RxAddLabel(const Lstr *name, int32_t type, int32_t offset) {
   auto *rec = static_cast<LabelRec *>(std::calloc(1, sizeof(LabelRec)));
   if (!rec) Lraise(5, 0);
   rec->type = builtin ? LABEL_BUILTIN : type;
+#ifdef QUILL16
+  // A routine called by a quoted name is never looked for as a library.
+  if (quoted && !builtin && type == LABEL_CALLED) rec->type = LABEL_NOLIBRARY;
+#else
+  (void)quoted;
+#endif
   rec->builtin = builtin;
   rec->offset = offset;
   return BinAdd(&_labels, key, rec);
 }
 
-BinLeaf *_AddLabel(int32_t type, int32_t offset) { return RxAddLabel(&symbolstr, type, offset); }
+}  // namespace
+
+BinLeaf *RxAddLabel(const Lstr *name, int32_t type, int32_t offset) {
+  return AddLabel(name, type, offset, false);
+}
+
+BinLeaf *_AddLabel(int32_t type, int32_t offset) {
+  return AddLabel(&symbolstr, type, offset, symbolisstr != 0);
+}
 
 void RxLitFree(void *value) { std::free(value); }

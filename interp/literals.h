@@ -25,6 +25,7 @@ enum : int32_t {
   LABEL_CALLED = 1,  // entered by a call, not a built-in
   LABEL_BUILTIN = 2,  // entered by a call and found among the built-ins
   LABEL_OVERRIDDEN = 3,  // was a built-in, then a label of that name was defined
+  LABEL_NOLIBRARY = 5,  // real-mode build: no library is to be tried for this routine
 };
 constexpr int32_t LABEL_UNDEFINED = 0xFFFF;  // offset of a label not defined yet
 

@@ -1,4 +1,5 @@
-// quill: runs a REXX program from a file, from the command-line words or from standard input.
+// quill (and quill16, its real-mode build): runs a REXX program from a file, from the
+// command-line words or from standard input.
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -17,8 +18,12 @@ void Usage() {
       "\trexx -\tto use stdin\n"
       "\trexx -F\tloop over standard input\n"
       "\t\t'linein' contains each line from stdin.\n");
+#ifdef QUILL16
+  std::puts("quill 2.1.0 Mar 11 2003");
+#else
   std::puts("REXX_QLL R2.0.8 Feb 16 2003");
   std::puts("Maintained by the quill developers <quill-bugs@example.org>");
+#endif
   std::puts("Please report bugs, errors or comments to the above address.\n");
 }
 

@@ -29,6 +29,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -316,6 +317,7 @@ struct Options {
   std::string default_name = "prog.rex";
   std::vector<std::string> env;
   std::string only;
+  std::vector<std::string> skip;  // cases left out by title
 };
 
 bool run_case(const Options& opt, const std::string& table, const Case& c) {
@@ -436,18 +438,22 @@ int main(int argc, char** argv) {
       opt.env.push_back(argv[++i]);
     else if (a == "--case" && i + 1 < argc)
       opt.only = argv[++i];
+    else if (a == "--skip" && i + 1 < argc)
+      opt.skip.push_back(argv[++i]);
     else
       tables.push_back(a);
   }
   if (opt.exe.empty() || tables.empty()) {
     std::cerr
-        << "usage: progtest --exe <program> [--file <name>] [--env K=V] [--case <title>] <table>...\n";
+        << "usage: progtest --exe <program> [--file <name>] [--env K=V] [--case <title>]"
+           " [--skip <title>] <table>...\n";
     return 2;
   }
   int failed = 0, total = 0;
   for (const auto& t : tables) {
     for (const Case& c : parse(t, opt.default_name)) {
       if (!opt.only.empty() && c.title != opt.only) continue;
+      if (std::find(opt.skip.begin(), opt.skip.end(), c.title) != opt.skip.end()) continue;
       ++total;
       if (!run_case(opt, t, c)) ++failed;
     }
