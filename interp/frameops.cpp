@@ -180,6 +180,9 @@ void I_StoreOption(const Lstr *value, int kind) {
       Lview v(value);
       int32_t digits = v.n == 0 ? NUMERIC_DIGITS : Lrdint(value);
       if (digits <= 0) Lraise(26, 5, {value});
+#ifdef QUILL16
+      if (digits > INT16_MAX) Lraise(33, 2);  // the frame's settings are 16-bit here
+#endif
       f.digits = digits;
       lNumericDigits = digits < NUMERIC_DIGITS ? digits : NUMERIC_DIGITS;
       if (f.digits <= f.fuzz) Lraise(33, 1);

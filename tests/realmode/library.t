@@ -222,3 +222,21 @@ return 'fb'
 fa
 fb
 fa fb
+
+=== a library loaded by a line typed at an interactive-trace pause keeps its code
+trace ?r
+x = 1
+say fa() fb()
+--- stdin
+say import('a.r') fa(); say fb()
+trace off
+--- file a.r
+fa: return 'fa'
+--- file fb
+return 'fb'
+--- stdout
+0 fa
+fb
+fa fb
+--- stderr
+       +++ Interactive trace.  "Trace Off" to end debug.  ENTER to continue. +++

@@ -91,3 +91,28 @@ say 'rc' rc 'value' x
 --- env COMSPEC=/bin/true
 --- stdout
 rc RC value 
+
+=== the frame's settings are 16-bit: NUMERIC DIGITS above 32767 is error 33.2
+numeric digits 32767
+say digits()
+numeric digits 32768
+--- stdout
+32767
+--- stderr
+     3 *-* numeric digits 32768
+Error 33.2 running prog.rex, line 3: Value of NUMERIC DIGITS must not exceed LIMIT_DIGITS
+--- rc 33
+
+=== a program text over 64 KB is error 5
+do 2
+  call charout 'big.rex', copies('say 1;', 6000)
+end
+call charout 'big.rex'
+'"$EXE" big.rex'
+say rc
+--- stdout
+5
+--- stderr
+Error 5 running "big.rex": System resources exhausted
+     5 *-* '"$EXE" big.rex'
+       +++ RC(5) +++
