@@ -363,11 +363,13 @@ static bool name_end(uint8_t c) { return c <= 0x20 || strchr(".\"/\\[]|<>+=;,:",
 
 // Fills a field of the FCB from the text at p: up to width characters, "*" filling the rest
 // with "?", characters past the width skipped.  False when the text holds no character for it.
-static bool fcb_field(Machine& m, FarPtr& p, FarPtr field, int width, bool& wild) {
+static bool fcb_field(Machine& m, FarPtr& p, FarPtr field, int width, bool& wild,
+                      uint32_t& budget) {
   std::string out;
-  while (!name_end(rd8(m, p))) {
+  while (budget && !name_end(rd8(m, p))) {
     uint8_t c = rd8(m, p);
     p = p + 1;
+    --budget;
     if (int(out.size()) >= width) continue;
     if (c == '*') {
       out.append(size_t(width) - out.size(), '?');
@@ -389,28 +391,38 @@ static bool fcb_field(Machine& m, FarPtr& p, FarPtr field, int width, bool& wild
 static void parse_fcb_name(Machine& m, Regs& r) {
   uint8_t how = r.al();
   FarPtr p(r.ds, r.si), fcb(r.es, r.di);
+  // The scan stops after one segment's worth of text, which a name never needs.
+  uint32_t budget = 0xFFFF;
   auto at = [&] { return rd8(m, p); };
-  while (at() == ' ' || at() == '\t') p = p + 1;
+  auto step = [&] {
+    p = p + 1;
+    --budget;
+  };
+  auto skip_blanks = [&] {
+    while (budget && (at() == ' ' || at() == '\t')) step();
+  };
+  skip_blanks();
   if (how & 1) {
-    if (at() && strchr(":.;,=+", at())) p = p + 1;
-    while (at() == ' ' || at() == '\t') p = p + 1;
+    if (budget && at() && strchr(":.;,=+", at())) step();
+    skip_blanks();
   }
   uint8_t result = 0;
   uint8_t c0 = at(), c1 = rd8(m, p + 1);
-  if (c1 == ':' && isalpha(c0)) {
+  if (budget > 1 && c1 == ':' && isalpha(c0)) {
     uint8_t drive = uint8_t(toupper(c0) - 'A' + 1);
     if (drive != 3) result = 0xFF;  // only C: exists
     wr8(m, fcb, drive);
-    p = p + 2;
+    step();
+    step();
   } else if (!(how & 2)) {
     wr8(m, fcb, 0);
   }
   bool wild = false;
-  if (!fcb_field(m, p, fcb + 1, 8, wild) && !(how & 4)) far_fill(m, fcb + 1, ' ', 8);
+  if (!fcb_field(m, p, fcb + 1, 8, wild, budget) && !(how & 4)) far_fill(m, fcb + 1, ' ', 8);
   bool ext = false;
-  if (at() == '.') {
-    p = p + 1;
-    ext = fcb_field(m, p, fcb + 9, 3, wild);
+  if (budget && at() == '.') {
+    step();
+    ext = fcb_field(m, p, fcb + 9, 3, wild, budget);
   }
   if (!ext && !(how & 8)) far_fill(m, fcb + 9, ' ', 3);
   if (result == 0 && wild) result = 1;

@@ -344,7 +344,12 @@ void poll_interrupts(Machine& m) {
     bool& flag;
     ~Done() { flag = false; }
   } done{m.polling};
-  while (m.interrupts && !m.pending_irqs.empty()) {
+  // Handlers that inject again and again would keep one poll point busy for ever.
+  for (unsigned fired = 0; m.interrupts && !m.pending_irqs.empty(); ++fired) {
+    if (fired >= 100000) {
+      m.pending_irqs.clear();
+      throw MachineHalt("injected interrupts keep coming");
+    }
     InjectedInterrupt irq = std::move(m.pending_irqs.front());
     m.pending_irqs.pop_front();
     for (auto& [at, bytes] : irq.bytes) far_write(m, at, bytes);

@@ -617,3 +617,18 @@ TEST(DosServices, Int21TableRows) {
     EXPECT_EQ(r.ax, 1) << ah;
   }
 }
+
+TEST(DosServices, ParseFileNameStopsInASegmentWithoutAnEnd) {
+  // A segment of letters (or of blanks) holds no end of a name: the scan ends all the same.
+  for (uint8_t fill : {uint8_t('A'), uint8_t(' ')}) {
+    auto m = boot();
+    far_fill(*m, FarPtr(0x4000, 0), fill, 0x10000);
+    Regs r;
+    r.ax = 0x2901;
+    r.ds = 0x4000;
+    r.es = 0x6000;
+    int_call(*m, 0x21, r);
+    EXPECT_FALSE(r.carry());
+    EXPECT_EQ(far_read(*m, FarPtr(0x6000, 1), 8), fill == 'A' ? "AAAAAAAA" : "        ");
+  }
+}

@@ -171,3 +171,19 @@ TEST(Injected, CtrlBreakIsInt1BhThenInt23h) {
   poll_interrupts(*m);
   EXPECT_EQ(order, "1B flagged;23 flagged;");
 }
+
+TEST(Injected, HandlersThatInjectForeverHaltTheMachine) {
+  auto m = boot();
+  register_routine(*m, FarPtr(0x5000, 0), [](Machine& mm, Regs&) {
+    InjectedInterrupt again;
+    again.vector = 0x61;
+    inject_interrupt(mm, again);
+  });
+  set_vector(*m, 0x61, FarPtr(0x5000, 0));
+  InjectedInterrupt first;
+  first.vector = 0x61;
+  inject_interrupt(*m, first);
+  EXPECT_THROW(poll_interrupts(*m), MachineHalt);
+  EXPECT_TRUE(m->pending_irqs.empty());
+  EXPECT_FALSE(m->polling);
+}
