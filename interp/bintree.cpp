@@ -25,6 +25,7 @@ struct alignas(64) LeafSlot {
 };
 constexpr uint32_t kInlineKey = sizeof(LeafSlot::key) - 1;  // capacity, besides the final byte
 static_assert(sizeof(LeafSlot) == 64 && kInlineKey >= 15);
+static_assert(alignof(LeafSlot) % BIN_LEAF_ALIGN == 0);
 
 inline char *SlotKey(BinLeaf *leaf) { return reinterpret_cast<LeafSlot *>(leaf)->key; }
 
@@ -343,10 +344,8 @@ bool SureToRebuild(int32_t items, int depth) {
   return depth >= kPathMax || static_cast<double>(items) < kPow15.p[depth];
 }
 
-// Hangs a new leaf of key (its buffer taken over, or copied) and value at link, below the
-// depth ancestors in path, and rebuilds when it went too deep.
-BinLeaf *Hang(BinTree *tree, BinLeaf **link, BinLeaf **path, int depth, Lstr *key, void *value,
-              bool take) {
+// A new leaf of key (its buffer taken over, or copied) and value, in no tree.
+BinLeaf *MakeLeaf(Lstr *key, void *value, bool take) {
   BinLeaf *leaf = NewLeaf();
   *leaf = BinLeaf{Lstr{}, nullptr, nullptr, value};
   try {
@@ -355,6 +354,11 @@ BinLeaf *Hang(BinTree *tree, BinLeaf **link, BinLeaf **path, int depth, Lstr *ke
     FreeLeaf(leaf);
     throw;
   }
+  return leaf;
+}
+
+// Hangs leaf at link, below the depth ancestors in path, and rebuilds when it went too deep.
+void Link(BinTree *tree, BinLeaf **link, BinLeaf **path, int depth, BinLeaf *leaf) {
   *link = leaf;
   changes++;
   tree->items++;
@@ -367,6 +371,13 @@ BinLeaf *Hang(BinTree *tree, BinLeaf **link, BinLeaf **path, int depth, Lstr *ke
       Rebalance(tree, path, depth);
     }
   }
+}
+
+// A new leaf of key and value hung at link (see MakeLeaf and Link).
+BinLeaf *Hang(BinTree *tree, BinLeaf **link, BinLeaf **path, int depth, Lstr *key, void *value,
+              bool take) {
+  BinLeaf *leaf = MakeLeaf(key, value, take);
+  Link(tree, link, path, depth, leaf);
   return leaf;
 }
 
@@ -429,6 +440,26 @@ BinLeaf *BinAddSpot(BinTree *tree, const Lstr *key, void *value, BinSpot *spot) 
     return Hang(tree, spot->link, spot->path, spot->depth, const_cast<Lstr *>(key), value, false);
   bool added;
   return Insert(tree, const_cast<Lstr *>(key), value, false, &added);
+}
+
+BinLeaf *BinNewLeaf(const Lstr *key, void *value) {
+  return MakeLeaf(const_cast<Lstr *>(key), value, false);
+}
+
+void BinFreeLeaf(BinLeaf *leaf) {
+  FreeKey(leaf);
+  FreeLeaf(leaf);
+}
+
+void BinHang(BinTree *tree, BinLeaf *leaf) {
+  BinLeaf *path[kPathMax + 1];
+  int depth = 0;
+  BinLeaf **link = nullptr;
+  leaf->left = leaf->right = nullptr;
+  const BinLeaf *found = WithOrder(
+      &leaf->key, [&](const auto &cmp) { return Descend(tree, cmp, path, &depth, &link); });
+  if (found) return;  // the key is there already: the caller broke the rule, the tree stays
+  Link(tree, link, path, depth, leaf);
 }
 
 void BinSpotFree(BinSpot *spot) {

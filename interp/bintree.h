@@ -52,6 +52,19 @@ BinLeaf *BinFindSpot(BinTree *tree, const Lstr *key, BinSpot *spot);
 BinLeaf *BinAddSpot(BinTree *tree, const Lstr *key, void *value, BinSpot *spot);
 void BinSpotFree(BinSpot *spot);
 
+// Leaves made apart from any tree, for an owner that keeps them in an index of its own and
+// hangs them into their tree later. Every leaf is aligned to BIN_LEAF_ALIGN bytes, so the low
+// bits of a leaf pointer are free for such an index's own use.
+constexpr uintptr_t BIN_LEAF_ALIGN = 64;
+// A leaf holding a copy of key and value, in no tree (both links null).
+BinLeaf *BinNewLeaf(const Lstr *key, void *value);
+// Frees a leaf in no tree and its key; the value is the caller's.
+void BinFreeLeaf(BinLeaf *leaf);
+// Hangs a leaf made by BinNewLeaf, whose key the tree does not hold, exactly where BinAdd of
+// its key would have put a new leaf, with the same rebuild after a deep insertion: a tree
+// given its leaves this way in some order has the shape that BinAdd in that order gives.
+void BinHang(BinTree *tree, BinLeaf *leaf);
+
 // Removes the leaf of key, if any, releasing its data with release when both are present.
 void BinDel(BinTree *tree, const Lstr *key, BinRelease release);
 // Rebuilds the whole tree perfectly balanced.

@@ -25,8 +25,6 @@
 
 namespace {
 
-constexpr int kTailHashBytes = 10;  // bytes of a tail that choose its element tree
-
 // The variable that receives a function's result, by name, for a frame whose routine can
 // reach the caller's variables. Indexed by frame level; an entry is valid while active.
 struct Target {
@@ -43,13 +41,6 @@ Variable *VarOf(BinLeaf *leaf) { return static_cast<Variable *>(leaf->value); }
 
 BinTree *NameTree(Scope *scope, const Lstr *name) {
   return &scope->tree[hashchar[name->len ? static_cast<unsigned char>(name->buf[0]) : 0]];
-}
-
-BinTree *TailTree(Scope *scope, const Lstr *tail) {
-  const uint32_t n = tail->len < kTailHashBytes ? tail->len : kTailHashBytes;
-  uint32_t sum = 0;
-  for (uint32_t i = 0; i < n; i++) sum += static_cast<unsigned char>(tail->buf[i]);
-  return &scope->tree[sum % SCOPE_TREES];
 }
 
 // Keeps the text of v in out, reusing out's storage.
@@ -84,7 +75,7 @@ bool NameOf(Scope *scope, const Lstr *value, Target &t) {
   if (varname && varname->len > 0 && varidx.buf) {
     if (BinLeaf *stem = BinFind(NameTree(scope, varname), varname)) {
       if (Scope *elements = VarOf(stem)->stem) {
-        BinLeaf *el = BinFind(TailTree(elements, &varidx), &varidx);
+        BinLeaf *el = RxElementFind(elements, &varidx);
         if (el && static_cast<const Lstr *>(el->value) == value) {
           t.compound = true;
           Keep(t.stem, &stem->key);
@@ -111,6 +102,7 @@ bool NameOf(Scope *scope, const Lstr *value, Target &t) {
       if (leaf->right) todo.push_back(leaf->right);
       Scope *elements = VarOf(leaf)->stem;
       if (!elements) continue;
+      RxScopeBuild(elements);
       for (BinTree &et : elements->tree) {
         if (BinLeaf *el = LeafHolding(et.root, value)) {
           t.compound = true;
@@ -136,8 +128,7 @@ Lstr *VariableOf(Scope *scope, const Target &t) {
   const Lstr tail = View(t.tail);
   if (sl) {
     if (Scope *elements = VarOf(sl)->stem) {
-      if (BinLeaf *el = BinFind(TailTree(elements, &tail), &tail))
-        return static_cast<Lstr *>(el->value);
+      if (BinLeaf *el = RxElementFind(elements, &tail)) return static_cast<Lstr *>(el->value);
     }
   }
   const Lstr *saved = varname;

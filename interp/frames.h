@@ -12,8 +12,10 @@
 // the name. Made with new, released with RxScopeFree and then delete; the records come from
 // a pool, since every call of a procedure makes one.
 constexpr int SCOPE_TREES = 7;
+struct ScopeIndex;  // the variable store's own index of a stem's elements
 struct Scope {
   BinTree tree[SCOPE_TREES];
+  ScopeIndex *index = nullptr;  // a stem's elements only; the trees may lag behind it
   static void *operator new(std::size_t size);  // throws std::bad_alloc
   static void operator delete(void *scope);
 };

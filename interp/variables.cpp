@@ -137,22 +137,312 @@ Variable* NewVariable(bool withbuffer) {
   return v;
 }
 
-// Where the last lookup of an element ended without finding it, so that creating that
-// element next does not search its tree again.
-BinSpot lastmiss;
-
-// Adds the record under a copy of key (at the last miss's spot when that is still where key
-// goes); a record the tree did not take is released.
+// Adds the record under a copy of key to a tree of names; a record the tree did not take (the
+// name was there already) is released.
 BinLeaf* AddRecord(BinTree* tree, const Lstr* key, Variable* v) {
   BinLeaf* leaf;
+  bool added;
   try {
-    leaf = BinAddSpot(tree, key, v, &lastmiss);
+    leaf = BinFindAdd(tree, key, &added);
   } catch (...) {
     RxVarFree(v);
     throw;
   }
-  if (leaf->value != v) RxVarFree(v);
+  if (added)
+    leaf->value = v;
+  else
+    RxVarFree(v);
   return leaf;
+}
+
+}  // namespace
+
+// ---- the elements' index --------------------------------------------------------------------
+
+// A stem's elements are found through an index of their leaves by tail rather than by walking
+// the seven trees: tails that are plain whole numbers (the usual a.i) in an array by number, as
+// long as the numbers lie densely enough, the others in a hash table. The trees are what
+// listings show; they are brought up to date only when one is needed, by hanging the leaves
+// added since then in the order they were added, so that each tree has exactly the shape that
+// adding them one by one would have given it. Elements leave a stem's scope only all at once,
+// so the index never deletes a single entry.
+struct ScopeIndex {
+  uintptr_t* slots;  // leaf pointer with the top bits of its hash in the low bits; 0 empty
+  uint32_t mask;  // slots - 1 (a power of two minus one)
+  uint32_t used;  // leaves in the hash table
+  uint32_t numbers;  // of them, with a whole number as tail
+  uint32_t densesize;  // the array holds the tails 0 .. densesize - 1
+  uint32_t densecount;  // leaves in the array
+  BinLeaf** dense;
+  BinLeaf* first;  // the leaves not yet in their trees, oldest first, linked through left
+  BinLeaf* last;
+  int32_t pending[SCOPE_TREES];  // how many of them each tree is owed (counted in its items)
+};
+
+namespace {
+
+constexpr uintptr_t kTagBits = BIN_LEAF_ALIGN - 1;
+constexpr int kTagShift = 58;  // the hash's top six bits tag its slot
+static_assert((kTagBits >> (64 - kTagShift)) == 0);
+constexpr uint32_t kFirstSlots = 8;
+// A number joins the array when it lies below twice the array's count and this much more.
+constexpr uint32_t kDenseSlack = 1024;
+
+// The low n bytes of a word (n <= 8).
+inline uint64_t LowBytes(uint64_t w, uint32_t n) {
+  return n >= 8 ? w : w & ((uint64_t{1} << (8 * n)) - 1);
+}
+
+inline uint64_t Mix(uint64_t h) {
+  h *= 0xbf58476d1ce4e5b9;
+  h ^= h >> 31;
+  h *= 0x94d049bb133111eb;
+  h ^= h >> 29;
+  return h;
+}
+
+// The hash of a tail's bytes and length. A buffer of eight or more bytes is read a word at a
+// time (leaf keys always have one; so has varidx); a shorter one byte by byte.
+uint64_t KeyHash(const Lstr* key) {
+  const uint32_t n = key->len;
+  const char* p = key->buf;
+  uint64_t h = n * 0x9e3779b97f4a7c15;
+  if (n == 0) return Mix(h);
+  uint64_t w = 0;
+  if (n <= 8) {
+    if (key->maxlen >= 7) {
+      std::memcpy(&w, p, 8);
+      w = LowBytes(w, n);
+    } else {
+      std::memcpy(&w, p, n);
+    }
+    return Mix(h ^ w);
+  }
+  uint32_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::memcpy(&w, p + i, 8);
+    h = Mix(h ^ w);
+  }
+  if (i < n) {
+    w = 0;
+    std::memcpy(&w, p + i, n - i);
+    h = Mix(h ^ w);
+  }
+  return h;
+}
+
+// The number a tail is written as when it is a plain whole number below 10^9 ("0", or digits
+// without a leading zero), else -1. Such a tail is the one text of its number.
+inline int64_t TailNumber(const Lstr* tail) {
+  const uint32_t n = tail->len;
+  if (n == 0 || n > 9 || tail->type != LSTRING) return -1;
+  const auto* p = reinterpret_cast<const unsigned char*>(tail->buf);
+  if (p[0] == '0') return n == 1 ? 0 : -1;
+  uint32_t v = 0;
+  for (uint32_t i = 0; i < n; i++) {
+    const uint32_t d = p[i] - uint32_t{'0'};
+    if (d > 9) return -1;
+    v = v * 10 + d;
+  }
+  return v;
+}
+
+// A tail being looked up: its text, its number (or -1) and its hash, made when first needed.
+class Tail {
+ public:
+  explicit Tail(const Lstr* text) : text_(text), number_(TailNumber(text)) {}
+  const Lstr* text() const { return text_; }
+  int64_t number() const { return number_; }
+  uint64_t hash() {
+    if (!hashed_) {
+      hash_ = KeyHash(text_);
+      hashed_ = true;
+    }
+    return hash_;
+  }
+
+ private:
+  const Lstr* text_;
+  int64_t number_;
+  uint64_t hash_ = 0;
+  bool hashed_ = false;
+};
+
+// Whether a leaf's key equals key (as _Lstrcmp finds it: bytes, length and type).
+inline bool SameKey(const BinLeaf* leaf, const Lstr* key) {
+  const Lstr& k = leaf->key;
+  if (k.len != key->len || k.type != key->type) return false;
+  if (k.len <= 8 && key->maxlen >= 7) {  // a leaf's key buffer holds sixteen bytes or more
+    uint64_t a, b;
+    std::memcpy(&a, k.buf, 8);
+    std::memcpy(&b, key->buf, 8);
+    return LowBytes(a ^ b, k.len) == 0;
+  }
+  return k.len == 0 || std::memcmp(k.buf, key->buf, k.len) == 0;
+}
+
+inline BinLeaf* LeafIn(uintptr_t slot) { return reinterpret_cast<BinLeaf*>(slot & ~kTagBits); }
+
+BinLeaf* HashFind(const ScopeIndex* x, const Lstr* key, uint64_t h) {
+  const uintptr_t tag = static_cast<uintptr_t>(h >> kTagShift);
+  for (uint32_t i = static_cast<uint32_t>(h) & x->mask;; i = (i + 1) & x->mask) {
+    const uintptr_t s = x->slots[i];
+    if (!s) return nullptr;
+    if ((s & kTagBits) == tag && SameKey(LeafIn(s), key)) return LeafIn(s);
+  }
+}
+
+// The element of a tail in a stem's scope, or null.
+BinLeaf* ElementOf(Scope* elements, Tail& tail) {
+  const ScopeIndex* x = elements->index;
+  if (!x) return nullptr;
+  const int64_t n = tail.number();
+  if (n >= 0 && n < x->densesize) {
+    if (BinLeaf* leaf = x->dense[n]) return leaf;
+    if (!x->numbers) return nullptr;
+  }
+  if (!x->used) return nullptr;
+  return HashFind(x, tail.text(), tail.hash());
+}
+
+void Put(uintptr_t* slots, uint32_t mask, BinLeaf* leaf, uint64_t h) {
+  uint32_t i = static_cast<uint32_t>(h) & mask;
+  while (slots[i]) i = (i + 1) & mask;
+  slots[i] = reinterpret_cast<uintptr_t>(leaf) | static_cast<uintptr_t>(h >> kTagShift);
+}
+
+uintptr_t* NewSlots(uint64_t n) {
+  if (n > (uint64_t{1} << 31)) Lraise(5, 0);
+  auto* slots = static_cast<uintptr_t*>(RxMalloc(n * sizeof(uintptr_t), "ScopeIndex"));
+  if (!slots) Lraise(5, 0);
+  std::memset(slots, 0, n * sizeof(uintptr_t));
+  return slots;
+}
+
+ScopeIndex* IndexOf(Scope* elements) {
+  if (ScopeIndex* x = elements->index) return x;
+  auto* x = static_cast<ScopeIndex*>(RxMalloc(sizeof(ScopeIndex), "ScopeIndex"));
+  if (!x) Lraise(5, 0);
+  try {
+    *x = ScopeIndex{
+        NewSlots(kFirstSlots), kFirstSlots - 1, 0, 0, 0, 0, nullptr, nullptr, nullptr, {}};
+  } catch (...) {
+    RxFree(x);
+    throw;
+  }
+  elements->index = x;
+  return x;
+}
+
+// Makes room for the new element of tail: in the array when its number lies there or close
+// enough to it (the array grows), else in the hash table, kept at most half full so that a
+// probe meets an empty slot soon. True when it goes into the array.
+bool RoomFor(ScopeIndex* x, Tail& tail) {
+  const int64_t n = tail.number();
+  if (n >= 0 && n < x->densesize) return true;
+  if (n >= 0 && n < 2 * int64_t{x->densecount} + kDenseSlack) {
+    uint64_t size = x->densesize ? 2 * uint64_t{x->densesize} : 64;
+    while (size <= static_cast<uint64_t>(n)) size *= 2;
+    auto* dense = static_cast<BinLeaf**>(
+        RxRealloc(x->dense, size * sizeof(BinLeaf*), "ScopeIndex"));
+    if (!dense) Lraise(5, 0);
+    std::memset(dense + x->densesize, 0, (size - x->densesize) * sizeof(BinLeaf*));
+    x->dense = dense;
+    x->densesize = static_cast<uint32_t>(size);
+    return true;
+  }
+  const uint64_t size = uint64_t{x->mask} + 1;
+  if (2 * (uint64_t{x->used} + 1) <= size) return false;
+  const uint64_t bigger = 2 * size;
+  uintptr_t* slots = NewSlots(bigger);
+  const auto mask = static_cast<uint32_t>(bigger - 1);
+  for (uint64_t i = 0; i < size; i++)
+    if (uintptr_t s = x->slots[i]) Put(slots, mask, LeafIn(s), KeyHash(&LeafIn(s)->key));
+  RxFree(x->slots);
+  x->slots = slots;
+  x->mask = mask;
+  return false;
+}
+
+// Adds a new element of tail (not in the scope yet) holding v, and returns its leaf; it joins
+// its tree when the trees are next needed. When the element cannot be made, v is released
+// (unless it is another scope's record, shared).
+BinLeaf* AddElement(Scope* elements, Tail& tail, Variable* v, bool own = true) {
+  ScopeIndex* x;
+  BinLeaf* leaf;
+  bool dense;
+  try {
+    x = IndexOf(elements);
+    dense = RoomFor(x, tail);
+    leaf = BinNewLeaf(tail.text(), v);
+  } catch (...) {
+    if (own) RxVarFree(v);
+    throw;
+  }
+  if (dense) {
+    x->dense[tail.number()] = leaf;
+    x->densecount++;
+  } else {
+    Put(x->slots, x->mask, leaf, tail.hash());
+    x->used++;
+    if (tail.number() >= 0) x->numbers++;
+  }
+  if (x->last)
+    x->last->left = leaf;
+  else
+    x->first = leaf;
+  x->last = leaf;
+  const int t = TailHash(tail.text());
+  x->pending[t]++;
+  elements->tree[t].items++;
+  return leaf;
+}
+
+// Every element's leaf, in no particular order.
+template <class Visit>
+void EachElement(const ScopeIndex* x, Visit visit) {
+  for (uint32_t i = 0; i < x->densesize; i++)
+    if (BinLeaf* leaf = x->dense[i]) visit(leaf);
+  for (uint64_t i = 0; i <= x->mask; i++)
+    if (uintptr_t s = x->slots[i]) visit(LeafIn(s));
+}
+
+// Hangs the elements added since the trees were last brought up to date into them, in the
+// order they were added.
+void BuildTrees(Scope* elements) {
+  ScopeIndex* x = elements->index;
+  if (!x || !x->first) return;
+  for (int t = 0; t < SCOPE_TREES; t++) {
+    elements->tree[t].items -= x->pending[t];
+    x->pending[t] = 0;
+  }
+  BinLeaf* leaf = x->first;
+  x->first = x->last = nullptr;
+  while (leaf) {
+    BinLeaf* next = leaf->left;
+    BinHang(TailTree(elements, &leaf->key), leaf);
+    leaf = next;
+  }
+}
+
+// Releases every element of a stem's scope and its index; the trees are left empty.
+void FreeElements(Scope* elements) {
+  ScopeIndex* x = elements->index;
+  for (BinTree& t : elements->tree) {
+    if (t.root) BinDisposeLeaf(&t, t.root, RxVarFree);
+    t = BinTree{};
+  }
+  if (!x) return;
+  elements->index = nullptr;
+  for (BinLeaf* leaf = x->first; leaf;) {
+    BinLeaf* next = leaf->left;
+    if (leaf->value) RxVarFree(leaf->value);
+    BinFreeLeaf(leaf);
+    leaf = next;
+  }
+  RxFree(x->dense);
+  RxFree(x->slots);
+  RxFree(x);
 }
 
 // The stem record under name in scope: the found leaf's, or a new one without default.
@@ -198,7 +488,8 @@ BinLeaf* FindElement(BinLeaf* stemleaf, int* found) {
   }
   Variable* stem = VarOf(stemleaf);
   if (stem->stem) {
-    if (BinLeaf* el = BinFindSpot(TailTree(stem->stem, &varidx), &varidx, &lastmiss)) {
+    Tail tail(&varidx);
+    if (BinLeaf* el = ElementOf(stem->stem, tail)) {
       *found = 1;
       return el;
     }
@@ -254,24 +545,28 @@ BinLeaf* FindSymbol(Scope* scope, BinLeaf* symbol, int* found, int32_t id, Scope
   return FindElement(ResolveCompound(scope, c, id, tails), found);
 }
 
+// A new element's record: a copy of the stem's value when that is not empty, else an empty
+// value with a buffer.
+Variable* NewElement(const Variable* stem) {
+  Variable* el = NewVariable(stem->value.len == 0);
+  if (stem->value.len) {
+    try {
+      Lstrcpy(&el->value, &stem->value);
+    } catch (...) {
+      RxVarFree(el);
+      throw;
+    }
+  }
+  return el;
+}
+
 // The element of a compound symbol to be assigned: found, or made, in one walk of its tree.
 BinLeaf* ElementToSet(Scope* scope, LookupCache* c, int32_t id, Scope* tails) {
   Variable* stem = StemRecord(scope, varname, ResolveCompound(scope, c, id, tails));
   Scope* elements = StemScope(stem);
-  BinTree* tree = TailTree(elements, &varidx);
-  bool added;
-  BinLeaf* leaf = BinFindAdd(tree, &varidx, &added);
-  if (added) {
-    try {
-      Variable* el = NewVariable(stem->value.len == 0);
-      leaf->value = el;
-      if (stem->value.len) Lstrcpy(&el->value, &stem->value);
-    } catch (...) {
-      BinDel(tree, &varidx, RxVarFree);
-      throw;
-    }
-  }
-  return leaf;
+  Tail tail(&varidx);
+  if (BinLeaf* leaf = ElementOf(elements, tail)) return leaf;
+  return AddElement(elements, tail, NewElement(stem));
 }
 
 // The value a dropped variable reads as, in place of its old one.
@@ -359,7 +654,6 @@ void RxDoneVariables() {
   Lfreebuf(&int_varname);
   Lfreebuf(&varidx);
   Lfreebuf(&stemvaluenotfound);
-  BinSpotFree(&lastmiss);
   varname = nullptr;
   BinDisposeLeaf(&PoolTree, PoolTree.root, FreePool);
 }
@@ -378,6 +672,10 @@ Scope* RxScopeMalloc() {
 }
 
 void RxScopeFree(Scope* scope) {
+  if (scope->index) {
+    FreeElements(scope);
+    return;
+  }
   for (BinTree& t : scope->tree)
     if (t.root) BinDisposeLeaf(&t, t.root, RxVarFree);
 }
@@ -450,16 +748,9 @@ BinLeaf* RxVarAddName(Scope* scope, const Lstr* name, int compound, BinLeaf* ste
   }
   Variable* stem = StemRecord(scope, varname, stemleaf);
   Scope* elements = StemScope(stem);
-  Variable* el = NewVariable(stem->value.len == 0);
-  if (stem->value.len) {
-    try {
-      Lstrcpy(&el->value, &stem->value);
-    } catch (...) {
-      RxVarFree(el);
-      throw;
-    }
-  }
-  return AddRecord(TailTree(elements, &varidx), &varidx, el);
+  Tail tail(&varidx);
+  if (BinLeaf* leaf = ElementOf(elements, tail)) return leaf;
+  return AddElement(elements, tail, NewElement(stem));
 }
 
 BinLeaf* RxVarAdd(Scope* scope, BinLeaf* name, int compound, BinLeaf* stem) {
@@ -601,7 +892,8 @@ void RxVarExpose(Scope* scope, BinLeaf* symbol) {
   const Lstr* stemname = varname;
   Variable* cstem = StemRecord(caller, stemname, BinFind(NameTree(caller, stemname), stemname));
   Scope* celements = StemScope(cstem);
-  BinLeaf* theirs = BinFind(TailTree(celements, &varidx), &varidx);
+  Tail tail(&varidx);
+  BinLeaf* theirs = ElementOf(celements, tail);
   if (!theirs) {
     // A stem with a default keeps it for this element; otherwise the element reads as its name.
     Variable* el = NewVariable(true);
@@ -614,13 +906,13 @@ void RxVarExpose(Scope* scope, BinLeaf* symbol) {
       RxVarFree(el);
       throw;
     }
-    theirs = AddRecord(TailTree(celements, &varidx), &varidx, el);
+    theirs = AddElement(celements, tail, el);
   }
   Variable* rec = VarOf(theirs);
   Scope* elements = StemScope(StemRecord(scope, stemname, mystem));
-  Ltemp key;
-  Lstrcpy(key, &varidx);
-  BinAdd(TailTree(elements, key), key, rec);
+  // The routine's leaf shares the caller's record, which stays the caller's alone should the
+  // leaf not be made.
+  if (!ElementOf(elements, tail)) AddElement(elements, tail, rec, false);
   if (rec->exposed == -1) rec->exposed = owner;
 }
 
@@ -628,27 +920,30 @@ void RxVarExpose(Scope* scope, BinLeaf* symbol) {
 
 namespace {
 
-void VarTreeAssign(BinLeaf* leaf, const Lstr* value) {
-  while (leaf) {
-    VarTreeAssign(leaf->left, value);
-    Variable* el = VarOf(leaf);
-    // An element much larger than the new value gives its buffer back first.
-    if (el->value.buf && el->value.maxlen > (value->len | 15u) + 1) {
-      Lfreebuf(&el->value);
-      Lfx(&el->value, value->len);
-    }
-    Lstrcpy(&el->value, value);
-    leaf = leaf->right;
+void ElementAssign(Variable* el, const Lstr* value) {
+  // An element much larger than the new value gives its buffer back first.
+  if (el->value.buf && el->value.maxlen > (value->len | 15u) + 1) {
+    Lfreebuf(&el->value);
+    Lfx(&el->value, value->len);
   }
+  Lstrcpy(&el->value, value);
 }
 
 }  // namespace
 
 void RxScopeAssign(BinLeaf* stemleaf) {
   Variable* stem = VarOf(stemleaf);
-  if (!stem->stem) return;
-  for (BinTree& t : stem->stem->tree) VarTreeAssign(t.root, &stem->value);
+  if (!stem->stem || !stem->stem->index) return;
+  EachElement(stem->stem->index,
+              [stem](BinLeaf* leaf) { ElementAssign(VarOf(leaf), &stem->value); });
 }
+
+BinLeaf* RxElementFind(Scope* elements, const Lstr* tail) {
+  Tail t(tail);
+  return ElementOf(elements, t);
+}
+
+void RxScopeBuild(Scope* scope) { BuildTrees(scope); }
 
 // ---- pools ----------------------------------------------------------------------------------
 
@@ -774,5 +1069,6 @@ void RxScanVarTree(Lstr* out, BinLeaf* leaf, BinLeaf* prefix, int depth, int mod
 
 void RxReadVarTree(Lstr* out, Scope* scope, BinLeaf* prefix, int mode) {
   ToText(out);
+  BuildTrees(scope);
   for (BinTree& t : scope->tree) RxScanVarTree(out, t.root, prefix, 0, mode);
 }

@@ -35,6 +35,11 @@ void RxDoneVariables();
 // the owner then deletes the scope.
 Scope* RxScopeMalloc();
 void RxScopeFree(Scope* scope);
+// A stem's elements are found through an index of their own, and the element scope's trees are
+// brought up to date only when they are needed: RxScopeBuild does that (RxReadVarTree does it
+// itself); a walk of the trees must come after it. RxElementFind finds an element by its tail.
+void RxScopeBuild(Scope* scope);
+BinLeaf* RxElementFind(Scope* elements, const Lstr* tail);
 // Release routine of scope leaves: frees an own record, hands a shared one back to its owner.
 void RxVarFree(void* variable);
 

@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -131,6 +133,16 @@ class Store : public ::testing::Test {
   static std::string Listing(int mode, Scope* scope = nullptr) {
     Ltemp out;
     RxReadVarTree(out, scope ? scope : Here(), nullptr, mode);
+    return Text(out);
+  }
+  // VARDUMP of the stem S., with depths.
+  static std::string StemListing() {
+    Ltemp out, name;
+    Lscpy(name, "S.");
+    int found;
+    BinLeaf* stem = RxVarFindOld(Here(), name, &found);
+    if (!found || !static_cast<Variable*>(stem->value)->stem) return "";
+    RxReadVarTree(out, static_cast<Variable*>(stem->value)->stem, stem, VARLIST_DEPTH);
     return Text(out);
   }
 };
@@ -535,6 +547,137 @@ TEST_F(Store, LargeStems) {
   }
   EXPECT_EQ(sum, int64_t(n) * (n + 1) / 2);
   (void)i;
+}
+
+// The trees of a stem's elements as adding each element at once would build them: one tree per
+// tail hash (the sum of the first ten bytes, modulo 7), leaves added in the order the elements
+// were made, and the listing with depths that VARDUMP gives of them.
+class EagerStem {
+ public:
+  ~EagerStem() { Clear(); }
+  void Clear() {
+    for (BinTree& t : trees_) BinDisposeLeaf(&t, t.root, nullptr);
+    values_.clear();
+    hasdefault_ = false;
+  }
+  bool Has(const std::string& tail) const { return values_.count(tail) != 0; }
+  void Make(const std::string& tail, const std::string& value) {
+    Ltemp key;
+    Lbcpy(key, tail.data(), tail.size());
+    BinAdd(&trees_[Hash(tail)], key, nullptr);
+    values_[tail] = value;
+  }
+  void Set(const std::string& tail, const std::string& value) {
+    if (!Has(tail)) Make(tail, value);
+    values_[tail] = value;
+  }
+  void SetAll(const std::string& value) {
+    for (auto& [tail, v] : values_) v = value;
+    default_ = value;
+    hasdefault_ = true;
+  }
+  // An element made for sharing takes the default, else reads as its name.
+  std::string Fresh(const std::string& tail) const { return hasdefault_ ? default_ : "S." + tail; }
+  std::string Read(const std::string& tail) const {
+    auto it = values_.find(tail);
+    return it != values_.end() ? it->second : Fresh(tail);
+  }
+  std::string Listing() const {
+    std::string out;
+    for (const BinTree& t : trees_) Scan(t.root, 0, out);
+    return out;
+  }
+
+ private:
+  static int Hash(const std::string& tail) {
+    unsigned sum = 0;
+    for (size_t i = 0; i < tail.size() && i < 10; i++) sum += static_cast<unsigned char>(tail[i]);
+    return static_cast<int>(sum % SCOPE_TREES);
+  }
+  void Scan(const BinLeaf* leaf, int depth, std::string& out) const {
+    if (!leaf) return;
+    Scan(leaf->left, depth + 1, out);
+    Scan(leaf->right, depth + 1, out);
+    std::string tail(leaf->key.buf, leaf->key.len);
+    out += std::to_string(depth) + " S." + tail + "=\"" + values_.at(tail) + "\"\n";
+  }
+  BinTree trees_[SCOPE_TREES];
+  std::map<std::string, std::string> values_;
+  bool hasdefault_ = false;
+  std::string default_;
+};
+
+// A stem's elements are found through an index and their trees are built only when a listing
+// needs them; whatever the sequence of assignments, drops, stem assignments, exposes and
+// listings, every read and every listing (with depths, so the trees' shapes too) is the one
+// that trees built at each assignment give. Tails are whole numbers (in order, scattered, and
+// numbers far beyond the others that later ones catch up with), numbers with leading zeros,
+// words, dotted and empty tails, and bytes above 127.
+TEST_F(Store, ElementsListAsTreesBuiltAtOnceWould) {
+  struct Case {
+    unsigned seed;
+    int ops;
+    int spread;  // tails are drawn from about this many
+    unsigned every_list;  // about one operation in so many compares a listing,
+    unsigned every_assign;  // assigns the stem,
+    unsigned every_drop;  // drops the whole stem
+  } cases[] = {
+      {1, 2000, 50, 50, 40, 400},
+      {2, 20000, 3000, 1000, 200, 5000},
+      {3, 30000, 300000, 5000, 2000, 15000},
+      {4, 200000, 120000, 60000, 50000, 150000},
+  };
+  auto text_of = [](std::mt19937& rnd, int spread) -> std::string {
+    const int n = static_cast<int>(rnd() % static_cast<unsigned>(spread));
+    switch (rnd() % 8) {
+      case 0: return std::to_string(n % 64 * 997);  // far beyond the rest at first
+      case 1: return "0" + std::to_string(n % 50);
+      case 2: return "W" + std::to_string(n) + "X";
+      case 3: return std::to_string(n % 7) + "." + std::to_string(n);
+      case 4: return n % 40 == 0 ? "" : std::string(1, static_cast<char>(0x80 + n % 100));
+      case 5: return "a much longer tail of words " + std::to_string(n);
+      default: return std::to_string(n);
+    }
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.seed);
+    std::mt19937 rnd(c.seed);
+    EagerStem model;
+    int sequential = 0;
+    for (int op = 0; op < c.ops; op++) {
+      std::string tail = rnd() % 3 == 0 ? std::to_string(++sequential % (c.spread + 1))
+                                        : text_of(rnd, c.spread);
+      Set("T", tail);
+      const std::string value = "v" + std::to_string(op);
+      if (rnd() % c.every_list == 0) {
+        ASSERT_EQ(StemListing(), model.Listing()) << "after " << op << " operations";
+      } else if (rnd() % c.every_assign == 0) {
+        Set("S.", value);
+        model.SetAll(value);
+      } else if (rnd() % c.every_drop == 0) {
+        Drop("S.");
+        model.Clear();
+      } else if (const unsigned what = rnd() % 100; what < 55) {
+        Set("S.T", value);
+        model.Set(tail, value);
+      } else if (what < 78) {
+        ASSERT_EQ(Get("S.T"), model.Read(tail)) << tail;
+      } else if (what < 92) {
+        Drop("S.T");
+        if (model.Has(tail)) model.Set(tail, "S." + tail);
+      } else {
+        // A routine exposing the element (making it, when missing, as the caller's) sets it.
+        if (!model.Has(tail)) model.Make(tail, model.Fresh(tail));
+        Call();
+        Procedure({"T", "S.T"});
+        Set("S.T", value);
+        Leave();
+        model.Set(tail, value);
+      }
+    }
+    ASSERT_EQ(StemListing(), model.Listing());
+    Drop("S.");
+  }
 }
 
 TEST_F(Store, TraceOfCompoundNames) {
