@@ -13,6 +13,7 @@
 #include "interp/dataqueue.h"
 #include "interp/driver.h"
 #include "interp/error.h"
+#include "interp/frameops.h"
 #include "interp/frames.h"
 #include "interp/interpret.h"
 #include "interp/literals.h"
@@ -24,17 +25,12 @@
 
 RxClockFn RxClock = _Lclocknow;
 
-// ARG(), ARG(n), ARG(n, option) on the argument block of the current routine. Code run by
-// INTERPRET (or typed at a trace pause) is part of the routine that runs it and sees its
-// arguments, although its own frame has none.
+// ARG(), ARG(n), ARG(n, option) on the argument block of the current frame: INTERPRET code
+// has none; a line typed at a trace pause sees the paused routine's.
 void R_arg(int32_t code) {
   if (code != F_ARG) RxBadCode();
   RxArgCount(0, 2);
-  int32_t level = _rx_proc;
-  while (level > 0 &&
-         (_Proc[level].calltype == CALL_INTERPRET || _Proc[level].calltype == CALL_TRACELINE))
-    level--;
-  const ArgBlock &args = _Proc[level].args;
+  const ArgBlock &args = _Proc[RxArgumentLevel()].args;
   if (!RxArgOpt(1)) {
     if (RxArgOpt(2)) RxBadCall();
     Licpy(Rxarg.r, args.n);

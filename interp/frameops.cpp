@@ -102,6 +102,12 @@ int32_t RxRoutineLevel() {
   return level;
 }
 
+int32_t RxArgumentLevel() {
+  int32_t level = _rx_proc;
+  while (level > 0 && _Proc[level].calltype == CALL_TRACELINE) level--;
+  return level;
+}
+
 void RxEndInterpretFrames() {
   while (_rx_proc > 0 && RxStringFrame(_Proc[_rx_proc].calltype)) {
     RxWord *cip = Rxcip;
@@ -121,8 +127,7 @@ void I_LoadOption(Lstr *out, int kind) {
     case OPT_VERSION: Lscpy(out, kVersion); break;
     case OPT_SYSTEM: Lscpy(out, "MSDOS"); break;
     case OPT_CALLTYPE: {
-      // INTERPRET code tells how the routine that runs it was called.
-      const int32_t calltype = _Proc[RxRoutineLevel()].calltype;
+      const int32_t calltype = _Proc[RxArgumentLevel()].calltype;
       Lscpy(out, calltype == CALL_ROUTINE    ? "PROCEDURE"
                  : calltype == CALL_FUNCTION ? "FUNCTION"
                                              : "COMMAND");

@@ -13,6 +13,10 @@ inline bool RxStringFrame(int32_t calltype) {
 }
 // The level of the routine that the current code belongs to, below its string frames.
 int32_t RxRoutineLevel();
+// The frame whose arguments and call type the current code sees: INTERPRET code has its own
+// frame without arguments, called as a command; a line typed at a trace pause sees the paused
+// routine's.
+int32_t RxArgumentLevel();
 
 // OP_INTERPRET: compiles the top entry onto the end of the code and runs it in a new frame.
 void RxInitInterStr();

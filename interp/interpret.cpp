@@ -362,8 +362,7 @@ bool RunLoop() {
   }
   RX_CASE(LOADARG) : {
     RxWord k = *cip++;
-    // INTERPRET code reads the arguments of the routine that runs it, as ARG() does.
-    const ArgBlock &args = _Proc[RxRoutineLevel()].args;
+    const ArgBlock &args = _Proc[RxArgumentLevel()].args;
     Lstr *a = k < static_cast<RxWord>(ARG_MAX) && static_cast<int32_t>(k) < args.n ? args.a[k]
                                                                                    : nullptr;
     if (a)
@@ -544,18 +543,27 @@ bool RunLoop() {
     if (done) RX_TAIL();
     RX_NEXT();
   }
-  RX_CASE(RETURN)
-      :  // RETURN in INTERPRET code returns from the routine that ran the string.
-        RxEndInterpretFrames();
-  if (_Proc[_rx_proc].calltype == CALL_FUNCTION) Lraise(44, 0);
-  if (_rx_proc == 0) {
-    RxReturnCode = 0;
-    return true;
+  RX_CASE(RETURN) : {
+    // RETURN without a value in INTERPRET code ends that string's frame, like a routine's, and
+    // the code behind the INTERPRET instruction goes on; in a line typed at a pause it returns
+    // from the routine that paused.
+    if (_Proc[_rx_proc].calltype == CALL_INTERPRET) {
+      RxEndInterpret(true);
+      cip = Rxcip;
+      trace = _trace;
+      RX_NEXT();
+    }
+    RxEndInterpretFrames();
+    if (_Proc[_rx_proc].calltype == CALL_FUNCTION) Lraise(44, 0);
+    if (_rx_proc == 0) {
+      RxReturnCode = 0;
+      return true;
+    }
+    RxReturnFrame(nullptr);
+    cip = Rxcip;
+    trace = _trace;
+    RX_NEXT();
   }
-  RxReturnFrame(nullptr);
-  cip = Rxcip;
-  trace = _trace;
-  RX_NEXT();
   RX_CASE(RETURNV) : if (RxStringFrame(_Proc[_rx_proc].calltype)) {
     // The value stays on top of the stack of the routine the strings are ended for.
     Lstr *v = RxStck[RxStckTop];

@@ -255,14 +255,16 @@ fact: procedure
 3628800 1
 
 
-=== code run by INTERPRET sees the arguments of its routine
+=== code run by INTERPRET sees no arguments: its frame has none
 x = f('a', , 'c')
 exit
 f:
-  interpret 'say arg() arg(1) arg(2,"O") arg(3)'
+  interpret 'say arg() "[" || arg(1) || "]" arg(2,"O") arg(3,"E")'
+  say arg() arg(1)
   return 0
 --- stdout
-3 a 1 c
+0 [] 1 0
+3 a
 
 === an assignment in INTERPRET code and in a loop to variables the routine drops
 x = 'a'

@@ -15,37 +15,38 @@ f: procedure
 5
 2
 
-=== PARSE ARG in the string reads the arguments of the routine that runs it
+=== PARSE ARG in the string assigns empty values: the string's frame has no arguments
 call f 'a b', 'c'
 exit
 f:
   interpret 'parse arg p q, r'
   say p '|' q '|' r
   interpret 'arg u'
-  say u
+  say '[' || u || ']' arg(1)
   return
 --- stdout
-a | b | c
-A B
+ |  | 
+[] a b
 
-=== PARSE ARG in the string of the main program reads the program's argument
+=== PARSE ARG in the string of the main program sees no argument either
 interpret 'parse arg w'
-say w
+say '[' || w || ']'
 --- args prog.rex one two
 --- stdout
-one two
+[]
 
-=== PARSE SOURCE in the string names how its routine was called
+=== PARSE SOURCE in the string names the string's own call type, COMMAND
 call f
 say g()
 interpret 'parse source s t .'
 say s t
 exit
-f: interpret 'parse source s t .'; say s t; return
+f: interpret 'parse source s t .'; say s t; parse source s t .; say s t; return
 g: interpret 'parse source s t .'; return s t
 --- stdout
+MSDOS COMMAND
 MSDOS PROCEDURE
-MSDOS FUNCTION
+MSDOS COMMAND
 MSDOS COMMAND
 
 === NUMERIC settings made in the string end with it
@@ -113,12 +114,32 @@ lab:
 --- stdout
 back
 
-=== RETURN in the string returns from the routine that runs it
+=== RETURN with a value in the string returns from the routine that runs it
 say f(4)
 exit
-f: interpret 'return arg(1) * 10'; say 'not reached'
+f: n = arg(1); interpret 'return n * 10'; say 'not reached'
 --- stdout
 40
+
+=== RETURN without a value in the string ends the string and goes on behind the INTERPRET
+interpret 'say 1; return; say 2'
+say 3
+call f
+say 'back'
+exit
+f:
+  do i = 1 to 2
+    interpret 'say "in" i; return'
+  end
+  say 'f ends'
+  return
+--- stdout
+1
+3
+in 1
+in 2
+f ends
+back
 
 === a compile error in the string under SIGNAL ON SYNTAX sets RC and SIGL
 signal on syntax
