@@ -27,12 +27,6 @@ int CompileInterpret;
 std::vector<LoopRec> Loop;
 int checked_semicolon;
 
-// Index of the clause record that the next clause may share, or -1: only the record of a label
-// or of a THEN, ELSE, WHEN or OTHERWISE keyword is shared, and only by a clause on its line.
-// Every other clause (the first one of a DO group, the one after an END or after a label on a
-// line of its own) gets a record of its own, so that reports and trace name its own line.
-static int shareclause = -1;
-
 // Where the current compilation's code starts in the code buffer.
 static std::size_t compileStart;
 
@@ -110,17 +104,15 @@ static void addrecord() {
   emit(OP_NEWCLAUSE);
 }
 
-// The last word of the code is the NEWCLAUSE word of clause record rec.
+// The last word of the code is the NEWCLAUSE word of clause record rec, of this compilation.
 static bool endsWithClause(int rec) {
   if (rec < 0 || rec != CompileCurClause - 1 || CompileCodeLen < RxWordSize) return false;
+  if (CompileClause[rec].code < compileStart) return false;
   std::size_t last = CompileCodeLen - RxWordSize;
   return CompileClause[rec].code == last && _CodeWord(last) == OP_NEWCLAUSE;
 }
 
-void _NewClause() {
-  addrecord();
-  shareclause = CompileCurClause - 1;
-}
+void _NewClause() { addrecord(); }
 
 void RxClauseTruncate(int n) {
   if (n + 1 > CompileClauseItems) {
@@ -241,9 +233,9 @@ int C_instr(int acceptEnd) {
     CompileNesting--;
     throw RxJump{JUMP_COMPILED};
   }
-  const int share = shareclause;
-  shareclause = -1;
-  if (!(endsWithClause(share) && CompileClause[share].line == symbolprevline)) addrecord();
+  // A clause behind one that emitted nothing (a label without PROCEDURE, THEN, ELSE) shares
+  // that clause's record and NEWCLAUSE word, on its line or on a later one.
+  if (!endsWithClause(CompileCurClause - 1)) addrecord();
   if (symbol == SYM_LABEL) RxCompileError(47, 0);
   if (C_chk4assign()) {
     C_assign();
@@ -274,8 +266,8 @@ int C_instr(int acceptEnd) {
 // A label clause, and PROCEDURE [EXPOSE names] directly behind it.
 static void labelclause() {
   CompileNesting++;
-  if (endsWithClause(shareclause)) {
-    _AddLabel(0, static_cast<int32_t>(CompileClause[shareclause].code));
+  if (endsWithClause(CompileCurClause - 1)) {
+    _AddLabel(0, static_cast<int32_t>(CompileClause[CompileCurClause - 1].code));
   } else {
     _AddLabel(0, static_cast<int32_t>(CompileCodeLen));
     _NewClause();
@@ -284,7 +276,6 @@ static void labelclause() {
   // Only PROCEDURE as the very next token belongs to the label (on its line); on a later line
   // it is a clause of its own, and there it is error 17.0.
   if (symbol == SYM_NAME && Lcmp(&symbolstr, "PROCEDURE") == 0) {
-    shareclause = -1;
     nextsymbol();
     emit(OP_PROCEDURE);
     const std::size_t count = _CodeAddDWord(0);
@@ -321,7 +312,6 @@ void RxInitCompile(RxFile* file, Lstr* interpret) {
   }
   CompileNesting = 0;
   checked_semicolon = 0;
-  shareclause = -1;
 #ifdef QUILL16
   // Every compiled file can be called by its name: a label at its first clause.
   if (!interpret && file->filepart) {

@@ -50,52 +50,6 @@ void PrintClause(int line, const char *p, const char *end, bool semicolon) {
   std::fwrite(text.data(), 1, text.size(), stderr);
 }
 
-// The end of the clause whose text starts at p: its ";" or the line end that is not inside a
-// literal or a comment nor behind a continuation comma, a zero byte, or limit (when given).
-// Blanks before the end are left out.
-const char *ClauseEnd(const char *p, const char *limit) {
-  char quote = 0;
-  int comment = 0;
-  const char *last = p;  // behind the last character that is not a blank
-  bool comma = false;  // the last token so far is a comma
-  for (; *p && (!limit || p < limit); p++) {
-    const char c = *p;
-    if (comment) {
-      if (c == '*' && p[1] == '/') {
-        comment--;
-        p++;
-      } else if (c == '/' && p[1] == '*') {
-        comment++;
-        p++;
-      }
-      last = p + 1;
-      continue;
-    }
-    if (quote) {
-      if (c == quote) quote = 0;
-      last = p + 1;
-      continue;
-    }
-    if (c == '/' && p[1] == '*') {
-      comment = 1;
-      p++;
-      last = p + 1;
-      continue;
-    }
-    if (c == ';') break;
-    if (c == '\n') {
-      if (!comma) break;
-      comma = false;
-      continue;
-    }
-    if (c == ' ' || c == '\t' || c == '\r') continue;
-    if (c == '\'' || c == '"') quote = c;
-    comma = c == ',';
-    last = p + 1;
-  }
-  return last;
-}
-
 bool IsBlankByte(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 // An error found at the end of the source (a missing END, say) names the last line that holds
@@ -138,11 +92,19 @@ int RunLine(RxFile **file, int print, int depth) {
   _nesting = rec.nesting + (depth > 0 ? depth : 0);
   if (file) *file = rec.file ? rec.file : rxfile;
   if (print) {
-    // The clause's text ends before the next clause's (when that follows in the same text);
-    // within that, at its own ";" or line end.
-    const char *next = i + 1 < CompileCurClause ? CompileClause[i + 1].ptr : nullptr;
+    // A record's text runs to the next record's text, its line ends left out; the last one of
+    // a text runs to its first line end.
     const char *p = rec.ptr;
-    PrintClause(rec.line, p, ClauseEnd(p, next && next > p ? next : nullptr), false);
+    const char *next = i + 1 < CompileCurClause ? CompileClause[i + 1].ptr : nullptr;
+    if (next && next > p) {
+      // Every text ends in a zero byte: meeting one first means the next record is another's.
+      const char *q = p;
+      while (q < next && *q) q++;
+      if (q < next) next = nullptr;
+    } else {
+      next = nullptr;
+    }
+    PrintClause(rec.line, p, next, false);
   }
   return rec.line;
 }

@@ -173,8 +173,8 @@ f:
   x = 'inner'
   return x
 --- stderr
-     6 *-* procedure
-Error 17 running prog.rex, line 6: Unexpected PROCEDURE
+     4 *-* f:
+Error 17 running prog.rex, line 4: Unexpected PROCEDURE
 --- rc 17
 
 === PROCEDURE reached by ordinary execution

@@ -109,23 +109,21 @@ TEST_F(Compiler, HostCommands) {
 }
 
 TEST_F(Compiler, LabelsShareTheirClause) {
-  // A label and an instruction on its line share one record and NEWCLAUSE word; two labels
-  // in a row share one offset; the clause on the next line has its own.
+  // A clause behind one that emitted nothing but its NEWCLAUSE word (a label) shares that
+  // record and word, on the label's line or a later one; two labels in a row share one offset.
   EXPECT_EQ(words("a: b:\nx = 1; c: y = 2", true),
-            "0 NEWCLAUSE\n"
-            "8 NEWCLAUSE\n16 CREATE X\n32 PUSHLIT 1 tag2\n56 COPY\n"
-            "64 NEWCLAUSE\n72 CREATE Y\n88 PUSHLIT 2 tag2\n112 COPY\n"
-            "120 PUSHLIT 0 tag0\n144 EXIT\n");
+            "0 NEWCLAUSE\n8 CREATE X\n24 PUSHLIT 1 tag2\n48 COPY\n"
+            "56 NEWCLAUSE\n64 CREATE Y\n80 PUSHLIT 2 tag2\n104 COPY\n"
+            "112 PUSHLIT 0 tag0\n136 EXIT\n");
   ASSERT_TRUE(label("A") && label("B") && label("C"));
   EXPECT_EQ(label("A")->offset, 0);
   EXPECT_EQ(label("B")->offset, 0);
-  EXPECT_EQ(label("C")->offset, 64);
+  EXPECT_EQ(label("C")->offset, 56);
   EXPECT_EQ(label("A")->type, 0);
-  ASSERT_EQ(CompileCurClause, 3);
+  ASSERT_EQ(CompileCurClause, 2);
   EXPECT_EQ(CompileClause[0].line, 1);
   EXPECT_EQ(CompileClause[1].line, 2);
-  EXPECT_EQ(CompileClause[2].line, 2);
-  EXPECT_EQ(CompileClause[2].code, 64u);
+  EXPECT_EQ(CompileClause[1].code, 56u);
 }
 
 TEST_F(Compiler, FirstDefinitionOfALabelWins) {
@@ -182,10 +180,11 @@ TEST_F(Compiler, LabelInInterpretStringIsAnError) {
 }
 
 TEST_F(Compiler, ClauseTable) {
+  // "v = 5" shares the record of the label before it.
   ASSERT_EQ(compile("x = 1\n\n  y = 2; z = 3\n/* c\n */ w = 4\nlab:\n v = 5"), 0);
-  const int lines[] = {1, 3, 3, 5, 6, 7};
-  ASSERT_EQ(CompileCurClause, 6);
-  for (int i = 0; i < 6; i++) {
+  const int lines[] = {1, 3, 3, 5, 6};
+  ASSERT_EQ(CompileCurClause, 5);
+  for (int i = 0; i < 5; i++) {
     EXPECT_EQ(CompileClause[i].line, lines[i]) << "record " << i;
     EXPECT_EQ(CompileClause[i].nesting, 1) << "record " << i;
     EXPECT_EQ(CompileClause[i].file, &file);
@@ -194,8 +193,8 @@ TEST_F(Compiler, ClauseTable) {
   EXPECT_EQ(std::string(CompileClause[1].ptr, 5), "y = 2");
   EXPECT_EQ(std::string(CompileClause[2].ptr, 5), "z = 3");
   EXPECT_EQ(std::string(CompileClause[4].ptr, 4), "lab:");
-  EXPECT_EQ(CompileClause[6].ptr, nullptr);
-  EXPECT_EQ(CompileClause[6].code, 0u);
+  EXPECT_EQ(CompileClause[5].ptr, nullptr);
+  EXPECT_EQ(CompileClause[5].code, 0u);
   EXPECT_EQ(symbolptr, nullptr);
   EXPECT_EQ(CompileCodePtr, nullptr);
 }
@@ -267,9 +266,9 @@ TEST_F(Compiler, InstructionAfterElseMayEndTheSource) {
   EXPECT_EQ(symbolstat, STAT_INSTRUCTION);
 }
 
-TEST_F(Compiler, EndAndTheClauseBehindItHaveRecordsOfTheirOwn) {
-  // As a body's loop meets END: the END clause emits only its NEWCLAUSE word, and the clause
-  // after it, on the same line or the next, still gets its own record.
+TEST_F(Compiler, TheClauseBehindEndSharesItsRecord) {
+  // As a body's loop meets END: the END clause emits only its NEWCLAUSE word, so the clause
+  // after it, on the same line or the next, shares END's record; the one after that does not.
   Lscpy(&file.text, "end; x = 1\ny = 2");
   RxInitCompile(&file, nullptr);
   nextsymbol();
@@ -278,17 +277,16 @@ TEST_F(Compiler, EndAndTheClauseBehindItHaveRecordsOfTheirOwn) {
   nextsymbol();  // past ";"
   EXPECT_EQ(C_instr(0), 0);
   EXPECT_EQ(C_instr(0), 0);
-  ASSERT_EQ(CompileCurClause, 3);
+  ASSERT_EQ(CompileCurClause, 2);
   EXPECT_EQ(CompileClause[0].line, 1);
-  EXPECT_EQ(CompileClause[1].line, 1);
-  EXPECT_EQ(std::string(CompileClause[1].ptr, 5), "x = 1");
-  EXPECT_EQ(CompileClause[2].line, 2);
-  EXPECT_EQ(CompileClause[1].code, RxWordSize);
+  EXPECT_EQ(std::string(CompileClause[0].ptr, 3), "end");
+  EXPECT_EQ(CompileClause[1].line, 2);
+  EXPECT_EQ(std::string(CompileClause[1].ptr, 5), "y = 2");
 }
 
-TEST_F(Compiler, KeywordClauseIsSharedOnItsLineOnly) {
-  // The record that a THEN or ELSE gets is shared by the instruction on its line, not by one
-  // on a later line.
+TEST_F(Compiler, KeywordClauseIsSharedAlsoFromALaterLine) {
+  // The record that a THEN or ELSE gets is shared by its instruction, on its line or a later
+  // one.
   Lscpy(&file.text, "then x = 1\nthen\ny = 2");
   RxInitCompile(&file, nullptr);
   nextsymbol();
@@ -300,10 +298,9 @@ TEST_F(Compiler, KeywordClauseIsSharedOnItsLineOnly) {
   nextsymbol();
   nextsymbol();
   EXPECT_EQ(C_instr(0), 0);
-  ASSERT_EQ(CompileCurClause, 3);
+  ASSERT_EQ(CompileCurClause, 2);
   EXPECT_EQ(CompileClause[1].line, 2);
-  EXPECT_EQ(CompileClause[2].line, 3);
-  EXPECT_EQ(std::string(CompileClause[2].ptr, 5), "y = 2");
+  EXPECT_EQ(std::string(CompileClause[1].ptr, 4), "then");
 }
 
 TEST_F(Compiler, StatementTableIsSorted) {

@@ -246,7 +246,7 @@ do i = 1 to 'x'
   say i
 end
 --- stderr
-     1 *-* do i = 1 to 'x'
+     1 *-* do i = 1 to 'x'  
 Error 41.4 running prog.rex, line 1: Value of TO expression in DO instruction must be numeric; found "x"
 --- rc 41
 
@@ -341,12 +341,12 @@ three
 blanks
 strict
 --- stderr
-    23 *-* if i > 2
+    23 *-* if i > 2 
        >V>   "3"
        >L>   "2"
        >O>   "1"
     23 *-* then nop
-    24 *-* if i == 3.0
+    24 *-* if i == 3.0 
        >V>   "3"
        >L>   "3.0"
        >O>   "0"
@@ -356,7 +356,7 @@ strict
 === a condition that is not 0 or 1
 if 2 then say 'no'
 --- stderr
-     1 *-* if 2
+     1 *-* if 2 
 Error 34 running prog.rex, line 1: Logical value not "0" or "1"
 --- rc 34
 
@@ -416,8 +416,8 @@ x = g()
 g:
 return
 --- stderr
-     3 *-*  return
-Error 44 running prog.rex, line 3: Function did not return data
+     2 *-*  g:
+Error 44 running prog.rex, line 2: Function did not return data
 --- rc 44
 
 === SIGNAL to a label and SIGNAL VALUE

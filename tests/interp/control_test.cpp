@@ -129,7 +129,7 @@ TEST(DoLoop, Layouts) {
        "0 NEWCLAUSE\n1 JMP @5\n3 JMP @20\n5 JMP @14\n7 LOAD X tag3\n10 JT @3\n12 JMP @18\n"
        "14 NEWCLAUSE\n15 NEWCLAUSE\n16 JMP @7\n18 JMP @5\n20 PUSHLIT 0 tag0\n23 EXIT\n"},
       // A simple group has no words of its own.
-      {"do\nnop\nend", "0 NEWCLAUSE\n1 NEWCLAUSE\n2 NOP\n3 NEWCLAUSE\n4 PUSHLIT 0 tag0\n7 EXIT\n"},
+      {"do\nnop\nend", "0 NEWCLAUSE\n1 NOP\n2 NEWCLAUSE\n3 PUSHLIT 0 tag0\n6 EXIT\n"},
       // A variable named TO is a repetition count; FOREVER followed by "=" is a variable.
       {"do to\nend",
        "0 NEWCLAUSE\n1 LOAD TO tag3\n4 FORCHK\n5 JMP @9\n7 JMP @16\n9 FORDEC 0 @7\n"
@@ -247,9 +247,8 @@ TEST(If, Layouts) {
        "11 JMP @18\n13 NEWCLAUSE\n14 PUSHLIT 2 tag2\n17 SAY\n18 PUSHLIT 0 tag0\n21 EXIT\n"},
       // THEN and ELSE on lines of their own: the same words, with a clause record per line.
       {"if a\nthen\nsay 1\nelse\nsay 2",
-       "0 NEWCLAUSE\n1 LOAD A tag3\n4 JF @14\n6 NEWCLAUSE\n7 NEWCLAUSE\n8 PUSHLIT 1 tag2\n"
-       "11 SAY\n12 JMP @20\n14 NEWCLAUSE\n15 NEWCLAUSE\n16 PUSHLIT 2 tag2\n19 SAY\n"
-       "20 PUSHLIT 0 tag0\n23 EXIT\n"},
+       "0 NEWCLAUSE\n1 LOAD A tag3\n4 JF @13\n6 NEWCLAUSE\n7 PUSHLIT 1 tag2\n10 SAY\n"
+       "11 JMP @18\n13 NEWCLAUSE\n14 PUSHLIT 2 tag2\n17 SAY\n18 PUSHLIT 0 tag0\n21 EXIT\n"},
       // Semicolons between the parts on one line: the instruction shares its keyword's record.
       {"if a;then;say 1;;else;;say 2;",
        "0 NEWCLAUSE\n1 LOAD A tag3\n4 JF @13\n6 NEWCLAUSE\n7 PUSHLIT 1 tag2\n10 SAY\n"
@@ -295,8 +294,8 @@ TEST(If, Layouts) {
        "21 PUSHLIT 0 tag0\n24 EXIT\n"},
       // A DO group as the THEN instruction, and an IF inside a loop body.
       {"if a then do\nnop\nend\nelse nop",
-       "0 NEWCLAUSE\n1 LOAD A tag3\n4 JF @12\n6 NEWCLAUSE\n7 NEWCLAUSE\n8 NOP\n"
-       "9 NEWCLAUSE\n10 JMP @14\n12 NEWCLAUSE\n13 NOP\n14 PUSHLIT 0 tag0\n17 EXIT\n"},
+       "0 NEWCLAUSE\n1 LOAD A tag3\n4 JF @11\n6 NEWCLAUSE\n7 NOP\n8 NEWCLAUSE\n9 JMP @13\n"
+       "11 NEWCLAUSE\n12 NOP\n13 PUSHLIT 0 tag0\n16 EXIT\n"},
   };
   ExpectListings(cases);
 }
@@ -335,9 +334,8 @@ TEST(Select, Layouts) {
        "25 NEWCLAUSE\n26 PUSHLIT 0 tag0\n29 EXIT\n"},
       // Conditions and THEN over line ends; an empty OTHERWISE.
       {"select\nwhen a\nthen\nnop\notherwise\nend",
-       "0 NEWCLAUSE\n1 JMP @5\n3 JMP @18\n"
-       "5 NEWCLAUSE\n6 LOAD A tag3\n9 JF @16\n11 NEWCLAUSE\n12 NEWCLAUSE\n13 NOP\n14 JMP @3\n"
-       "16 NEWCLAUSE\n17 NEWCLAUSE\n18 PUSHLIT 0 tag0\n21 EXIT\n"},
+       "0 NEWCLAUSE\n1 JMP @5\n3 JMP @16\n5 NEWCLAUSE\n6 LOAD A tag3\n9 JF @15\n"
+       "11 NEWCLAUSE\n12 NOP\n13 JMP @3\n15 NEWCLAUSE\n16 PUSHLIT 0 tag0\n19 EXIT\n"},
   };
   ExpectListings(cases);
 }
@@ -471,7 +469,7 @@ TEST(CallSignal, Errors) {
 
 // THEN, ELSE, WHEN and OTHERWISE get clause records of their own; an instruction on the same
 // line shares its keyword's record.
-TEST(ClauseRecords, KeywordsOfTheirOwn) {
+TEST(ClauseRecords, KeywordsAndTheInstructionsBehindThem) {
   struct Rec {
     int line, nesting;
   };
@@ -493,9 +491,10 @@ TEST(ClauseRecords, KeywordsOfTheirOwn) {
       k++;
     }
   };
-  expect("if a\nthen say 1\nelse\nsay 2", {{1, 1}, {2, 1}, {3, 1}, {4, 2}});
+  // An instruction shares the record of the THEN, ELSE or OTHERWISE before it.
+  expect("if a\nthen say 1\nelse\nsay 2", {{1, 1}, {2, 1}, {3, 1}});
   expect("select\nwhen a\nthen say 1\notherwise\nsay 2\nend",
-         {{1, 1}, {2, 2}, {3, 2}, {4, 2}, {5, 3}, {6, 3}});
+         {{1, 1}, {2, 2}, {3, 2}, {4, 2}, {6, 3}});
   expect("do i = 1 to 2\nsay i\nend", {{1, 1}, {2, 2}, {3, 2}});
 }
 

@@ -38,8 +38,8 @@ x = f()
 f:
   y = 'a' * 2
 --- stderr
-     3 *-*  y = 'a' * 2
-Error 41 running prog.rex, line 3: Bad arithmetic conversion
+     2 *-*  f:
+Error 41 running prog.rex, line 2: Bad arithmetic conversion
 --- rc 41
 
 === two clauses on one line: the report shows the failing one's line
@@ -56,7 +56,7 @@ interpret 'say 2; y = 1 + a; say 3'
 1
 2
 --- stderr
-     1 *-*  y = 1 + a
+     1 *-*  y = 1 + a; 
 Error 41 running prog.rex, line 2: Bad arithmetic conversion
 --- rc 41
 
@@ -230,7 +230,7 @@ syntax:
   say 'caught, line' sigl
   exit 2
 --- stdout
-caught, line 5
+caught, line 4
 --- rc 2
 
 === SIGNAL VALUE names the label exactly

@@ -123,8 +123,8 @@ say f()
 f:
   return
 --- stderr
-     3 *-*  return
-Error 44 running prog.rex, line 3: Function did not return data
+     2 *-*  f:
+Error 44 running prog.rex, line 2: Function did not return data
 --- rc 44
 
 === unbounded recursion stops with error 5

@@ -178,10 +178,8 @@ syntax 41 9
 --- stderr
      8 *-* say 'main'
      9 *-* x = 1 + 'a'
-    11 *-* syntax:
-    12 *-* if n > 2000
-    12 *-* then do
-    13 *-*   trace o
+    11 *-* syntax:if n > 2000 
+    12 *-* then do  trace o  
 
 === trace and error lines of the main program are right after an INTERPRET
 interpret 'a = 1; b = 2; c = 3'

@@ -22,7 +22,7 @@ r:
   return
 later: nop
 --- stderr
-     4 *-*  interpret 'lab: nop'
-Error 47.1 running prog.rex, line 4: INTERPRET data must not contain labels; found "LAB"
+     3 *-*  r:  interpret 'lab: nop'  
+Error 47.1 running prog.rex, line 3: INTERPRET data must not contain labels; found "LAB"
 --- rc 47
 

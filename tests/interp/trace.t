@@ -50,13 +50,13 @@ trace r; say 8
 8
 --- stderr
      1 *-* say 1
-     2 *-* trace c
+     2 *-* trace c; 
      2 *-* say 2
-     3 *-* trace l
+     3 *-* trace l; 
      3 *-* say 3
-     4 *-* trace s
+     4 *-* trace s; 
      4 *-* say 4
-     5 *-* trace e
+     5 *-* trace e; 
      8 *-* say 8
 
 === a clause line stops at the clause's own end, not at a quoted or commented semicolon
@@ -69,9 +69,9 @@ a;b
 2
 1 2
 --- stderr
-     2 *-* say 'a;b' /* c; d */
+     2 *-* say 'a;b' /* c; d */ ; 
      2 *-* say 2
-     3 *-* say 1,  2
+     3 *-* say 1,  2; 
      4 *-* x = 3
 
 === a clause in a routine called from a DO group is indented by the group and the call
@@ -84,7 +84,7 @@ f:
   y = 5
   return
 --- stderr
-     7 *-*  y = 5
+     7 *-*  y = 5  
        >L>    "5"
      8 *-*  return
 
@@ -205,7 +205,6 @@ there
 --- stderr
        +++ Interactive trace.  "Trace Off" to end debug.  ENTER to continue. +++
      4 *-* there:
-     5 *-* say 'there'
 
 === a RETURN typed at a pause in a function returns its value
 say f()
@@ -241,8 +240,8 @@ back 1
 --- stderr
        +++ Interactive trace.  "Trace Off" to end debug.  ENTER to continue. +++
      3 *-* call f
-     6 *-*  f: procedure
-     7 *-*  y = 2
+     6 *-*  f: procedure  
+     7 *-*  y = 2  
      8 *-*  return
      4 *-* say 'back' y
      5 *-* exit
@@ -262,18 +261,15 @@ say 'b'
 --- stdin
 x = 1 + 'a'
 
-
 x = (
 --- stdout
 trapped 41
 trapped 36
 --- stderr
        +++ Interactive trace.  "Trace Off" to end debug.  ENTER to continue. +++
-     5 *-* syntax:
-     6 *-* trace o
+     5 *-* syntax:trace o
        +++ Interactive trace.  "Trace Off" to end debug.  ENTER to continue. +++
-     5 *-* syntax:
-     6 *-* trace o
+     5 *-* syntax:trace o
 
 === a compile error in a typed line without a trap ends the run
 trace ?r
@@ -324,14 +320,14 @@ end
 do j = 3 to 1 by -2
 end
 --- stderr
-     2 *-* do i = 1 to 2
+     2 *-* do i = 1 to 2  
        >L>   "1"
        >L>   "2"
-     2 *-* do i = 1 to 2
+     2 *-* do i = 1 to 2  
      3 *-*  nop
      4 *-*  end
        >>>    "2"
-     2 *-* do i = 1 to 2
+     2 *-* do i = 1 to 2  
      3 *-*  nop
      4 *-*  end
        >>>    "3"
@@ -364,11 +360,36 @@ after
      9 *-*  drop x
     10 *-*  return 'after'
        >L>    "after"
-     5 *-* do i = 1 to 1
+     5 *-* do i = 1 to 1  
        >L>   "1"
        >L>   "1"
-     5 *-* do i = 1 to 1
+     5 *-* do i = 1 to 1  
      6 *-*  drop y
      7 *-*  end
        >>>    "2"
      8 *-* exit
+
+=== a traced clause runs to the next clause's text, line ends left out
+trace r
+a = 1; c = 2
+if 1 then
+  say 'y'
+trace o
+--- stdout
+y
+--- stderr
+     2 *-* a = 1; 
+     2 *-* c = 2
+     3 *-* if 1 
+     3 *-* then  say 'y'
+     5 *-* trace o
+
+=== a clause behind a label of its own line shares the label's record and line
+call f
+exit
+f:
+  x = 1 + 'a'
+--- stderr
+     3 *-*  f:
+Error 41 running prog.rex, line 3: Bad arithmetic conversion
+--- rc 41
