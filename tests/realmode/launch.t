@@ -102,9 +102,9 @@ say rc
 through INT2E
 4
 --- stderr
-     1 *-* 'exit 4'
+     1 *-* 'exit 4'; 
        +++ RC(4) +++
-     1 *-* 'exit 9'
+     1 *-* 'exit 9'; 
        +++ RC(4) +++
      2 *-* 'echo through INT2E; exit 7'
        +++ RC(4) +++
