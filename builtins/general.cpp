@@ -211,11 +211,38 @@ RxAddrSpan RxAddrResolve(int32_t address) {
   if (!found) RxBadCall();
   Variable *var = static_cast<Variable *>(leaf->value);
   Span s{};
+#ifdef QUILL16
+  // The record and the link as the real-mode build lays them out, with linear addresses where
+  // pointers stand, so that no host address is ever shown: the record holds the address of
+  // the data (32 bits), then the length, the capacity and the type (16 bits each); the link
+  // holds the address of the record.
+  static unsigned char layout[10];
+  auto put = [](int at, uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; i++) layout[at + i] = static_cast<unsigned char>(v >> (8 * i));
+  };
+  const int32_t level = e.level;
+  const char part = e.part;  // AddrOf below may move the entries
+  switch (part) {
+    case 'D': s = {reinterpret_cast<unsigned char *>(var->value.buf), var->value.len, true}; break;
+    case 'L':
+      put(0, static_cast<uint32_t>(AddrOf(level, 'D', name)), 4);
+      put(4, var->value.len, 2);
+      put(6, var->value.maxlen, 2);
+      put(8, static_cast<uint16_t>(var->value.type), 2);
+      s = {layout, 10, false};
+      break;
+    default:
+      put(0, static_cast<uint32_t>(AddrOf(level, 'L', name)), 4);
+      s = {layout, 4, false};
+      break;
+  }
+#else
   switch (e.part) {
     case 'D': s = {reinterpret_cast<unsigned char *>(var->value.buf), var->value.len, true}; break;
     case 'L': s = {reinterpret_cast<unsigned char *>(&var->value), sizeof(Lstr), false}; break;
     default: s = {reinterpret_cast<unsigned char *>(&leaf->value), sizeof(void *), false}; break;
   }
+#endif
   if (offset > s.n) RxBadCall();
   return {s.p + offset, s.n - offset, s.writable};
 }

@@ -109,12 +109,20 @@ a = addr('x')
 say (a >= 1114112) storage(a, 5) storage(a + 1, 4)
 call storage a, , 'J'
 say x
-say c2d(reverse(storage(addr('x', 'L') + 8, 4)))
+r = storage(addr('x', 'L'), 10)
+say (c2d(reverse(left(r, 4))) = a) c2d(reverse(substr(r, 5, 2))) c2d(reverse(substr(r, 9, 2)))
+say c2d(reverse(storage(addr('x', 'V'), 4))) = addr('x', 'L')
+say length(storage(addr('x', 'L'), 10)) length(storage(addr('x', 'V'), 4))
+n = 12345
+say c2d(reverse(storage(addr('n'), 4))) c2d(reverse(substr(storage(addr('n', 'L'), 10), 9, 2)))
 say addr('nosuch')
 --- stdout
 1 hello ello
 Jello
-5
+1 5 0
+1
+10 4
+12345 1
 -1
 
 === a stale or unknown address is error 40, never a crash
