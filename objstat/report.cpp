@@ -1,12 +1,13 @@
 // OBJSTAT: finds the trailer of REXX object code appended to a program file and prints the
 // format, version and sizes recorded in the object-code header, in its old or new layout.
+#include "objstat/report.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -57,7 +58,7 @@ uint32_t get_le(const unsigned char* p, int size) {
 
 [[noreturn]] void fail(const char* text, const std::string& fileid = "") {
   std::fprintf(stderr, text, fileid.c_str());
-  std::exit(255);
+  throw ObjstatFailure{255};
 }
 
 // A field is printed as a 16-bit count ("%u") or a signed 32-bit value ("%ld").
@@ -91,8 +92,8 @@ void print_old_layout(const unsigned char* hdr) { print_layout(hdr, kOldLayout);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  std::string fileid = argc > 1 ? argv[1] : "";
+int ObjstatReport(const char* argument) {
+  std::string fileid = argument ? argument : "";
   if (fileid.empty()) fail("OBJSTAT Error 175: Fileid not specified\n");
   if (fileid.find('.') == std::string::npos) fileid += ".rex";
 
