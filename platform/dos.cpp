@@ -343,6 +343,8 @@ void dos_printf(Machine& m, const char* fmt, ...) {
 
 // ---- console input --------------------------------------------------------------------------
 
+constexpr int kNullKeyLimit = 1024;
+
 int console_read_byte(Machine& m) {
   if (m.dos->host_stdin) {
     // A wait for a key, with interrupts enabled meanwhile as the BIOS's wait has them.
@@ -365,6 +367,14 @@ int console_read_byte(Machine& m) {
   // A keyboard vector that leads to no code never delivers a key: waiting would never end.
   if (m.dead_calls != dead)
     throw MachineHalt("a program waits for a key and INT 16h leads to no code");
+  // Nor does one that only ever gives the empty key word (a vector turned to other code that
+  // leaves AX as it was): a keyboard never sends so many in a row.
+  if (r.ax != 0) {
+    m.dos->null_keys = 0;
+  } else if (++m.dos->null_keys >= kNullKeyLimit) {
+    m.dos->null_keys = 0;
+    throw MachineHalt("a program waits for a key and INT 16h delivers none");
+  }
   if (r.al() == 0 || r.al() == 0xE0) {
     m.dos->pending_scan = r.ah();
     return 0;

@@ -79,6 +79,7 @@ struct DosState {
   std::string printer;  // bytes written to PRN
   std::string con_line;  // rest of a console line read through a handle
   int pending_scan = -1;  // second byte of an extended key read through DOS
+  int null_keys = 0;  // key words 0000 read in a row through INT 16h
   std::map<uint16_t, uint16_t> data_next;  // per PSP: next free offset of psp_alloc
 };
 

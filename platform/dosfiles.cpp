@@ -708,8 +708,19 @@ static void f_chdir(Machine& m, Regs& r) {
 
 static void f_mkdir_rmdir(Machine& m, Regs& r) {
   std::string host, dev;
-  int e = map_path(m, path_at(m, r.ds, r.dx), r.ah() == 0x3A, host, dev);
+  const std::string p = path_at(m, r.ds, r.dx);
+  int e = map_path(m, p, r.ah() == 0x3A, host, dev);
   if (!e && !dev.empty()) e = 5;
+  if (!e && r.ah() == 0x3A) {
+    // The root cannot go, nor the current directory (the drive's host folder with them).
+    bool ok;
+    std::string named;
+    for (auto& c : split_path(m, p, ok)) named += "\\" + dos_component(c);
+    if (named.empty())
+      e = 5;
+    else if (named == upper(m.dos->cwd))
+      e = 0x10;
+  }
   if (!e && (r.ah() == 0x39 ? mkdir(host.c_str(), 0777) : rmdir(host.c_str())) != 0)
     e = errno == ENOENT ? 3 : 5;
   if (e) fail(r, e);

@@ -61,6 +61,39 @@ still here
 pcsim: line 2: machine halted: a program waits for a key and INT 16h leads to no code
 pcsim: line 3: machine halted: a program waits for a key and INT 16h leads to no code
 
+=== reading a key through a keyboard vector turned to other code halts instead of waiting forever
+poke 0000:0058 00
+int 21 ax=3F00 bx=0000 cx=0010 ds=3000 dx=0000
+poke 3000:0000 10
+int 21 ax=0A00 ds=3000 dx=0000
+echo still here
+--- rc 1
+--- stdout
+still here
+--- stderr
+pcsim: line 2: machine halted: a program waits for a key and INT 16h delivers none
+pcsim: line 4: machine halted: a program waits for a key and INT 16h delivers none
+
+=== the current directory and the root cannot be removed; a directory left can
+poke 3000:0000 5C 53 55 42 00
+int 21 ax=3900 ds=3000 dx=0000
+int 21 ax=3B00 ds=3000 dx=0000
+poke 3000:0010 2E 00
+int 21 ax=3A00 ds=3000 dx=0010
+int 21 ax=3A00 ds=3000 dx=0000
+poke 3000:0020 5C 00
+int 21 ax=3B00 ds=3000 dx=0020
+int 21 ax=3A00 ds=3000 dx=0020
+int 21 ax=3A00 ds=3000 dx=0000
+--- stdout
+AX=3900 BX=0000 CX=0000 DX=0000 SI=0000 DI=0000 DS=3000 ES=0000 CF=0 ZF=0
+AX=3B00 BX=0000 CX=0000 DX=0000 SI=0000 DI=0000 DS=3000 ES=0000 CF=0 ZF=0
+AX=0010 BX=0000 CX=0000 DX=0010 SI=0000 DI=0000 DS=3000 ES=0000 CF=1 ZF=0
+AX=0010 BX=0000 CX=0000 DX=0000 SI=0000 DI=0000 DS=3000 ES=0000 CF=1 ZF=0
+AX=3B00 BX=0000 CX=0000 DX=0020 SI=0000 DI=0000 DS=3000 ES=0000 CF=0 ZF=0
+AX=0005 BX=0000 CX=0000 DX=0020 SI=0000 DI=0000 DS=3000 ES=0000 CF=1 ZF=0
+AX=3A00 BX=0000 CX=0000 DX=0000 SI=0000 DI=0000 DS=3000 ES=0000 CF=0 ZF=0
+
 === moving the page frame of an installed manager moves its windows with it
 ems install
 ems frame E000
