@@ -307,6 +307,8 @@ static bool find_next(Machine& m, uint32_t id) {
     if (!dots && !visible(n)) continue;
     if (!fcb_match(s.pattern, fcb_name(upper(n)))) continue;
     struct stat st;
+    // DOS has no symbolic links: a search never shows one nor follows it.
+    if (!dots && (lstat((s.dir + "/" + n).c_str(), &st) != 0 || S_ISLNK(st.st_mode))) continue;
     uint8_t a = host_attrs(s.dir + "/" + n, n, st);
     if (a == 0xFF || (a & 0x16 & ~s.attrs)) continue;
     uint16_t date, tim;
@@ -314,7 +316,9 @@ static bool find_next(Machine& m, uint32_t id) {
     wr8(m, dta + 0x15, a);
     wr16(m, dta + 0x16, tim);
     wr16(m, dta + 0x18, date);
-    wr32(m, dta + 0x1A, uint32_t(std::min<off_t>(st.st_size, 0xFFFFFFFF)));
+    // A directory's entry has no size; a file's is cut to the 32 bits of the field.
+    const off_t size = (a & 0x10) ? 0 : std::min<off_t>(st.st_size, 0xFFFFFFFF);
+    wr32(m, dta + 0x1A, uint32_t(size));
     far_fill(m, dta + 0x1E, 0, 13);
     far_write(m, dta + 0x1E, upper(n).substr(0, 12));
     return true;

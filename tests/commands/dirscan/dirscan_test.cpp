@@ -243,3 +243,12 @@ TEST(Dirscan, AFileLargerThanTheSizeFieldShowsItsLargestValue) {
   Result r = d.run(" ( S");
   EXPECT_EQ(r.out, "HUGE     DAT 2147483647\n");
 }
+
+TEST(Dirscan, SymbolicLinksAreNotSeenAndDirectoriesHaveNoSize) {
+  Drive d({{"REAL.TXT", "real", "2020-01-01 00:00:00"}, {"SUB/", "", "2020-01-01 00:00:00"}});
+  fs::create_symlink(d.path("REAL.TXT"), d.path("LINK.TXT"));
+  fs::create_directory_symlink(d.path("SUB"), d.path("LINKDIR"));
+  EXPECT_EQ(d.run(" ( S").out, "REAL     TXT        4\n");
+  EXPECT_EQ(d.run(" ( DIR S").out, "SUB                 0\n");
+  EXPECT_EQ(d.run(" ( TREE FILEID").out, "C:\\REAL.TXT\n");
+}

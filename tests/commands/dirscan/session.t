@@ -1,0 +1,136 @@
+DIRSCAN in pcsim sessions with the resident REXX stand-in: the listing into stem variables and
+onto the console stack, and each failure of the resident REXX with its message and exit code.
+
+=== STEM with HEADER: the header is variable 1, variable 0 counts it too
+install rxint
+run dirscan *.TXT ( STEM FILES. HEADER S
+rc
+vars
+--- file ONE.TXT
+one
+--- file TWO.TXT
+three
+--- stdout
+rc 0
+FILES.1 = "Name     Ext     Size"
+FILES.2 = "ONE      TXT        4"
+FILES.3 = "TWO      TXT        6"
+FILES.0 = "3"
+
+=== STEM with sorting numbers the sorted entries
+install rxint
+run dirscan *.TXT ( STEM F. SORTD SIZE FTYPE
+vars
+--- file ONE.TXT
+one
+--- file TWO.TXT
+three
+--- stdout
+F.1 = "TWO      TXT"
+F.2 = "ONE      TXT"
+F.0 = "2"
+
+=== STACK and FIFO stack each line in order; LIFO stacks them in front
+install rxint
+run dirscan *.TXT ( STACK FNAME
+rc
+stack
+stack clear
+run dirscan *.TXT ( LIFO FN
+stack
+stack clear
+run dirscan *.TXT ( LIFO FIFO FN
+stack
+--- file ONE.TXT
+one
+--- file TWO.TXT
+three
+--- stdout
+rc 0
+"ONE"
+"TWO"
+"TWO"
+"ONE"
+"ONE"
+"TWO"
+
+=== a stack that fills part-way: error 117
+install rxint
+rxint capacity 5
+run dirscan *.TXT ( FIFO FNAME
+rc
+stack
+--- file ONE.TXT
+one
+--- file TWO.TXT
+three
+--- stdout
+rc 36
+"ONE"
+"T"
+--- stderr
+DIRSCAN Error 117: Stack full
+
+=== nothing found: stem variable 0 is 0, nothing is written, exit 28
+install rxint
+run dirscan NONE.XYZ ( STEM F.
+rc
+vars
+run dirscan NONE.XYZ ( FIFO
+rc
+--- stdout
+rc 28
+F.0 = "0"
+rc 28
+
+=== the resident REXX's failures, each with its message and exit code
+install rxint
+rxint inactive
+run dirscan ( STEM F.
+rc
+rxint ok
+rxint flags 08
+run dirscan ( STEM F.
+rc
+rxint ok
+rxint pool FFFD
+run dirscan ( STEM F.
+rc
+rxint ok
+rxint pool FFFE
+run dirscan ( STEM F.
+rc
+rxint ok
+rxint stackmanager none
+run dirscan ( FIFO
+rc
+--- file ONE.TXT
+one
+--- stdout
+rc 99
+rc 24
+rc 24
+rc 36
+rc 36
+--- stderr
+DIRSCAN Error 112: REXX not active
+DIRSCAN Error 116: Invalid REXX variable name used
+DIRSCAN Error 114: Missing or invalid option
+DIRSCAN Error 167: Out of memory
+DIRSCAN Error 109: Stack Manager not loaded
+
+=== the locator's statuses end DIRSCAN with exit code 36
+install rxint
+env RXINT=3F
+run dirscan ( STEM F.
+rc
+env RXINT=7C
+run dirscan ( FIFO
+rc
+--- stdout
+rc 36
+rc 36
+--- stderr
+DIRSCAN Error 101: RXINT environment setting invalid
+DIRSCAN Error 103: REXX Interrupt Manager not loaded
+Use SWITCHBOX command to load it
