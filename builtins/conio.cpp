@@ -9,6 +9,9 @@
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include <cerrno>
 #include <csignal>
@@ -26,6 +29,7 @@ namespace conio {
 namespace {
 
 Tracker cursor;
+size_t PrintableRun(const char *p, size_t n, size_t *columns);
 bool outputknown = false;  // the kind of standard output has been looked at
 bool outputtty = false;
 bool answers = true;  // the terminal answered a cursor position request (or was never asked)
@@ -270,12 +274,21 @@ void Colour(int base, int colour) {
 }
 
 // Standard output's watcher: the cursor follows what the rest of the program writes there.
+// Plain text and a lone new line, what SAY writes, take the short way.
 void Watch(const char *p, size_t n) {
-  OutputIsTerminal();
-  if (p)
-    cursor.feed(p, n);
-  else
+  if (!p) {
     cursor.printable(n);
+  } else if (cursor.state != 0) {
+    cursor.feed(p, n);
+  } else if (n == 1 && *p == '\n') {
+    cursor.col = 1;
+    if (cursor.row < cursor.height) cursor.row++;
+  } else {
+    size_t columns;
+    const size_t plain = n ? PrintableRun(p, n, &columns) : 0;
+    if (plain) cursor.printable(columns);
+    if (plain < n) cursor.feed(p + plain, n - plain);
+  }
 }
 
 }  // namespace
@@ -372,6 +385,75 @@ void linemode() {
 
 // ---- The cursor followed through the output
 
+namespace {
+
+constexpr uint64_t kOnes = 0x0101010101010101ull, kHigh = 0x8080808080808080ull;
+
+// Has one of the eight bytes of w a value below 20h or the value 7Fh?
+inline bool HasControl(uint64_t w) {
+  const uint64_t del = w ^ (0x7F * kOnes);
+  return (((w - 0x20 * kOnes) & ~w) | ((del - kOnes) & ~del)) & kHigh;
+}
+
+// How many of the eight bytes continue a UTF-8 character (10xxxxxx)?
+inline unsigned Continuing(uint64_t w) {
+  const uint64_t high = w & kHigh;
+  return high ? __builtin_popcountll(high & ~(w << 1)) : 0;
+}
+
+// The printable bytes at the start of p (n > 0), and the columns they take. Eight bytes at a
+// time while none of them is a control byte: every SAY passes here.
+size_t PrintableRun(const char *p, size_t n, size_t *columns) {
+  size_t i = 0, count = 0;
+#ifdef __SSE2__
+  // Sixteen at a time where there are as many, the last few as the end of a word that
+  // overlaps those counted.
+  if (n >= 16) {
+    const __m128i space = _mm_set1_epi8(0x20), del = _mm_set1_epi8(0x7F);
+    const __m128i none = _mm_set1_epi8(-1), lead = _mm_set1_epi8((char)0xC0);
+    for (;;) {
+      const size_t at = i + 16 <= n ? i : n - 16;
+      const unsigned skip = (unsigned)(i - at), keep = (0xFFFFu << skip) & 0xFFFFu;
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + at));
+      const __m128i low = _mm_and_si128(_mm_cmplt_epi8(v, space), _mm_cmpgt_epi8(v, none));
+      const unsigned ctrl = _mm_movemask_epi8(_mm_or_si128(low, _mm_cmpeq_epi8(v, del))) & keep;
+      if (ctrl) break;  // the bytes before it are counted below
+      const unsigned cont = _mm_movemask_epi8(_mm_cmplt_epi8(v, lead)) & keep;
+      count += 16 - skip - (cont ? __builtin_popcount(cont) : 0);
+      i = at + 16;
+      if (i >= n) break;
+    }
+  }
+#endif
+  while (i + 8 <= n) {
+    uint64_t w;
+    std::memcpy(&w, p + i, 8);
+    if (HasControl(w)) break;
+    count += 8 - Continuing(w);
+    i += 8;
+  }
+  // The last few bytes as the end of an eight-byte word that overlaps those counted.
+  if (i < n && n >= 8 && n - i < 8) {
+    const unsigned left = (unsigned)(n - i);
+    const uint64_t keep = ~0ull << (8 * (8 - left));
+    uint64_t w;
+    std::memcpy(&w, p + n - 8, 8);
+    w = (w & keep) | (0x4141414141414141ull & ~keep);
+    if (!HasControl(w)) {
+      count += left - Continuing(w);
+      i = n;
+    }
+  }
+  while (i < n && (unsigned char)p[i] >= 0x20 && p[i] != 0x7F) {
+    count += ((unsigned char)p[i] & 0xC0) != 0x80;
+    i++;
+  }
+  *columns = count;
+  return i;
+}
+
+}  // namespace
+
 void Tracker::newline() {
   col = 1;
   if (row < height) row++;
@@ -387,7 +469,7 @@ void Tracker::printable(size_t count) {
   pos += count;
   if (pos > (uint64_t)width) {
     const uint64_t lines = (pos - 1) / width;
-    for (uint64_t i = 0; i < lines && row < height; i++) row++;
+    row = lines >= (uint64_t)(height - row) ? height : row + (int)lines;
     pos -= lines * width;
   }
   col = (int)pos + 1;
@@ -432,22 +514,8 @@ void Tracker::feed(const char *p, size_t n) {
     if (state == 0) {
       if (c >= 0x20 && c != 0x7F) {
         // A run of printable bytes; a byte that continues a UTF-8 character takes no column.
-        // Eight bytes at a time while none of them is a control byte: every SAY passes here.
-        constexpr uint64_t kOnes = 0x0101010101010101ull, kHigh = 0x8080808080808080ull;
-        size_t count = 0;
-        while (i + 8 <= n) {
-          uint64_t w;
-          std::memcpy(&w, p + i, 8);
-          const uint64_t del = w ^ (0x7F * kOnes);
-          if ((((w - 0x20 * kOnes) & ~w) | ((del - kOnes) & ~del)) & kHigh) break;
-          const uint64_t high = w & kHigh;
-          count += high ? 8 - __builtin_popcountll(high & ~(w << 1)) : 8;
-          i += 8;
-        }
-        while (i < n && (unsigned char)p[i] >= 0x20 && p[i] != 0x7F) {
-          count += ((unsigned char)p[i] & 0xC0) != 0x80;
-          i++;
-        }
+        size_t count;
+        i += PrintableRun(p + i, n - i, &count);
         printable(count);
         continue;
       }
@@ -654,6 +722,7 @@ const BuiltinEntry conio_routine[CONIO_COUNT] = {
 void RxConIOInitialize() {
   for (const BuiltinEntry &row : conio_routine) RxRegFunction(row.name, row.handler, row.code);
   // Standard output is followed from the start, so the cursor is known when a program asks.
+  conio::OutputIsTerminal();
   LStdoutWatch = conio::Watch;
   LTerminalLineMode = conio::linemode;
 }

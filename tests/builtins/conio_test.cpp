@@ -179,6 +179,26 @@ TEST(ConioTracker, ASequenceSplitAcrossWrites) {
   EXPECT_EQ(t.col, 34);
 }
 
+// Whole texts take the fast ways (eight and sixteen bytes at a time, the overlapping end); a
+// byte at a time takes none. Both must end at the same place, wherever a new line, an escape
+// or a UTF-8 character falls in the text.
+TEST(ConioTracker, WholeTextsAndSingleBytesAgree) {
+  const std::string inserts[] = {"\n", "\33[3;4H", "\xc3\xa9", "\xe2\x82\xac", "\t", "\x7f", "\b"};
+  for (size_t length = 0; length <= 70; length++) {
+    for (const std::string &insert : inserts) {
+      for (size_t at = 0; at <= length; at += 3) {
+        std::string text(length, 'a');
+        text.insert(at, insert);
+        conio::Tracker whole, bytes;
+        whole.feed(text.data(), text.size());
+        for (char c : text) bytes.feed(&c, 1);
+        ASSERT_EQ(whole.row, bytes.row) << length << " " << at << " " << insert.size();
+        ASSERT_EQ(whole.col, bytes.col) << length << " " << at << " " << insert.size();
+      }
+    }
+  }
+}
+
 TEST(ConioTracker, PrintableCountsAndOtherSizes) {
   conio::Tracker t;
   t.width = 10;
