@@ -1,6 +1,8 @@
 // The simulated PC of the real-mode build and the built-ins INTR, PORT and STORAGE.
 #include "realmode/machinefn.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -10,6 +12,7 @@
 
 #include "builtins/handlers.h"
 #include "builtins/table.h"
+#include "platform/bios.h"
 #include "platform/dos.h"
 #include "platform/machine.h"
 #include "values/arith.h"
@@ -34,7 +37,13 @@ const char kFlagLetters[] = "C-P-A-ZSTIDO";
 }  // namespace
 
 pc::Machine &RxMachine() {
-  if (!machine) machine = pc::boot();
+  if (!machine) {
+    // The configured PC of a program run alone; its console is this process's standard input
+    // and, on a terminal, its keyboard.
+    machine = pc::boot_configured();
+    machine->dos->host_stdin = true;
+    machine->bios->live = isatty(0);
+  }
   return *machine;
 }
 

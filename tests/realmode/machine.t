@@ -186,3 +186,17 @@ s3:
 error 40
 error 40
 error 26
+
+=== the machine's console reads this program's standard input; a key wait with no key is 48.1
+say intr(33, 'AX=0800')
+say intr(103, 'AX=4000')
+say intr(22, 'AX=0000')
+--- stdin
+A
+--- stdout
+AX=0841 BX=0000 CX=0000 DX=0000 BP=0000 SI=0000 DI=0000 DS=0000 ES=0000 FLAGS=-I
+AX=0000 BX=0000 CX=0000 DX=0000 BP=0000 SI=0000 DI=0000 DS=0000 ES=0000 FLAGS=-I
+--- stderr
+     3 *-* say intr(22, 'AX=0000')
+Error 48.1 running prog.rex, line 3: Failure in system service: a program waits for a key and none is queued
+--- rc 48
