@@ -8,7 +8,8 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
 cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
-for prog in quill galliard pcsim cursay scrclear poolpeek mapprobe objstat docshow docmake; do
+for prog in quill quill16 galliard pcsim cursay scrclear poolpeek mapprobe objstat docshow docmake \
+    panelkit dirscan; do
   if [ ! -x "$scratch/prefix/bin/$prog" ]; then
     echo "not installed: $prog" >&2
     exit 1
