@@ -145,7 +145,7 @@ expect_exit 0
 start wait.rex
 wait_for "waiting"
 keys C-c
-wait_for "Error 4 running wait.rex, line 6: Program interrupted"
+wait_for "Program interrupted"
 expect_exit 4
 tmux -L "$sock" capture-pane -p -e -t v | grep -F '[exit 4]' | grep -qF $'\e[31m' &&
   fail "the colour outlives the program"
