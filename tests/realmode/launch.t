@@ -50,6 +50,16 @@ say rc
      1 *-* 'echo never'
        +++ RC(2) +++
 
+=== COMSPEC naming a file that cannot be run gives the DOS error code 5 (access denied)
+'echo never'
+say rc
+--- env COMSPEC=prog.rex
+--- stdout
+5
+--- stderr
+     1 *-* 'echo never'
+       +++ RC(5) +++
+
 === COMSPEC is started with -c and the command
 'anything at all'
 say rc
