@@ -103,10 +103,8 @@ int _spawnx(const char *path, const unsigned char *tail, const char *envblock) {
   for (const char *s = envblock; *s; s += std::strlen(s) + 1) env.push_back(const_cast<char *>(s));
   env.push_back(nullptr);
   std::vector<char *> argv{const_cast<char *>(path)};
-  if (!text.empty()) {
-    argv.push_back(switchword.data());
-    argv.push_back(command.data());
-  }
+  if (!text.empty()) argv.push_back(switchword.data());
+  if (text.find(' ') != std::string::npos) argv.push_back(command.data());
   argv.push_back(nullptr);
   pid_t pid;
   const int err = posix_spawn(&pid, path, nullptr, nullptr, argv.data(), env.data());
@@ -129,18 +127,15 @@ int systemx(const char *command) {
     RxLaunchError = 20;
     return -1;
   }
+  // An empty command keeps its switch too: the command processor runs nothing, rather than
+  // start as a shell of its own that would take this program's standard input as commands.
   unsigned char tail[kTailBytes];
-  if (length == 0) {
-    tail[0] = 0;
-    tail[1] = '\r';
-  } else {
-    tail[0] = static_cast<unsigned char>(length + 3);
-    tail[1] = kSwitchChar;
-    tail[2] = 'c';
-    tail[3] = ' ';
-    std::memcpy(tail + 4, command, length);
-    tail[4 + length] = '\r';
-  }
+  tail[0] = static_cast<unsigned char>(length + 3);
+  tail[1] = kSwitchChar;
+  tail[2] = 'c';
+  tail[3] = ' ';
+  std::memcpy(tail + 4, command, length);
+  tail[4 + length] = '\r';
   char *allocation = nullptr;
   const char *block = build_envblock(environ, comspec, &allocation);
   if (!block) {

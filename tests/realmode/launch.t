@@ -137,3 +137,14 @@ a queue marker (fifo
 yyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyy
 127
 done
+
+=== an empty command runs nothing: the command processor never reads the program's input
+''
+say rc
+parse pull line
+say line
+--- stdin
+echo this is data, not a command
+--- stdout
+0
+echo this is data, not a command
