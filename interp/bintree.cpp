@@ -34,7 +34,7 @@ inline char *SlotKey(BinLeaf *leaf) { return reinterpret_cast<LeafSlot *>(leaf)-
 void SetKey(BinLeaf *leaf, Lstr *key, bool take) {
   if (key->len <= kInlineKey) {
     leaf->key = Lstr{SlotKey(leaf), key->len, kInlineKey, key->type};
-    if (key->len) std::memcpy(leaf->key.buf, key->buf, key->len);
+    Lcopybytes(leaf->key.buf, key->buf, key->len);
     leaf->key.buf[key->len] = '\0';
     if (take) Lfreebuf(key);
   } else {

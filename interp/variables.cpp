@@ -70,12 +70,18 @@ inline BinTree* TailTree(Scope* s, const Lstr* tail) { return &s->tree[TailHash(
 inline void Append(Lstr* v, const char* p, uint32_t n) {
   if (static_cast<uint64_t>(v->len) + n > v->maxlen || !v->buf)
     Lfx(v, static_cast<uint64_t>(v->len) + n);
-  if (n) std::memcpy(v->buf + v->len, p, n);
+  Lcopybytes(v->buf + v->len, p, n);
   v->len += n;
 }
 inline void AppendValue(Lstr* v, const Lstr* value) {
   if (value->type == LSTRING) {
     Append(v, value->buf, value->len);
+  } else if (value->type == LINTEGER) {  // its digits, written in place
+    if (static_cast<uint64_t>(v->len) + LNUMTEXT > v->maxlen || !v->buf)
+      Lfx(v, static_cast<uint64_t>(v->len) + LNUMTEXT);
+    int32_t i;
+    std::memcpy(&i, value->buf, sizeof i);
+    v->len += static_cast<uint32_t>(Lint2text(i, v->buf + v->len));
   } else {
     Lview t(value);
     Append(v, t.p, t.n);

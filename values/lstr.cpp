@@ -186,7 +186,7 @@ void Lstrcpy(Lstr* target, const Lstr* source) {
     return;
   }
   Lfx(target, source->len);
-  std::memcpy(target->buf, source->buf, source->len);
+  Lcopybytes(target->buf, source->buf, source->len);
   target->len = source->len;
   target->type = source->type;
 }
