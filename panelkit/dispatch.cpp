@@ -3,6 +3,8 @@
 // and copies the result out.
 #include <cstring>
 
+#include "panelkit/engine.h"
+#include "panelkit/functions.h"
 #include "panelkit/panelkit.h"
 #include "platform/bios.h"
 
@@ -47,29 +49,27 @@ struct CallGuard {
 
 }  // namespace
 
-// The handlers of the window functions join this table as they are built; a row without one
-// answers that there is no such function.
 const FunctionRow kFunctions[] = {
-    {"w_open", 6, 4, 7, nullptr, kOpen},
-    {"w_put", 5, 3, 7, nullptr, kPut},
-    {"w_get", 5, 4, 8, nullptr, kGet},
-    {"w_read", 6, 1, 3, nullptr, kRead},
-    {"w_scroll", 8, 1, 3, nullptr, nullptr},
-    {"w_attr", 6, 5, 5, nullptr, kAttr},
-    {"w_close", 7, 1, 1, nullptr, kOne},
-    {"w_field", 7, 5, 7, nullptr, kField},
-    {"w_unfield", 9, 2, 2, nullptr, kUnfield},
-    {"w_cursor", 8, 1, 3, nullptr, nullptr},
-    {"w_border", 8, 1, 6, nullptr, kBorder},
-    {"w_clear", 7, 1, 7, nullptr, kClear},
-    {"w_keys", 6, 1, 4, nullptr, kKeys},
-    {"w_hide", 6, 1, 2, nullptr, kHide},
-    {"w_unhide", 8, 1, 1, nullptr, kOne},
-    {"w_scrput", 8, 4, 5, nullptr, kScrput},
-    {"w_scrread", 9, 4, 5, nullptr, kScrread},
-    {"w_scrwrite", 10, 3, 7, nullptr, kScrwrite},
-    {"w_move", 6, 3, 3, nullptr, kMove},
-    {"w_size", 6, 1, 1, nullptr, kOne},
+    {"w_open", 6, 4, 7, f_open, kOpen},
+    {"w_put", 5, 3, 7, f_put, kPut},
+    {"w_get", 5, 4, 8, f_get, kGet},
+    {"w_read", 6, 1, 3, f_read, kRead},
+    {"w_scroll", 8, 1, 3, f_nothing, nullptr},
+    {"w_attr", 6, 5, 5, f_attr, kAttr},
+    {"w_close", 7, 1, 1, f_close, kOne},
+    {"w_field", 7, 5, 7, f_field, kField},
+    {"w_unfield", 9, 2, 2, f_unfield, kUnfield},
+    {"w_cursor", 8, 1, 3, f_nothing, nullptr},
+    {"w_border", 8, 1, 6, f_border, kBorder},
+    {"w_clear", 7, 1, 7, f_clear, kClear},
+    {"w_keys", 6, 1, 4, f_keys, kKeys},
+    {"w_hide", 6, 1, 2, f_hide, kHide},
+    {"w_unhide", 8, 1, 1, f_unhide, kOne},
+    {"w_scrput", 8, 4, 5, f_scrput, kScrput},
+    {"w_scrread", 9, 4, 5, f_scrread, kScrread},
+    {"w_scrwrite", 10, 3, 7, f_scrwrite, kScrwrite},
+    {"w_move", 6, 3, 3, f_move, kMove},
+    {"w_size", 6, 1, 1, f_size, kOne},
     {nullptr, 0, 0, 0, nullptr, nullptr},
 };
 
@@ -147,7 +147,11 @@ int check_args(Panelkit& pk, const uint8_t* kinds) {
 }
 
 void close_all_windows(Panelkit& pk) {
-  pk.windows.fill(FarPtr());
+  for (auto& w : pk.windows)
+    if (!w.null()) {
+      win_close(pk, w, true);
+      w = FarPtr();
+    }
   pk.open_windows = 0;
 }
 
@@ -160,7 +164,8 @@ uint16_t pkg_dispatch(Panelkit& pk, FarPtr cb, Regs& stack) {
 
   uint16_t name_len = std::min<uint16_t>(pc::rd16(m, copy + callblk::name_len), 16);
   if (name_len == 0) {
-    if (pk.open_windows) close_all_windows(pk);
+    // The windows' saved screens are in the work area: it must be mapped to close them.
+    if (pk.open_windows && ems_map_all(pk) == 0) close_all_windows(pk);
     return PK_NO_FUNCTION;
   }
   FarPtr name_at = pc::rdfar(m, copy + callblk::name);
