@@ -98,20 +98,21 @@ int imod(int a, int b) {
   return r < 0 ? r + b : r;
 }
 
-void write_cells(Panelkit& pk, int row, int col, FarPtr buf, uint32_t count, char sel) {
+static void move_cells(Panelkit& pk, int row, int col, FarPtr buf, uint32_t count, char sel,
+                       bool write) {
   if (count == 0) return;
   if (pk.write_mode == 'B')
-    through_bios(pk, row, col, buf, count, sel, true);
+    through_bios(pk, row, col, buf, count, sel, write);
   else
-    direct(pk, row, col, buf, count, sel, true);
+    direct(pk, row, col, buf, count, sel, write);
+}
+
+void write_cells(Panelkit& pk, int row, int col, FarPtr buf, uint32_t count, char sel) {
+  move_cells(pk, row, col, buf, count, sel, true);
 }
 
 void read_cells(Panelkit& pk, int row, int col, FarPtr buf, uint32_t count, char sel) {
-  if (count == 0) return;
-  if (pk.write_mode == 'B')
-    through_bios(pk, row, col, buf, count, sel, false);
-  else
-    direct(pk, row, col, buf, count, sel, false);
+  move_cells(pk, row, col, buf, count, sel, false);
 }
 
 void put_cell(Panelkit& pk, int row, int col, uint8_t ch, uint8_t attr) {
