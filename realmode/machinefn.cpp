@@ -43,6 +43,9 @@ pc::Machine &RxMachine() {
     machine = pc::boot_configured();
     machine->dos->host_stdin = true;
     machine->bios->live = isatty(0);
+    // Its resident command processor hands lines to the shell that commands go to.
+    if (const char *comspec = std::getenv("COMSPEC"); comspec && *comspec)
+      pc::set_master_env(*machine, "COMSPEC", comspec);
   }
   return *machine;
 }

@@ -148,3 +148,11 @@ echo this is data, not a command
 --- stdout
 0
 echo this is data, not a command
+
+=== INT2E runs its line through the same command processor as other commands
+address int2e 'through the resident one'
+address system 'through the launcher'
+--- env COMSPEC=/bin/echo
+--- stdout
+-c through the resident one
+-c through the launcher
