@@ -43,6 +43,8 @@
 #include <thread>
 #include <vector>
 
+#include "escapes.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -72,34 +74,6 @@ struct Case {
   int rc = 0;
   int timeout = 30;
 };
-
-std::string unescape(const std::string& s) {
-  std::string out;
-  for (size_t i = 0; i < s.size(); ++i) {
-    if (s[i] != '\\' || i + 1 >= s.size()) {
-      out += s[i];
-      continue;
-    }
-    char c = s[++i];
-    switch (c) {
-      case 'n': out += '\n'; break;
-      case 'r': out += '\r'; break;
-      case 't': out += '\t'; break;
-      case '\\': out += '\\'; break;
-      case 'x':
-        if (i + 2 < s.size()) {
-          out += static_cast<char>(std::stoi(s.substr(i + 1, 2), nullptr, 16));
-          i += 2;
-        }
-        break;
-      default:
-        out += '\\';
-        out += c;
-        break;
-    }
-  }
-  return out;
-}
 
 std::vector<std::string> words(const std::string& s) {
   std::istringstream in(s);
