@@ -202,6 +202,8 @@ void win_clear(Panelkit& pk, FarPtr w, uint8_t attr, uint8_t pad, int row, int c
   if (row < 0 || col < 0 || rows < 0 || cols < 0 || row >= x.srow + x.rows ||
       col >= x.scol + x.cols)
     return;
+  // Rows past the buffer take no text: the count stops there.
+  rows = std::min(rows, std::max(x.brows - row, 0));
   for (int i = 0; i < rows; ++i) win_put_text(pk, w, FarPtr(), 0, row + i, col, cols, attr, pad);
 }
 

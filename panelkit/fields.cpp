@@ -430,7 +430,7 @@ int win_get_input(Panelkit& pk, FarPtr w, const std::string& prompt, FarPtr answ
   set8(pk, w, win::flags, uint8_t(flags & ~(win::F_ENTER_NEXT | win::F_CHAINED)));
   int r = win_read_fields(pk, w, f, activation, false, answer);
   set8(pk, w, win::flags, flags);
-  win_put_text(pk, w, FarPtr(), 0, row, col, plen + maxlen, get8(pk, w, win::attr), ' ');
+  win_put_text(pk, w, FarPtr(), 0, row, col, plen + maxlen, attr, ' ');
   field_remove(pk, w, f);
   return r;
 }
