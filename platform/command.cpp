@@ -60,31 +60,36 @@ static int run_shell(const std::string& shell, const char* cmd, bool& ctrl_c) {
   return WIFSIGNALED(status) ? (128 + WTERMSIG(status)) & 0xFF : 255;
 }
 
+int command_line(Machine& m, uint16_t env_psp, const std::string& line, bool& ctrl_c) {
+  std::string rest = skip_blanks(line);
+  ctrl_c = false;
+  size_t end = rest.find_first_of(" \t");
+  std::string word = rest.substr(0, end);
+  if (!word.empty() && find_program(program_name(word))) {
+    std::string args = end == std::string::npos ? "" : rest.substr(end);
+    if (int err = exec_program(m, word, args)) {
+      dos_write(m, 2, "Cannot run " + word + ": DOS error " + std::to_string(err) + "\r\n");
+      return 255;
+    }
+    ctrl_c = m.dos->child_type == 1;
+    return m.dos->child_code;
+  }
+  if (rest.empty()) return 0;
+  int code = run_shell(host_shell(m, env_psp), rest.c_str(), ctrl_c);
+  if (code < 0) {
+    dos_write(m, 2, "Cannot start the host shell\r\n");
+    code = 255;
+  }
+  return code;
+}
+
 int command_main(Machine& m) {
   uint16_t self = m.dos->current_psp;
   std::string t = skip_blanks(psp_tail(m, self));
   bool ctrl_c = false;
   int code = 0;
   if (t.size() >= 2 && (t[0] == '-' || t[0] == '/') && tolower(uint8_t(t[1])) == 'c') {
-    std::string rest = skip_blanks(t.substr(2));
-    size_t end = rest.find_first_of(" \t");
-    std::string word = rest.substr(0, end);
-    if (!word.empty() && find_program(program_name(word))) {
-      std::string args = end == std::string::npos ? "" : rest.substr(end);
-      if (int err = exec_program(m, word, args)) {
-        dos_write(m, 2, "Cannot run " + word + ": DOS error " + std::to_string(err) + "\r\n");
-        code = 255;
-      } else {
-        code = m.dos->child_code;
-        ctrl_c = m.dos->child_type == 1;
-      }
-    } else if (!rest.empty()) {
-      code = run_shell(host_shell(m, self), rest.c_str(), ctrl_c);
-      if (code < 0) {
-        dos_write(m, 2, "Cannot start the host shell\r\n");
-        code = 255;
-      }
-    }
+    code = command_line(m, self, t.substr(2), ctrl_c);
   } else {
     code = run_shell(host_shell(m, self), nullptr, ctrl_c);
     if (code < 0) code = 255;

@@ -818,13 +818,15 @@ void dos_init(Machine& m) {
   install(0x29, [](Machine& mm, Regs& r) { host_write(mm, 1, std::string(1, char(r.al()))); });
   install(0x28, [](Machine&, Regs&) {});
   // INT 2Eh: DS:SI is a command line (count, text, CR) for the resident command processor;
-  // it runs as COMMAND -c runs it, and its status is not reported.
+  // the resident one runs it as COMMAND -c would, all 126 characters of it, and its status
+  // is not reported.
   install(0x2E, [](Machine& mm, Regs& r) {
     FarPtr p(r.ds, r.si);
     std::string cmd = far_read(mm, p + 1, std::min<uint8_t>(rd8(mm, p), 126));
     if (auto cr = cmd.find('\r'); cr != std::string::npos) cmd.resize(cr);
     uint8_t code = mm.dos->child_code, type = mm.dos->child_type;
-    exec_program(mm, "C:\\COMMAND.COM", " -c " + cmd);
+    bool ctrl_c = false;
+    command_line(mm, mm.dos->current_psp, cmd, ctrl_c);
     mm.dos->child_code = code;
     mm.dos->child_type = type;
   });

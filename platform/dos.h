@@ -29,6 +29,9 @@ std::string program_name(const std::string& path);
 // "-c" starts the host shell itself.  Its status ends it through INT 21h 4Ch (a shell killed
 // by an interrupt ends it as Ctrl-C does; another signal gives 128 + its number).
 int command_main(Machine& m);
+// One command line as COMMAND runs it, the environment taken from env_psp: a program of the
+// machine, or the host shell. Returns the status; ctrl_c tells that an interrupt ended it.
+int command_line(Machine& m, uint16_t env_psp, const std::string& line, bool& ctrl_c);
 struct ProgramRegistrar {
   ProgramRegistrar(const char* name, ProgramMain main, uint16_t paragraphs = 0x1000);
 };

@@ -431,8 +431,28 @@ TEST(CommandProcessor, Int2EhRunsTheLineAndKeepsTheLastStatus) {
   r.ds = 0x4000;
   r.si = 0;
   int_call(*m, 0x2E, r);
-  EXPECT_EQ(hook.codes, (std::vector<int>{3, 3}));
+  // The resident command processor runs the line itself: only the program it starts ends.
+  EXPECT_EQ(hook.codes, (std::vector<int>{3}));
   EXPECT_EQ(m->dos->child_code, 7);
+}
+
+TEST(CommandProcessor, Int2EhRunsAllOfALineOf126Characters) {
+  auto m = boot();
+  char tmpl[] = "/tmp/int2e-XXXXXX";
+  const std::string dir = mkdtemp(tmpl);
+  const std::string out = dir + "/o";
+  const std::string head = "printf %s ", tail = " > " + out;
+  const std::string xs(126 - head.size() - tail.size(), 'x');
+  const std::string cmd = head + xs + tail;
+  far_write(*m, FarPtr(0x4000, 0), std::string(1, char(126)) + cmd + "\r");
+  Regs r;
+  r.ds = 0x4000;
+  r.si = 0;
+  int_call(*m, 0x2E, r);
+  std::ifstream in(out);
+  std::string got((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(got, xs);
+  std::filesystem::remove_all(dir);
 }
 
 TEST(DosServices, ParseFileNameIntoFcb) {
