@@ -177,6 +177,7 @@ uint16_t pkg_dispatch(Panelkit& pk, FarPtr cb, Regs& stack) {
   pk.argc = pc::rd16(m, copy + callblk::count);
   int row = find_function(pk, name);
   if (row < 0) return pk.code;
+  if (pk.argc > kMaxArgs) return PK_ARG_COUNT;  // more than the package has slots for
   const FunctionRow& fn = pk.table[row];
 
   // Another program may have remapped the page frame since the last call.  Without the
