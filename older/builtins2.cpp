@@ -506,8 +506,8 @@ void R_Address(std::string_view, int count, const std::string*, std::string& res
 
 void R_Getenv(std::string_view, int count, const std::string* args, std::string& result) {
   needArgs(count, 1, 1);
-  const char* value = std::getenv(upperName(args[0]).c_str());
-  result = value ? value : "";
+  std::optional<std::string> value = hostHooks.getEnv(upperName(args[0]));
+  result = value ? std::move(*value) : std::string();
 }
 
 void R_Ver(std::string_view, int count, const std::string*, std::string& result) {
@@ -517,7 +517,7 @@ void R_Ver(std::string_view, int count, const std::string*, std::string& result)
 
 void R_Extloaded(std::string_view, int count, const std::string* args, std::string& result) {
   needArgs(count, 1, 1);
-  result = extQuery(args[0]) ? "1" : "0";
+  result = hostHooks.extQuery(args[0]) ? "1" : "0";
 }
 
 void R_Galres(std::string_view, int count, const std::string*, std::string& result) {

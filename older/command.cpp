@@ -74,9 +74,9 @@ bool tryDir(const std::string& dir, const std::string& name, std::string& outPat
 bool searchPath(const std::string& name, std::string& outPath, bool usePath) {
   if (tryDir("", name, outPath)) return true;
   if (!usePath) return false;
-  const char* path = std::getenv("PATH");
+  std::optional<std::string> path = hostHooks.getEnv("PATH");
   if (!path) return false;
-  std::string_view rest(path);
+  std::string_view rest(*path);
   while (!rest.empty()) {
     size_t end = rest.find(':');
     std::string dir(rest.substr(0, end));
@@ -103,7 +103,7 @@ bool locateFile(std::string_view word, std::string& outPath, std::string_view ex
   std::string copy(word);
   if (!endsWith(copy, extension)) copy += extension;
   bool usePath = copy.find('/') == std::string::npos;
-  return searchPath(copy, outPath, usePath);
+  return hostHooks.searchPath(copy, outPath, usePath);
 }
 
 bool findRexxProgram(std::string_view name, std::string& outPath) {
@@ -253,5 +253,5 @@ int doCommand(std::string command) {
   command.clear();
   // A command finds no file held open by the program.
   closeAllFiles();
-  return runCommand(word, rest);
+  return hostHooks.runCommand(word, rest);
 }

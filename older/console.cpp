@@ -72,17 +72,17 @@ int readKeyByte() {
   return ch;
 }
 
-void put(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
+void put(std::string_view text) { hostHooks.writeOut(text); }
 
 bool validQueue(int q) { return q >= 0 && q < QUEUE_SLOTS; }
 }  // namespace
 
 int sayLine(std::string_view text, bool newLine) {
   if (hostPresent && sayState != 0) {
-    int answer = hostCall(sayState == 1 ? 2 : 3, text, newLine);
+    int answer = hostHooks.hostCall(sayState == 1 ? 2 : 3, text, newLine, nullptr, 0);
     if (answer == -1 && sayState == 1) {
       sayState = -1;
-      answer = hostCall(3, text, newLine);
+      answer = hostHooks.hostCall(3, text, newLine, nullptr, 0);
     } else if (answer == 0 && sayState == 1) {
       sayState = 0;
     }
@@ -96,8 +96,7 @@ int sayLine(std::string_view text, bool newLine) {
 
 int inputHook(bool echo, char* buffer, int maximum) {
   if (sayState != -1) return -1;
-  (void)echo, (void)buffer, (void)maximum;
-  return hostCall(4, {}, maximum);
+  return hostHooks.hostCall(4, {}, echo, buffer, maximum);
 }
 
 void readInput(char* buffer, bool echo) {
@@ -110,10 +109,10 @@ void readInput(char* buffer, bool echo) {
   if (echo) {
     // A buffered line: at most 129 characters, the rest of a longer line is dropped.
     for (;;) {
-      int ch = readByte();
+      int ch = hostHooks.readByte(false);
       if (ch < 0 || ch == '\n') break;
       if (ch == '\r') {
-        int next = readByte();
+        int next = hostHooks.readByte(false);
         if (next < 0 || next == '\n') break;
         ch = next;
       }
@@ -123,7 +122,7 @@ void readInput(char* buffer, bool echo) {
     return;
   }
   for (;;) {
-    int ch = readByte();
+    int ch = hostHooks.readByte(false);
     if (ch < 0 || ch == '\r' || ch == '\n') {
       put("\r\n");
       break;
@@ -149,15 +148,17 @@ void readInput(char* buffer, bool echo) {
 }
 
 int readKey() {
-  int ch = readKeyByte();
+  int ch = hostHooks.readByte(true);
   if (ch == 0) {
-    int next = readKeyByte();
+    int next = hostHooks.readByte(true);
     return next < 0 ? -1 : (next | 0x80);
   }
   return ch;
 }
 
 int minOf(int a, int b) { return a < b ? a : b; }
+
+int consoleByte(bool key) { return key ? readKeyByte() : readByte(); }
 
 int readLine(int fd, char* buffer, int maximum) {
   if (maximum <= 0) return -1;

@@ -18,6 +18,8 @@ int readKey();
 // or -1 at the end of the data. A line ends at LF or CR LF; a Ctrl-Z at the start ends the data.
 int readLine(int fd, char* buffer, int maximum);
 int minOf(int a, int b);
+// galliard's console byte: standard input, one key at a time from a terminal with key.
+int consoleByte(bool key);
 
 
 // mode 1 puts the line at the head (LIFO), any other mode at the tail (FIFO).

@@ -6,6 +6,7 @@
 #include <new>
 #include <vector>
 
+#include "older/driver.h"
 #include "older/message.h"
 
 void (*novalueHook)(std::string_view name) = nullptr;
@@ -460,7 +461,7 @@ std::string listVars() {
 
 void dumpVars() {
   std::string text = listVars();
-  std::fwrite(text.data(), 1, text.size(), stdout);
+  hostHooks.writeOut(text);
   std::fflush(stdout);
 }
 

@@ -11,6 +11,7 @@
 #include <new>
 
 #include "older/command.h"
+#include "older/console.h"
 #include "older/dictionary.h"
 #include "older/files.h"
 #include "older/messages.h"
@@ -161,6 +162,29 @@ void disableInts() {}
 
 int hostCall(int request, std::string_view, int) { return request == 1 ? 1 : -1; }
 int extQuery(std::string_view) { return 0; }
+
+namespace {
+
+int noHost(int request, std::string_view text, int argument, char*, int) {
+  return hostCall(request, text, argument);
+}
+std::optional<std::string> noExtension(const std::string&, const ArgList&, bool* found) {
+  *found = false;
+  return std::nullopt;
+}
+std::optional<std::string> processEnvironment(std::string_view name) {
+  const char* value = std::getenv(std::string(name).c_str());
+  if (!value) return std::nullopt;
+  return std::string(value);
+}
+void noStackCheck() {}
+void writeStandardOutput(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
+
+}  // namespace
+
+HostHooks hostHooks = {noHost,      extQuery,     noExtension,         runCommand,
+                       processEnvironment, searchPath, noStackCheck, writeStandardOutput,
+                       consoleByte};
 
 void noMemory(const char* what) { raiseMessage(825, what); }
 void internalError(const char* what) { raiseMessage(843, what); }

@@ -4,6 +4,7 @@
 #pragma once
 #include "older/state.h"
 #include <csignal>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +57,29 @@ struct RunEndCatch {
   RunEndCatch(const RunEndCatch&) = delete;
   RunEndCatch& operator=(const RunEndCatch&) = delete;
 };
+
+// ---- The points where the resident build puts its own routines ----
+// galliard's own routines are the defaults. The resident build installs its replacements once
+// at start-up; like the options they outlive runs.
+struct HostHooks {
+  // A console line for a host (requests 2 and 3, argument the line-end flag), or a keyboard
+  // line from one (request 4, argument the echo flag, into buffer of size bytes): galliard has
+  // no host.
+  int (*hostCall)(int request, std::string_view text, int argument, char* buffer, int size);
+  int (*extQuery)(std::string_view name);
+  // An external function of an extension: its result, or found cleared when none knows it.
+  std::optional<std::string> (*callExtension)(const std::string& name, const ArgList& args,
+                                              bool* found);
+  int (*runCommand)(std::string_view word, std::string_view rest);
+  // The environment lookup of GETENV and of the program search: the value, or none.
+  std::optional<std::string> (*getEnv)(std::string_view name);
+  // The file search of the program locator (see command.h).
+  bool (*searchPath)(const std::string& name, std::string& outPath, bool usePath);
+  void (*checkStack)();  // at the entry of every routine
+  void (*writeOut)(std::string_view text);  // console output
+  int (*readByte)(bool key);  // a console byte (key: one key, at once and unseen); -1 at the end
+};
+extern HostHooks hostHooks;
 
 [[noreturn]] void noMemory(const char* what);
 [[noreturn]] void internalError(const char* what);

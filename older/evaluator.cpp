@@ -363,6 +363,8 @@ struct CallState {
 
 std::optional<std::string> externalCall(const std::string& name, const ArgList& args,
                                         const char* kind, bool* found) {
+  std::optional<std::string> result = hostHooks.callExtension(name, args, found);
+  if (*found) return result;
   *found = true;
   std::string path;
   if (!findRexxProgram(name, path)) {
@@ -442,6 +444,7 @@ struct LevelState {
 
 std::optional<std::string> callInternal(long start, bool isTop) {
   if (callLevel + 1 >= CALL_LEVELS) raiseMessage(812);
+  hostHooks.checkStack();
   LevelState saved(isTop);
   GroupLevel groups;
   ++callLevel;

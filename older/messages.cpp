@@ -70,6 +70,7 @@ const MsgRow* messageRow(int number) {
 }
 
 std::string formatMessage(const JevRaise& raised) {
+  if (raised.number == MSG_TEXT) return raised.detail;
   const MsgRow* row = messageRow(raised.number);
   if (!row) {
     // Only a fault of the interpreter itself can raise a number outside the table.

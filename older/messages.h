@@ -15,6 +15,10 @@ struct MsgRow {
   const char* text;  // a format with "%s" or "%d" inserts, filled in order
 };
 
+// A message whose text a host gave (a client stopping the run): detail is the whole text, and
+// SIGNAL ON SYNTAX catches it.
+constexpr int MSG_TEXT = 0;
+
 constexpr int MSG_FIRST = 800;
 constexpr int MSG_COUNT = 58;
 extern const MsgRow msgTable[MSG_COUNT];

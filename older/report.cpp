@@ -174,7 +174,8 @@ std::string listClause(long pos) {
 
 void reportError(const JevRaise& raised) {
   const MsgRow* row = messageRow(raised.number);
-  if (row && (row->flags & MSG_SYNTAX) && (conditionTraps & TRAP_SYNTAX)) {
+  bool trappable = raised.number == MSG_TEXT || (row && (row->flags & MSG_SYNTAX));
+  if (trappable && (conditionTraps & TRAP_SYNTAX)) {
     try {
       raiseCondition(KW_SYNTAX);
     } catch (const JevRaise& missing) {
