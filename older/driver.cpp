@@ -25,7 +25,7 @@ const char versionText[] = "GALLIARD 0.55 23 June 1987";
 static bool vectorsInstalled = false;
 static struct sigaction savedInterrupt;
 
-void parseOptions(char marker, std::string& commandLine) {
+void parseOptions(char marker, std::string& commandLine, bool* uninstall) {
   const char pair[] = {marker, marker, '\0'};
   size_t at = commandLine.find(pair);
   settings.tokenizeOnly = false;
@@ -38,6 +38,11 @@ void parseOptions(char marker, std::string& commandLine) {
     if (options[i] == ' ') {
       ++i;
       continue;
+    }
+    if (uninstall && i + 2 == options.size() && options[i] == '/' &&
+        (options[i + 1] == 'u' || options[i + 1] == 'U')) {
+      *uninstall = true;
+      return;
     }
     // An item: an optional whole number, then one letter.
     long n = 0;
@@ -156,9 +161,9 @@ int execProgram(const std::string& path, const std::vector<std::string>& args) {
   return result;
 }
 
-int intsEnabled() { return 0x200; }
-void enableInts() {}
-void disableInts() {}
+int intsEnabled() { return hostHooks.intsEnabled(); }
+void enableInts() { hostHooks.setInterrupts(true); }
+void disableInts() { hostHooks.setInterrupts(false); }
 
 int hostCall(int request, std::string_view, int) { return request == 1 ? 1 : -1; }
 int extQuery(std::string_view) { return 0; }
@@ -178,13 +183,15 @@ std::optional<std::string> processEnvironment(std::string_view name) {
   return std::string(value);
 }
 void noStackCheck() {}
+int alwaysEnabled() { return 0x200; }
+void noInterruptFlag(bool) {}
 void writeStandardOutput(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
 }  // namespace
 
-HostHooks hostHooks = {noHost,      extQuery,     noExtension,         runCommand,
+HostHooks hostHooks = {noHost,        extQuery,     noExtension,         runCommand,
                        processEnvironment, searchPath, noStackCheck, writeStandardOutput,
-                       consoleByte};
+                       consoleByte,   alwaysEnabled, noInterruptFlag};
 
 void noMemory(const char* what) { raiseMessage(825, what); }
 void internalError(const char* what) { raiseMessage(843, what); }

@@ -24,8 +24,9 @@ extern Settings settings;
 extern const char versionText[];
 
 // Cuts the options behind two marker characters off commandLine and takes them; a bad
-// item leaves the whole text, options included, in the command.
-void parseOptions(char marker, std::string& commandLine);
+// item leaves the whole text, options included, in the command. The resident build passes
+// uninstall, which a last item "/u" sets.
+void parseOptions(char marker, std::string& commandLine, bool* uninstall = nullptr);
 // Sets up one run and runs the command; -2 means that no program was found.
 int runMain(std::string commandLine);
 
@@ -37,7 +38,8 @@ void resetBreakVectors();
 // (-2 file not found, -5 access denied, -8 not enough memory).
 int execProgram(const std::string& path, const std::vector<std::string>& args);
 
-// The interrupt flag the queue routines save and restore: always enabled in galliard.
+// The interrupt flag the queue routines save and restore: always enabled in galliard; the
+// resident build's is the machine's.
 int intsEnabled();
 void enableInts();
 void disableInts();
@@ -78,6 +80,8 @@ struct HostHooks {
   void (*checkStack)();  // at the entry of every routine
   void (*writeOut)(std::string_view text);  // console output
   int (*readByte)(bool key);  // a console byte (key: one key, at once and unseen); -1 at the end
+  int (*intsEnabled)();  // the interrupt flag the queue routines save (200h when enabled)
+  void (*setInterrupts)(bool on);
 };
 extern HostHooks hostHooks;
 
