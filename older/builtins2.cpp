@@ -501,7 +501,7 @@ void R_Trace(std::string_view, int count, const std::string* args, std::string& 
 
 void R_Address(std::string_view, int count, const std::string*, std::string& result) {
   needArgs(count, 0, 0);
-  result = currentEnvironment;
+  result = environmentInForce();
 }
 
 void R_Getenv(std::string_view, int count, const std::string* args, std::string& result) {

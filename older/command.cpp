@@ -110,7 +110,7 @@ bool findRexxProgram(std::string_view name, std::string& outPath) {
   size_t blank = name.find(' ');
   if (blank != std::string_view::npos) name = name.substr(0, blank);
   std::string path;
-  if (!locateFile(name, path, currentExtension)) return false;
+  if (!locateFile(name, path, extensionInForce())) return false;
   FILE* f = std::fopen(path.c_str(), "rb");
   if (!f) return false;
   unsigned char head[2] = {0, 0};
@@ -232,7 +232,7 @@ int runCommand(std::string_view word, std::string_view rest) {
     if (!parseWhole(*result, rc)) raiseMessage(827, *result);
     return static_cast<int16_t>(rc);
   }
-  if (locateFile(word, path, currentExtension)) {
+  if (locateFile(word, path, extensionInForce())) {
     // A batch file that is no REXX program: the command processor runs it as its script.
     std::vector<std::string> args = splitArguments(rest);
     args.insert(args.begin(), path);

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "older/builtins.h"
 #include "older/command.h"
 #include "older/console.h"
 #include "older/decimal.h"
@@ -695,6 +696,9 @@ void addressInstruction() {
     std::string u = upperName(env);
     if (u == "DOS") {
       // Only a resident build with a client has a second environment to choose.
+      if (residentBuild && (currentEnvironment != defaultEnvironment ||
+                            currentExtension != defaultExtension))
+        alternateEnvironment = true;
     } else if (u == upperName(currentEnvironment)) {
       alternateEnvironment = false;
     } else {

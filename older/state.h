@@ -116,6 +116,15 @@ struct RunState {
 
 extern RunState runState;
 
+// The ADDRESS environment and program extension in force: the current pair, or the default
+// one while the ADDRESS alternate flag is set.
+inline const std::string& environmentInForce() {
+  return runState.alternateEnvironment ? runState.defaultEnvironment : runState.currentEnvironment;
+}
+inline const std::string& extensionInForce() {
+  return runState.alternateEnvironment ? runState.defaultExtension : runState.currentExtension;
+}
+
 // Releases what the record owns beyond itself (the dictionary's trees, queued lines, the
 // token arrays, open files) and gives every field its first value again.
 void resetRunState();

@@ -200,6 +200,8 @@ std::string yielded(Client& c, const Regs& r) {
 // Runs a command line handed back, as a DOS client does: through the command processor.
 void runLine(Client& c, std::string line) {
   if (line.size() >= 2 && line.compare(line.size() - 2, 2, "\r\n") == 0) line.resize(line.size() - 2);
+  // A leading at sign only keeps the command processor from echoing the line.
+  if (!line.empty() && line[0] == '@') line.erase(0, 1);
   std::string comspec = "C:\\COMMAND.COM";
   for (const std::string& v : pc::environment_of(*c.m, c.psp))
     if (v.rfind("COMSPEC=", 0) == 0) comspec = v.substr(8);
@@ -360,15 +362,20 @@ void action(Client& c, const std::string& line) {
     pc::far_fill(m, FarPtr(env, 0), 0, 0x400);
     pc::far_write(m, FarPtr(env, 0), image);
   } else if (op == "answer") {
-    // answer <request> <ax> | answer 4 <value> [count]
-    if (w.size() < 3) throw CommandError("client answer <request> <value> [count]");
+    // answer <request> <ax> | answer 4 <value> [count=N]
+    if (w.size() < 3) throw CommandError("client answer <request> <value> [count=N]");
     int req = int(pc::parse_number(w[1], 0, 4, "request"));
     Answer a;
     if (req == 4 && !(w[2][0] == '-' || std::isdigit(static_cast<unsigned char>(w[2][0])))) {
-      a.text = pc::parse_value(w[2]);
+      std::string value = wordsFrom(w, 2);
+      std::string count;
+      if (w.back().rfind("count=", 0) == 0) {
+        count = w.back().substr(6);
+        value = wordsFrom(std::vector<std::string>(w.begin(), w.end() - 1), 2);
+      }
+      a.text = pc::parse_value(value);
       a.hasText = true;
-      a.ax = long(a.text.size());
-      if (w.size() > 3) a.ax = pc::parse_number(w[3]);
+      a.ax = count.empty() ? long(a.text.size()) : pc::parse_number(count);
     } else {
       a.ax = pc::parse_number(w[2]);
     }

@@ -302,7 +302,7 @@ int resRunCommand(std::string_view word, std::string_view rest) {
   std::string line = std::string(word) + std::string(rest);
   bool clientIsDos = !g.block.signature || sameCaseless(g.block.environment, "DOS");
   std::string path;
-  if (!g.block.signature || sameCaseless(currentEnvironment, "DOS")) {
+  if (!g.block.signature || sameCaseless(environmentInForce(), "DOS")) {
     if (isInternalCommand(bare) || !findRexxProgram(word, path)) {
       if (clientIsDos) return handBack(g, line);
       return commandProcessor(g, line);

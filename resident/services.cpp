@@ -108,14 +108,18 @@ void svcRun(Galres& g, Regs& r) {
   }
   activate(g);
   setInterpreterVectors(g);
+  // The program runs long: with interrupts enabled, as the client's own code would.
+  bool interrupts = pc::set_interrupt_flag(*g.m, true);
   pc::CoStep step;
   try {
     step = pc::coroutine_resume(*g.co);
   } catch (...) {
+    pc::set_interrupt_flag(*g.m, interrupts);
     setClientVectors(g);
     g.busy = false;
     throw;
   }
+  pc::set_interrupt_flag(*g.m, interrupts);
   setClientVectors(g);
   if (step.finished) {
     g.busy = false;

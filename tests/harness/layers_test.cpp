@@ -33,7 +33,7 @@ const std::vector<Layer> kLayers = {
     {"rxint", {"platform"}},
     {"pspprogs", kOnPlatform},
     {"mapprobe", kOnPlatform},
-    {"resident", kOnPlatform},
+    {"resident", {"older", "platform", "rxint"}},  // galliard kept resident
     {"panelkit", kOnPlatform},
     {"commands/dirscan", kOnPlatform},
     {"commands/linepipe", kOnPlatform},
