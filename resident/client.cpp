@@ -54,7 +54,7 @@ std::string shown(const std::string& text) {
 
 // ---- The client ----
 
-constexpr uint16_t kParas = 0x100;  // prefix and data: 4 KiB
+constexpr uint16_t kParas = 0x1000;  // prefix and data: 64 KiB
 constexpr uint16_t kBlock = 0x100;  // StartParams
 constexpr uint16_t kRexx = 0x110;
 constexpr uint16_t kEnvName = 0x118;
@@ -87,7 +87,8 @@ std::string wordsFrom(const std::vector<std::string>& w, size_t from) {
 }
 
 FarPtr text(Client& c, const std::string& s) {
-  if (c.scratch + s.size() + 1 > kParas * 16u) c.scratch = kScratch;
+  if (c.scratch + s.size() + 1 > 0xFFF0u) c.scratch = kScratch;
+  if (kScratch + s.size() + 1 > 0xFFF0u) throw CommandError("client: a text of at most 65000 bytes");
   FarPtr at(c.psp, c.scratch);
   pc::far_write(*c.m, at, s);
   pc::wr8(*c.m, at + uint32_t(s.size()), 0);
@@ -111,6 +112,13 @@ void request(Client& c, Regs& r) {
 std::string flags(const Regs& r) { return std::string(" CF=") + (r.carry() ? "1" : "0"); }
 
 void action(Client& c, const std::string& line);
+
+// A value, or "size=N": N bytes of "x".
+std::string sized(const std::string& value) {
+  if (value.rfind("size=", 0) == 0)
+    return std::string(size_t(pc::parse_number(value.substr(5), 0, 65000, "size")), 'x');
+  return pc::parse_value(value);
+}
 
 void onCallback(Client& c, Regs& r) {
   Machine& m = *c.m;
@@ -150,7 +158,7 @@ std::shared_ptr<Client> clientOf(Session& s) {
   pc::wr16(m, FarPtr(static_cast<uint16_t>(env - 1), 1), seg);
   pc::wr16(m, FarPtr(static_cast<uint16_t>(seg - 1), 1), seg);
   FarPtr p(seg, 0);
-  pc::far_fill(m, p, 0, kParas * 16u);
+  pc::far_fill(m, p, 0, 0x10000);
   pc::wr16(m, p, 0x20CD);
   pc::wr16(m, p + pc::psp::top, static_cast<uint16_t>(seg + kParas));
   pc::wr16(m, p + pc::psp::parent, root);
@@ -280,7 +288,7 @@ void action(Client& c, const std::string& line) {
   } else if (op == "store") {
     if (w.size() < 2) throw CommandError("client store <name> <value>");
     FarPtr n = text(c, w[1]);
-    FarPtr v = text(c, pc::parse_value(wordsFrom(w, 2)));
+    FarPtr v = text(c, sized(wordsFrom(w, 2)));
     r.ax = 4, r.ds = n.seg, r.si = n.off, r.es = v.seg, r.bx = v.off;
     request(c, r);
     say(m, "store:" + flags(r) + "\n");
@@ -303,7 +311,7 @@ void action(Client& c, const std::string& line) {
         value += (value.empty() ? "" : " ") + w[i];
       }
     }
-    FarPtr t = text(c, pc::parse_value(value));
+    FarPtr t = text(c, sized(value));
     r.ds = t.seg, r.si = t.off;
     bool was = pc::interrupts_enabled(m);
     if (cli) pc::disable_interrupts(m);
@@ -312,6 +320,8 @@ void action(Client& c, const std::string& line) {
     bool after = pc::interrupts_enabled(m);
     pc::set_interrupt_flag(m, was);
     say(m, "queue: AX=" + hex4(r.ax) + " IF=" + (after ? "1" : "0") + "\n");
+  } else if (op == "break") {
+    pc::inject_break(m);  // Ctrl-Break, taken at the next poll point
   } else if (op == "check") {
     r.ax = 9;
     request(c, r);
@@ -395,8 +405,8 @@ pc::PcsimCommand clientCommand(
     "client", cmdClient,
     "<action>: a galres client: block [none] [env=] [ext=] [any] [callback], env NAME=value, "
     "start PROG [args], run, loop, go PROG [args], child CODE, stop TEXT, fetch NAME, "
-    "store NAME VALUE, queue LINE [lifo] [bl=] [bh=] [cli], check, uninstall [bx], drop, "
-    "answer REQ VALUE [count], during REQ ACTION");
+    "store NAME VALUE, queue LINE [lifo] [bl=] [bh=] [cli] (a VALUE or LINE size=N is N x), check, uninstall [bx], drop, "
+    "answer REQ VALUE [count=N], during REQ ACTION, break");
 
 // ---- The extension ----
 

@@ -232,3 +232,52 @@ irq 7C: AX=0000 BX=0100 CX=0000 DX=0000 SI=0000 DI=0000 DS=3000 ES=0000 CF=0 ZF=
 before
 hello
 run: end
+
+=== a line for queue 1 before the program reads it, without the "REXX" block
+run galres
+client queue 'hello' bh=1
+client block none
+client start T
+client queue 'hello' bh=1
+client queue 'hello' bl=2 bh=1
+client run
+client run
+--- file T.BAT
+/* */
+say linein('exque')
+--- stdout
+queue: AX=0001 IF=1
+start: AX=0000 CF=0
+queue: AX=0000 IF=1
+queue: AX=0003 IF=1
+hello
+run: end
+run: end
+
+=== no storage: a line or a value the heap cannot hold leaves the run as it was
+run galres
+client block env=EDIT callback
+client answer 0 0
+client answer 2 0
+client during 0 queue size=30000
+client during 0 store X size=30000
+client during 0 fetch X
+keys 'x'
+client go Q
+--- file Q.BAT
+/* q */
+x = 'kept'
+'cmd'
+say 'not reached'
+--- stdout
+start: AX=0000 CF=0
+callback 0 "cmd<0D><0A>"
+queue: AX=0002 IF=1
+store: CF=1
+fetch: CF=0 "kept"
+callback 2 "" bx=1
+
+JEV825 Not enough storage Store Variable in top level of $DIR/Q.BAT
+Instruction was: 'cmd' 
+(Press any key)
+run: end
