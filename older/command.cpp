@@ -215,6 +215,28 @@ int execFile(std::string_view word, std::string_view rest) {
   return execProgram(path, args);
 }
 
+int runRexxCommand(const std::string& path, std::string_view rest) {
+  size_t start = rest.find_first_not_of(' ');
+  std::vector<std::string> args;
+  if (start != std::string_view::npos) args.emplace_back(rest.substr(start));
+  std::optional<std::string> result = runProgram(path, args, "COMMAND");
+  if (!result) return 0;
+  int32_t rc = 0;
+  if (!parseWhole(*result, rc)) raiseMessage(827, *result);
+  return static_cast<int16_t>(rc);
+}
+
+int tokenizeOnly(std::string_view word) {
+  std::string name;
+  if (!findRexxProgram(word, name)) raiseMessage(826, std::string(word));
+  bool needCtrlZ = false;
+  metaIn(name, needCtrlZ, false);
+  tokenize(name, false);
+  metaOut(name, true, needCtrlZ);
+  freeTokens();
+  return 0;
+}
+
 int runCommand(std::string_view word, std::string_view rest) {
   std::string_view bare = word;
   if (!bare.empty() && bare[0] == '@') bare.remove_prefix(1);
@@ -222,16 +244,7 @@ int runCommand(std::string_view word, std::string_view rest) {
   if (isInternalCommand(bare) || hasRedirection(rest))
     return commandProcessor(std::string(bare) + std::string(rest));
   std::string path;
-  if (findRexxProgram(word, path)) {
-    size_t start = rest.find_first_not_of(' ');
-    std::vector<std::string> args;
-    if (start != std::string_view::npos) args.emplace_back(rest.substr(start));
-    std::optional<std::string> result = runProgram(path, args, "COMMAND");
-    if (!result) return 0;
-    int32_t rc = 0;
-    if (!parseWhole(*result, rc)) raiseMessage(827, *result);
-    return static_cast<int16_t>(rc);
-  }
+  if (findRexxProgram(word, path)) return runRexxCommand(path, rest);
   if (locateFile(word, path, extensionInForce())) {
     // A batch file that is no REXX program: the command processor runs it as its script.
     std::vector<std::string> args = splitArguments(rest);

@@ -13,6 +13,11 @@
 // Runs a command line; returns its return code, -2 when nothing was found to run it.
 int doCommand(std::string command);
 int runCommand(std::string_view word, std::string_view rest);
+// Runs a REXX program file as a command with the rest (leading blanks skipped) as its one
+// argument: its result as a whole number (JEV827 otherwise), 0 without one.
+int runRexxCommand(const std::string& path, std::string_view rest);
+// The c option: tokenizes the program of word and appends its image, runs nothing; 0.
+int tokenizeOnly(std::string_view word);
 // One of the 27 DOS internal command names (case ignored), or a bare drive "A:".
 bool isInternalCommand(std::string_view word);
 bool hasRedirection(std::string_view rest);

@@ -26,16 +26,7 @@ int run(const std::string& commandLine0) {
   std::string commandLine = commandLine0;
   parseOptions('(', commandLine);
   std::string word = commandLine.substr(0, commandLine.find(' '));
-  if (settings.tokenizeOnly) {
-    std::string name;
-    if (!findRexxProgram(word, name)) raiseMessage(826, word);
-    bool needCtrlZ = false;
-    metaIn(name, needCtrlZ, false);
-    tokenize(name, false);
-    metaOut(name, true, needCtrlZ);
-    freeTokens();
-    return 0;
-  }
+  if (settings.tokenizeOnly) return tokenizeOnly(word);
   int rc = runMain(commandLine);
   if (rc == -2 && !programRan) raiseMessage(826, word);
   return finishOutput(rc & 255);

@@ -142,17 +142,7 @@ int runClientStart(Galres& g) {
         uninstallResident(*g.m);
         return 255;
       }
-      if (settings.tokenizeOnly) {
-        std::string word = line.substr(0, line.find(' '));
-        std::string name;
-        if (!findRexxProgram(word, name)) raiseMessage(826, word);
-        bool needCtrlZ = false;
-        metaIn(name, needCtrlZ, false);
-        tokenize(name, false);
-        metaOut(name, true, needCtrlZ);
-        freeTokens();
-        return 0;
-      }
+      if (settings.tokenizeOnly) return tokenizeOnly(line.substr(0, line.find(' ')));
       if (g.block.signature) {
         currentEnvironment = g.block.environment;
         currentExtension = g.block.extension;

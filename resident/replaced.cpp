@@ -215,17 +215,6 @@ int handBack(Galres& g, const std::string& line) {
   return g.rcWord;
 }
 
-int runRexx(const std::string& path, std::string_view rest) {
-  size_t start = rest.find_first_not_of(' ');
-  std::vector<std::string> args;
-  if (start != std::string_view::npos) args.emplace_back(rest.substr(start));
-  std::optional<std::string> result = runProgram(path, args, "COMMAND");
-  if (!result) return 0;
-  int32_t rc = 0;
-  if (!parseWhole(*result, rc)) raiseMessage(827, *result);
-  return static_cast<int16_t>(rc);
-}
-
 // The command processor named by COMSPEC runs the line with "-c" (the switch character of
 // this machine); the command tail holds at most 123 characters of it.
 int commandProcessor(Galres& g, const std::string& line) {
@@ -307,11 +296,11 @@ int resRunCommand(std::string_view word, std::string_view rest) {
       if (clientIsDos) return handBack(g, line);
       return commandProcessor(g, line);
     }
-    return runRexx(path, rest);
+    return runRexxCommand(path, rest);
   }
   if ((!g.programRunFor || g.block.anyCommand) && findRexxProgram(word, path)) {
     g.programRunFor = true;
-    return runRexx(path, rest);
+    return runRexxCommand(path, rest);
   }
   if (!g.programRunFor) return -2;
   if (!g.block.callback) return handBack(g, line);
