@@ -109,7 +109,7 @@ struct Galres {
   bool stackFailed = false;  // a stack check failed: the report runs without checks
   std::string command;  // the command line of the start
   bool tailRefused = false;  // the start's name and arguments did not fit the command tail
-  std::unique_ptr<pc::Coroutine> co;
+  std::shared_ptr<pc::Coroutine> co;
   Pending pending;
   uint16_t fetched = 0;  // the heap copy of the last fetched value
   uint16_t envValue = 0;  // resGetenv's own buffer

@@ -209,9 +209,12 @@ int galresMain(pc::Machine& m) {
   sizeMemory(g);
   pc::attach_state(m, FarPtr(psp, 0), "galres", owner);
   registerHandlers(owner);
-  if (!line.empty())
+  // Alone on a fresh machine, or asked to run a program, it says what it is for: it only
+  // installs, and serves programs that call it.
+  if (!line.empty() || m.dos->host_stdin)
     pc::dos_write(m, 2,
-                  "galres: resident now; it runs REXX programs only for clients, through INT 7Ch\n");
+                  "usage: galres [((options)] stays resident and runs REXX programs for clients "
+                  "through INT 7Ch; with no client on the machine it installs and does nothing\n");
   installResident(g);
   return 0;
 }
