@@ -254,9 +254,12 @@ inline int64_t TailNumber(const Lstr* tail) {
 }
 
 // A tail being looked up: its text, its number (or -1) and its hash, made when first needed.
+// The number is read from the text unless the caller knows it.
+constexpr int64_t kReadNumber = -2;
 class Tail {
  public:
-  explicit Tail(const Lstr* text) : text_(text), number_(TailNumber(text)) {}
+  explicit Tail(const Lstr* text, int64_t number = kReadNumber)
+      : text_(text), number_(number == kReadNumber ? TailNumber(text) : number) {}
   const Lstr* text() const { return text_; }
   int64_t number() const { return number_; }
   uint64_t hash() {
@@ -464,16 +467,19 @@ Scope* StemScope(Variable* stem) {
 
 // Resolves the tail of a compound symbol into varidx. Components that are variable symbols
 // give their values (found through their caches when caching), unset ones their names.
-void ResolveTail(LookupCache* c, Scope* tails, int32_t id) {
+// Returns the tail's number for Tail: known at once for a single whole-number component, -1 for
+// a tail of several (they have dots), else kReadNumber.
+int64_t ResolveTail(LookupCache* c, Scope* tails, int32_t id) {
   Reset(&varidx);
   BinLeaf** slot = c->slot();
+  const Lstr* last = nullptr;
   for (int32_t k = 1; k < c->parts; k++) {
     if (k > 1) Append(&varidx, ".", 1);
     BinLeaf* comp = slot[k];
     if (!comp) continue;
     LookupCache* cc = CacheOf(comp);
     if (!cc) {
-      AppendValue(&varidx, &comp->key);
+      AppendValue(&varidx, last = &comp->key);
       continue;
     }
     BinLeaf* var = CachedLeaf(cc, id);
@@ -481,12 +487,17 @@ void ResolveTail(LookupCache* c, Scope* tails, int32_t id) {
       var = BinFind(NameTree(tails, &comp->key), &comp->key);
       if (var) FillCache(cc, id, var);
     }
-    AppendValue(&varidx, var ? &VarOf(var)->value : &comp->key);
+    AppendValue(&varidx, last = var ? &VarOf(var)->value : &comp->key);
   }
+  if (c->parts != 2 || !last) return -1;
+  if (last->type != LINTEGER) return kReadNumber;
+  int32_t i;
+  std::memcpy(&i, last->buf, sizeof i);
+  return i >= 0 && i < 1000000000 ? i : -1;
 }
 
 // Steps shared by both lookups once the stem (leaf or null) and the tail are known.
-BinLeaf* FindElement(BinLeaf* stemleaf, int* found) {
+BinLeaf* FindElement(BinLeaf* stemleaf, int* found, int64_t number = kReadNumber) {
   if (!stemleaf) {
     StemAndTail(&stemvaluenotfound, varname, &varidx);
     *found = 0;
@@ -494,7 +505,7 @@ BinLeaf* FindElement(BinLeaf* stemleaf, int* found) {
   }
   Variable* stem = VarOf(stemleaf);
   if (stem->stem) {
-    Tail tail(&varidx);
+    Tail tail(&varidx, number);
     if (BinLeaf* el = ElementOf(stem->stem, tail)) {
       *found = 1;
       return el;
@@ -516,8 +527,8 @@ void TraceCompound() {
 }
 
 // The stem of a compound symbol (its leaf, or null when there is none yet), with varname set
-// to its name and its tail resolved into varidx.
-BinLeaf* ResolveCompound(Scope* scope, LookupCache* c, int32_t id, Scope* tails) {
+// to its name and its tail resolved into varidx (*number as ResolveTail gives it).
+BinLeaf* ResolveCompound(Scope* scope, LookupCache* c, int32_t id, Scope* tails, int64_t* number) {
   BinLeaf* stemsym = c->slot()[0];
   varname = &stemsym->key;
   LookupCache* sc = CacheOf(stemsym);
@@ -531,7 +542,7 @@ BinLeaf* ResolveCompound(Scope* scope, LookupCache* c, int32_t id, Scope* tails)
         sc->id = -1;
     }
   }
-  ResolveTail(c, tails, id);
+  *number = ResolveTail(c, tails, id);
   TraceCompound();
   return stemleaf;
 }
@@ -548,7 +559,9 @@ BinLeaf* FindSymbol(Scope* scope, BinLeaf* symbol, int* found, int32_t id, Scope
     *found = leaf != nullptr;
     return leaf;
   }
-  return FindElement(ResolveCompound(scope, c, id, tails), found);
+  int64_t number;
+  BinLeaf* stemleaf = ResolveCompound(scope, c, id, tails, &number);
+  return FindElement(stemleaf, found, number);
 }
 
 // A new element's record: a copy of the stem's value when that is not empty, else an empty
@@ -568,9 +581,10 @@ Variable* NewElement(const Variable* stem) {
 
 // The element of a compound symbol to be assigned: found, or made, in one walk of its tree.
 BinLeaf* ElementToSet(Scope* scope, LookupCache* c, int32_t id, Scope* tails) {
-  Variable* stem = StemRecord(scope, varname, ResolveCompound(scope, c, id, tails));
+  int64_t number;
+  Variable* stem = StemRecord(scope, varname, ResolveCompound(scope, c, id, tails, &number));
   Scope* elements = StemScope(stem);
-  Tail tail(&varidx);
+  Tail tail(&varidx, number);
   if (BinLeaf* leaf = ElementOf(elements, tail)) return leaf;
   return AddElement(elements, tail, NewElement(stem));
 }

@@ -179,7 +179,7 @@ int Lcmp(const Lstr* s, const char* text) {
   return cmpBytes(v.p, v.n, text, (uint32_t)std::strlen(text));
 }
 
-void Lstrcpy(Lstr* target, const Lstr* source) {
+void LstrcpyAny(Lstr* target, const Lstr* source) {
   if (target == source) return;
   if (source->len == 0) {
     Lscpy(target, nullptr);

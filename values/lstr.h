@@ -121,7 +121,19 @@ void Lrcpy(Lstr* s, double d);
 void Lscpy(Lstr* s, const char* text);  // null: the empty string
 void Lcat(Lstr* s, const char* text);  // null: nothing; the target takes string form
 int Lcmp(const Lstr* s, const char* text);
-void Lstrcpy(Lstr* target, const Lstr* source);
+void LstrcpyAny(Lstr* target, const Lstr* source);
+// A copy of source's value and type in target. Inline for a short value into a buffer that
+// holds it, the usual assignment.
+inline void Lstrcpy(Lstr* target, const Lstr* source) {
+  const uint32_t n = source->len;
+  if (n - 1 < 16 && target != source && target->buf && target->maxlen >= n) {
+    Lcopybytes(target->buf, source->buf, n);
+    target->len = n;
+    target->type = source->type;
+    return;
+  }
+  LstrcpyAny(target, source);
+}
 void Lstrcat(Lstr* target, const Lstr* source);
 // The eight bytes at p as one word, the first byte most significant: words compare as their
 // bytes do, taken unsigned. The caller makes sure eight bytes are there to read.
