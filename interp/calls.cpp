@@ -293,62 +293,68 @@ void I_MakeArgs(int calltype, int n, int mask) {
   if (large) ReleaseDeadTemporaries();
 }
 
-int I_CallFunction() {
-#ifdef QUILL16
-  RxHooks.library(reinterpret_cast<BinLeaf *>(Rxcip[0]));
-#endif
-  RxWord *cip = Rxcip;
-  BinLeaf *label = reinterpret_cast<BinLeaf *>(cip[0]);
+namespace {
+
+// A built-in's call, kept apart from the other paths so that it stays small: Rxarg is filled
+// from the stack and the handler runs with the slot's temporary as its result.
+inline int CallBuiltin(RxWord *cip, BinLeaf *label, const LabelRec *rec) {
+  const int argmax = static_cast<int>(cip[1]);
+  const int32_t pushed = static_cast<int32_t>(cip[2]);
+  const int mask = static_cast<int>(cip[3] & 0xFFFF);
+  const int calltype = static_cast<int>(cip[5]);
+  const int32_t slot = RxStckTop - pushed;
+  Rxcip = cip + 6;
+  // The handler writes into the slot's temporary: a built-in that sets a variable (VALUE)
+  // must not change the value it returns when that variable is also the call's target.
+  Lstr *target = RxStck[slot];
+  Lstr *result = &_tmpstr[slot];
+  Rxarg.n = argmax;
+  Rxarg.r = result;
+  // Positions beyond the count are never read (RxArgOpt stops at it): only those within it
+  // are written, omitted ones as null.
+  if (pushed == argmax && mask == (1 << argmax) - 1) {
+    // Every argument given (the usual call): they lie in order above the slot.
+    Lstr **args = &RxStck[slot + 1];
+    for (int k = 0; k < argmax; k++) {
+      Lstr *a = args[k];
+      if (a == result || a == target) {
+        RxMakePrivate(slot + 1 + k);
+        a = args[k];
+      }
+      Rxarg.a[k] = a;
+    }
+  } else {
+    int32_t e = RxStckTop;
+    for (int pos = argmax; pos >= 1; pos--) {
+      Rxarg.a[pos - 1] = nullptr;
+      if (mask & (1 << (pos - 1))) {
+        Lstr *a = RxStck[e];
+        if (a == result || a == target) {
+          RxMakePrivate(e);
+          a = RxStck[e];
+        }
+        Rxarg.a[pos - 1] = a;
+        e--;
+      }
+    }
+  }
+  result->len = 0;
+  result->type = LSTRING;
+  RxCallName = &label->key;
+  const BuiltinEntry *entry = rec->builtin;
+  entry->handler(entry->code);
+  RxCallName = nullptr;
+  return Completed(calltype, slot, target, result);
+}
+
+// An internal routine's call, or a host command's.
+__attribute__((noinline)) int CallRoutine(RxWord *cip, BinLeaf *label, const LabelRec *rec) {
   const int argmax = static_cast<int>(cip[1]);
   const int32_t pushed = static_cast<int32_t>(cip[2]);
   const int mask = static_cast<int>(cip[3] & 0xFFFF);
   const int32_t line = static_cast<int32_t>(cip[4]);
   const int calltype = static_cast<int>(cip[5]);
-  const auto *rec = static_cast<const LabelRec *>(label->value);
   const int32_t slot = RxStckTop - pushed;
-
-  if (rec && rec->type == LABEL_BUILTIN && rec->builtin) {
-    Rxcip = cip + 6;
-    // The handler writes into the slot's temporary: a built-in that sets a variable (VALUE)
-    // must not change the value it returns when that variable is also the call's target.
-    Lstr *target = RxStck[slot];
-    Lstr *result = &_tmpstr[slot];
-    Rxarg.n = argmax;
-    Rxarg.r = result;
-    // Positions beyond the count are never read (RxArgOpt stops at it): only those within it
-    // are written, omitted ones as null.
-    if (pushed == argmax && mask == (1 << argmax) - 1) {
-      // Every argument given (the usual call): they lie in order above the slot.
-      for (int k = 0; k < argmax; k++) {
-        Lstr *a = RxStck[slot + 1 + k];
-        if (a == result || a == target) {
-          RxMakePrivate(slot + 1 + k);
-          a = RxStck[slot + 1 + k];
-        }
-        Rxarg.a[k] = a;
-      }
-    } else {
-      int32_t e = RxStckTop;
-      for (int pos = argmax; pos >= 1; pos--) {
-        Rxarg.a[pos - 1] = nullptr;
-        if (mask & (1 << (pos - 1))) {
-          Lstr *a = RxStck[e];
-          if (a == result || a == target) {
-            RxMakePrivate(e);
-            a = RxStck[e];
-          }
-          Rxarg.a[pos - 1] = a;
-          e--;
-        }
-      }
-    }
-    result->len = 0;
-    result->type = LSTRING;
-    RxCallName = &label->key;
-    rec->builtin->handler(rec->builtin->code);
-    RxCallName = nullptr;
-    return Completed(calltype, slot, target, result);
-  }
 
   if (rec && rec->offset != LABEL_UNDEFINED) {
     Rxcip = cip + 7;  // behind the operands and the trace-tag word: the return position
@@ -413,6 +419,19 @@ int I_CallFunction() {
     RunExternal(&label->key, text, result);
   }
   return Completed(calltype, slot, target, result);
+}
+
+}  // namespace
+
+int I_CallFunction() {
+#ifdef QUILL16
+  RxHooks.library(reinterpret_cast<BinLeaf *>(Rxcip[0]));
+#endif
+  RxWord *cip = Rxcip;
+  BinLeaf *label = reinterpret_cast<BinLeaf *>(cip[0]);
+  const auto *rec = static_cast<const LabelRec *>(label->value);
+  if (rec && rec->type == LABEL_BUILTIN && rec->builtin) return CallBuiltin(cip, label, rec);
+  return CallRoutine(cip, label, rec);
 }
 
 void RxExternalText(Lstr *out, const Lstr *name, Lstr *const *args, int32_t n) {
