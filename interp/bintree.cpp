@@ -17,9 +17,10 @@
 
 namespace {
 
-// A leaf with room behind it for a short key, one cache line in all: the search compares
-// the key it meets without a second memory access. Longer keys have a buffer of their own.
-struct alignas(64) LeafSlot {
+// A leaf with room behind it for a short key, in one record: the search compares the key it
+// meets without a second memory access. Longer keys have a buffer of their own. The record is
+// cut from the same blocks as the variable and value made with it, right behind them.
+struct LeafSlot {
   BinLeaf leaf;
   char key[64 - sizeof(BinLeaf)];
 };

@@ -55,7 +55,7 @@ void BinSpotFree(BinSpot *spot);
 // Leaves made apart from any tree, for an owner that keeps them in an index of its own and
 // hangs them into their tree later. Every leaf is aligned to BIN_LEAF_ALIGN bytes, so the low
 // bits of a leaf pointer are free for such an index's own use.
-constexpr uintptr_t BIN_LEAF_ALIGN = 64;
+constexpr uintptr_t BIN_LEAF_ALIGN = 8;
 // A leaf holding a copy of key and value, in no tree (both links null).
 BinLeaf *BinNewLeaf(const Lstr *key, void *value);
 // Frees a leaf in no tree and its key; the value is the caller's.

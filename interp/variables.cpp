@@ -188,7 +188,7 @@ struct ScopeIndex {
 namespace {
 
 constexpr uintptr_t kTagBits = BIN_LEAF_ALIGN - 1;
-constexpr int kTagShift = 58;  // the hash's top six bits tag its slot
+constexpr int kTagShift = 61;  // the hash's top three bits tag its slot
 static_assert((kTagBits >> (64 - kTagShift)) == 0);
 constexpr uint32_t kFirstSlots = 8;
 // A number joins the array when it lies below twice the array's count and this much more.

@@ -56,7 +56,7 @@ Lstr* Lalloc() {
 // capacity tells where it came from.
 namespace {
 constexpr uint32_t kSmall = 15;
-constinit RecordPool smallbufs(kSmall + 1, 16);
+constinit RecordPool smallbufs(kSmall + 1, 8);
 
 void freeBuffer(char* buf, uint32_t maxlen) {
   if (!buf) return;

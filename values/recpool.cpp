@@ -36,31 +36,30 @@ void RecordPool::Give(void *record) {
 
 #else
 
-RecordPool::~RecordPool() {
-  if (live_) return;  // still in use somewhere: left to the process's end
-  while (Block *b = blocks_) {
-    blocks_ = b->next;
-    munmap(b, kBlockBytes);
-  }
-  next_ = end_ = nullptr;  // a record taken during the rest of the exit gets a new block
-  free_ = nullptr;
-}
+// New records of every pool are cut from one shared run of blocks, one after another, so that
+// records made together (an element's variable, its value's buffer and its tree leaf) lie side
+// by side, in the same few cache lines. Each pool keeps the records given back for itself.
+namespace {
+char *arena_next = nullptr;  // the unused rest of the newest block
+char *arena_end = nullptr;
+}  // namespace
+
+RecordPool::~RecordPool() = default;  // the shared blocks stay to the process's end
 
 void *RecordPool::Take() {
   void *record = free_;
   if (record) {
     std::memcpy(&free_, record, sizeof free_);
   } else {
-    if (static_cast<size_t>(end_ - next_) < size_) {
-      auto *b = static_cast<Block *>(MapBlock());
-      b->next = blocks_;
-      blocks_ = b;
-      size_t header = (sizeof(Block) + align_ - 1) & ~(align_ - 1);
-      next_ = reinterpret_cast<char *>(b) + header;
-      end_ = reinterpret_cast<char *>(b) + kBlockBytes;
+    auto at = (reinterpret_cast<uintptr_t>(arena_next) + align_ - 1) & ~(uintptr_t{align_} - 1);
+    if (!arena_next || at + size_ > reinterpret_cast<uintptr_t>(arena_end)) {
+      char *b = static_cast<char *>(MapBlock());  // mapped memory is page-aligned
+      arena_next = b;
+      arena_end = b + kBlockBytes;
+      at = reinterpret_cast<uintptr_t>(b);
     }
-    record = next_;
-    next_ += size_;
+    record = reinterpret_cast<char *>(at);
+    arena_next = reinterpret_cast<char *>(at + size_);
   }
   live_++;
   return record;

@@ -1,7 +1,8 @@
 // Fixed-size records handed out of large blocks mapped from the system, for the most numerous
 // small records (short value buffers, tree leaves, variables): taking one or giving it back is
-// a few instructions, and records made one after another lie close together. Sanitizer builds
-// take every record from the heap instead, so that each one is still checked on its own.
+// a few instructions, and records made one after another, by any of the pools, lie side by
+// side. The blocks stay mapped until the process ends. Sanitizer builds take every record from
+// the heap instead, so that each one is still checked on its own.
 #pragma once
 
 #include <cstddef>
@@ -26,7 +27,7 @@ class RecordPool {
   // size and align of the records; align a power of two no larger than 4096.
   constexpr RecordPool(size_t size, size_t align)
       : size_((size + align - 1) & ~(align - 1)), align_(align) {}
-  ~RecordPool();  // returns the blocks, once no record is in use any more
+  ~RecordPool();
   RecordPool(const RecordPool &) = delete;
   RecordPool &operator=(const RecordPool &) = delete;
 
@@ -34,14 +35,8 @@ class RecordPool {
   void Give(void *record);
 
  private:
-  struct Block {
-    Block *next;
-  };
   size_t size_;
   size_t align_;
-  Block *blocks_ = nullptr;
-  char *next_ = nullptr;  // the unused rest of the newest block
-  char *end_ = nullptr;
   void *free_ = nullptr;  // records given back, linked through their first word
   size_t live_ = 0;
 };
