@@ -110,6 +110,7 @@ struct Galres {
   std::string command;  // the command line of the start
   bool tailRefused = false;  // the start's name and arguments did not fit the command tail
   std::shared_ptr<pc::Coroutine> co;
+  uint64_t shutdownId = 0;  // unwinds the run when the machine goes
   Pending pending;
   uint16_t fetched = 0;  // the heap copy of the last fetched value
   uint16_t envValue = 0;  // resGetenv's own buffer
@@ -161,6 +162,8 @@ void int7cEntry(Galres& g, pc::Regs& r);
 // The run's coroutine body hands a command line to the client (the text is in the heap) and
 // returns when the client next asks to run.
 void yieldLine(Galres& g, uint16_t text);
+// Unwinds the run's coroutine, with its own state in the record.
+void dropRun(Galres& g);
 // Acts on what a service left for the interpreter (a stop, a trapped NOVALUE).
 void takePending(Galres& g);
 

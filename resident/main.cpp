@@ -108,8 +108,8 @@ void activate(Galres& g) {
 
 Galres::~Galres() {
   if (m) {
+    dropRun(*this);
     activate(*this);
-    co.reset();
     resetRunState();
   }
   if (activeCopy == this) activeCopy = nullptr;

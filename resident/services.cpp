@@ -59,7 +59,7 @@ void svcStart(Galres& g, Regs& r) {
   pc::Machine& m = *g.m;
   activate(g);
   // A run left suspended by an earlier client is unwound first: its files close.
-  g.co.reset();
+  dropRun(g);
   FarPtr blk(r.dx, r.di);
   FarPtr rexx(r.dx, pc::rd16(m, blk));
   StartBlock b;
@@ -95,6 +95,9 @@ void svcStart(Galres& g, Regs& r) {
   g.co = pc::coroutine_start(
       m, [self](pc::Coroutine&, int64_t) -> int64_t { return runClientStart(*self); },
       kCoroutineStack);
+  // When the machine goes, the run unwinds with its own state in the record, before the
+  // coroutine's own end (the newer entry runs first).
+  g.shutdownId = pc::on_shutdown(m, [self] { dropRun(*self); });
   g.busy = true;
   setCarry(r, false);
 }
@@ -229,6 +232,17 @@ void svcQueue(Galres& g, Regs& r) {
 }
 
 }  // namespace
+
+void dropRun(Galres& g) {
+  if (g.shutdownId) {
+    pc::drop_shutdown(*g.m, g.shutdownId);
+    g.shutdownId = 0;
+  }
+  if (!g.co) return;
+  activate(g);
+  if (!pc::coroutine_finished(*g.co)) pc::coroutine_cancel(*g.co);
+  g.co.reset();
+}
 
 void yieldLine(Galres& g, uint16_t text) {
   g.rcWord = -1;

@@ -213,3 +213,18 @@ fetch: CF=0 "copy a"
 copy a
 run: end
 run: end
+
+=== a client's "((c" tokenizes the program without running it
+run galres
+client block none
+client go TC ((c
+client go TC
+--- file TC.BAT
+/* t */
+say 'ran'
+--- stdout
+start: AX=0000 CF=0
+run: end
+start: AX=0000 CF=0
+ran
+run: end
