@@ -34,6 +34,7 @@ DictNode* crDictionary() {
   } catch (const std::bad_alloc&) { raiseMessage(825, "crDictionary"); }
   header->flags = DICT_HEADER;
   dictLevels[++dictLevel] = header;
+  levelSerial[dictLevel] = ++runState.levelsMade;
   return header;
 }
 
@@ -271,6 +272,44 @@ const std::string* varValue(std::string_view name) {
   return (e->flags & DICT_VALUE) ? &e->value : nullptr;
 }
 
+// The node of a simple variable (a name without a period) at the current level, through
+// the token's slot; with insert it is made when missing. Null when it is missing and not
+// made, or when there is no level.
+static DictNode* slotNode(VarSlot& slot, std::string_view name, bool insert) {
+  if (dictLevel < 0) return nullptr;
+  uint64_t serial = levelSerial[dictLevel];
+  if (slot.serial == serial) return slot.node;
+  DictNode* e;
+  if (!findEntry(insert, upperName(name), dictLevels[dictLevel], &e, false) && !insert)
+    return nullptr;
+  slot.serial = serial;
+  slot.node = e;
+  return e;
+}
+
+const std::string* varValueAt(VarSlot& slot, std::string_view name) {
+  DictNode* e = slotNode(slot, name, false);
+  if (!e) return nullptr;
+  e = followLinks(e);
+  return (e->flags & DICT_VALUE) ? &e->value : nullptr;
+}
+
+const std::string* getVarAt(VarSlot& slot, std::string_view name) {
+  const std::string* value = varValueAt(slot, name);
+  if (!value && novalueHook) novalueHook(name);
+  return value;
+}
+
+void setVarAt(VarSlot& slot, std::string_view name, std::string_view value) {
+  if (dictLevel < 0) currentLevel("setVar");
+  DictNode* e = followLinks(slotNode(slot, name, true));
+  try {
+    e->value.assign(value.data(), value.size());
+  } catch (const std::bad_alloc&) { raiseMessage(825, "salloc"); }
+  e->flags = static_cast<uint8_t>((e->flags & ~DICT_EXPOSED_NEW) | DICT_VALUE);
+  if (assignHook) assignHook(name, value);
+}
+
 const std::string* getVar(std::string_view name) {
   const std::string* value = varValue(name);
   if (!value && novalueHook) novalueHook(name);
@@ -360,6 +399,7 @@ void freeTree(DictNode* header) {
 void dropLevel() {
   if (dictLevel < 0) return;
   DictNode* header = dictLevels[dictLevel];
+  levelSerial[dictLevel] = 0;
   dictLevels[dictLevel--] = nullptr;
   if (header == labelDictionary) labelDictionary = nullptr;
   freeTree(header);

@@ -41,6 +41,11 @@ inline void storeVar(std::string_view name, std::string_view value) { setVar(nam
 // dictionary next changes.
 const std::string* varValue(std::string_view name);
 const std::string* getVar(std::string_view name);
+// The same for a simple variable (a symbol without a period) written at one token, whose slot
+// remembers the look-up while the level lasts.
+const std::string* varValueAt(VarSlot& slot, std::string_view name);
+const std::string* getVarAt(VarSlot& slot, std::string_view name);
+void setVarAt(VarSlot& slot, std::string_view name, std::string_view value);
 void dropVar(std::string_view name);
 void exposeVar(std::string_view name);
 void dropLevel();

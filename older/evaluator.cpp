@@ -171,6 +171,7 @@ std::optional<std::string> evalTerm() {
   }
   if (isSpecialToken(flags) && value == SP_LPAREN) return parseExpr(SP_RPAREN);
   if (flags == TK_SYMBOL || flags == TOK_COMPOUND || flags == TOK_FUNCNAME) {
+    const long at = curPos;
     const std::string& text = tokenText(Token{flags, value});
     if (matchSpecial(SP_LPAREN)) {
       bool quoted = flags == TOK_FUNCNAME;
@@ -187,7 +188,11 @@ std::optional<std::string> evalTerm() {
     }
     if (flags == TOK_FUNCNAME) return text;  // a string after all
     std::string name = text;
-    const std::string* v = executing ? getVar(name) : varValue(name);
+    const std::string* v;
+    if (flags == TK_SYMBOL)
+      v = executing ? getVarAt(slotAt(at), name) : varValueAt(slotAt(at), name);
+    else
+      v = executing ? getVar(name) : varValue(name);
     if (v) {
       std::string out = *v;
       if (traceBits & TRACE_INTERMEDIATES) traceValue(flags == TOK_COMPOUND ? ">C>" : ">V>", out);
@@ -413,7 +418,7 @@ struct LevelState {
   uint8_t traps;
   long position;
   ElapsedClock clock;
-  int level, program;
+  int level, program, nesting;
   TokenProgram* home;
   explicit LevelState(bool isTop)
       : traps(conditionTraps),
@@ -421,6 +426,7 @@ struct LevelState {
         clock(elapsedClock),
         level(callLevel),
         program(programLevel),
+        nesting(runState.routineNesting),
         home(labelProgram) {
     // A routine called from an INTERPRET string runs in the program's own tokens.
     if (home && !isTop) {
@@ -437,6 +443,8 @@ struct LevelState {
     elapsedClock = clock;
     callLevel = level;
     programLevel = program;
+    runState.routineNesting = nesting;
+    runState.routineEnded = false;
   }
 };
 
@@ -465,7 +473,13 @@ std::optional<std::string> callInternal(long start, bool isTop) {
         } else {
           break;
         }
-        for (;;) execute();
+        runState.routineNesting = runState.executeNesting + 1;
+        bool ended = false;
+        while (!ended) {
+          execute();
+          ended = runState.routineEnded;
+        }
+        break;
       } catch (JevRaise& raised) {
         reportError(raised);  // returns only by a jump to a trap
       }

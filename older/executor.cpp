@@ -495,6 +495,11 @@ void returnInstruction(int row) {
   if (interpretFlag) throw LevelJump{callLevel, row == KW_EXIT ? JUMP_EXIT_STR : JUMP_RETURN_STR};
   int target = row == KW_EXIT ? programLevel : callLevel;
   popjmp(2, {}, target);
+  if (target == callLevel && executeNesting == runState.routineNesting) {
+    // A clause of the routine's own loop: the loop ends the routine.
+    runState.routineEnded = true;
+    return;
+  }
   throw LevelJump{target, JUMP_END};
 }
 
@@ -842,7 +847,12 @@ void execute() {
     uint16_t g = nextToken();
     if (isName(f) && g == TK_OPERATOR && curValue == OP_EQ) {
       std::string v = evalExpr(SP_SEMICOLON);
-      if (executing) setVar(name, v);
+      if (executing) {
+        if (f == TK_SYMBOL && name[0] != '.')
+          setVarAt(slotAt(pos), name, v);
+        else
+          setVar(name, v);
+      }
       return;
     }
     if (isSpecial(g, SP_COLON)) {

@@ -15,11 +15,22 @@ struct Token {
   uint32_t value;
 };
 
+struct DictNode;
+
+// A variable look-up remembered for one symbol token: the node found in the variable level
+// whose serial number is given. Levels are numbered as they are made and a level's simple
+// variables live as long as it does, so the node is good while that level is the current one.
+struct VarSlot {
+  uint64_t serial = 0;  // 0: nothing remembered
+  DictNode* node = nullptr;
+};
+
 // The tokens and literal texts of the program (or INTERPRET string) that runs.
 struct TokenProgram {
   std::vector<Token> tokens;  // ends with the end-of-program token
   std::vector<std::string> literals;  // texts of symbols, strings and numbers, each once
   std::string fileName;  // the program file (kept for an INTERPRET string)
+  std::vector<VarSlot> slots;  // per token, filled as the program runs
 };
 
 // One queued line.

@@ -60,6 +60,10 @@ struct RunState {
   // here; null while the program's tokens are the current ones.
   TokenProgram* labelProgram = nullptr;
   int executeNesting = 0;  // clauses inside clauses now running
+  // The nesting of the clauses that the running routine's own loop executes, and whether a
+  // RETURN among them has ended the routine (it then ends without unwinding the stack).
+  int routineNesting = -1;
+  bool routineEnded = false;
 
   // ---- Routine calls ----
   std::string routineName;  // "top level" for the program itself
@@ -73,6 +77,9 @@ struct RunState {
   // The level table: dictLevel is the top level in use, -1 when there is none.
   DictNode* dictLevels[DICT_LEVELS] = {};
   int dictLevel = -1;
+  // The serial number of each level in use, and the count of levels made in this run.
+  uint64_t levelSerial[DICT_LEVELS] = {};
+  uint64_t levelsMade = 0;
   // The label level of the running program (the first level its run creates).
   DictNode* labelDictionary = nullptr;
   // The post-order walk of the variable listing.
@@ -168,6 +175,7 @@ inline bool& programRan = runState.programRan;
 
 inline DictNode* (&dictLevels)[DICT_LEVELS] = runState.dictLevels;
 inline int& dictLevel = runState.dictLevel;
+inline uint64_t (&levelSerial)[DICT_LEVELS] = runState.levelSerial;
 inline DictNode*& labelDictionary = runState.labelDictionary;
 inline DictNode*& iterLast = runState.iterLast;
 

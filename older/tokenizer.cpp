@@ -539,25 +539,6 @@ void freeTokens() {
   curPos = -1;
 }
 
-uint16_t nextToken() {
-  const std::vector<Token>& tokens = curProgram.tokens;
-  if (curPos + 1 < static_cast<long>(tokens.size())) ++curPos;
-  // Past the last token the end of the program repeats.
-  Token t = curPos >= 0 && curPos < static_cast<long>(tokens.size()) ? tokens[curPos]
-                                                                     : Token{TOK_EOF, SP_EOF};
-  curFlags = t.flags;
-  curValue = t.value;
-  return curFlags;
-}
-
-void backToken() {
-  if (curPos >= 0) --curPos;
-  const std::vector<Token>& tokens = curProgram.tokens;
-  Token t = curPos >= 0 && curPos < static_cast<long>(tokens.size()) ? tokens[curPos] : Token{0, 0};
-  curFlags = t.flags;
-  curValue = t.value;
-}
-
 bool matchSpecial(uint32_t code) {
   nextToken();
   if ((curFlags & TK_SPECIAL) && curValue == code) return true;

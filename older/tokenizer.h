@@ -149,8 +149,40 @@ extern const KeywordRow keywordTable[KEYWORD_ROWS];
 void tokenize(std::string_view source, bool fromString);
 void freeTokens();
 
-uint16_t nextToken();
-void backToken();
+// The next token becomes the current one (past the last token the end of the program
+// repeats); backToken steps back one.
+inline uint16_t nextToken() {
+  const std::vector<Token>& tokens = curProgram.tokens;
+  const long size = static_cast<long>(tokens.size());
+  if (curPos + 1 < size) ++curPos;
+  if (curPos >= 0 && curPos < size) {
+    const Token& t = tokens[static_cast<size_t>(curPos)];
+    curFlags = t.flags;
+    curValue = t.value;
+  } else {
+    curFlags = TOK_EOF;
+    curValue = SP_EOF;
+  }
+  return curFlags;
+}
+inline void backToken() {
+  if (curPos >= 0) --curPos;
+  const std::vector<Token>& tokens = curProgram.tokens;
+  if (curPos >= 0 && curPos < static_cast<long>(tokens.size())) {
+    const Token& t = tokens[static_cast<size_t>(curPos)];
+    curFlags = t.flags;
+    curValue = t.value;
+  } else {
+    curFlags = 0;
+    curValue = 0;
+  }
+}
+// The variable slot of the token at pos of the running program.
+inline VarSlot& slotAt(long pos) {
+  std::vector<VarSlot>& slots = curProgram.slots;
+  if (slots.size() < curProgram.tokens.size()) slots.resize(curProgram.tokens.size());
+  return slots[static_cast<size_t>(pos)];
+}
 bool matchSpecial(uint32_t code);
 // The text of a symbol, string or number token of the running program.
 const std::string& tokenText(const Token& token);
