@@ -3,6 +3,7 @@
 #include "older/builtins.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <vector>
 
@@ -486,9 +487,14 @@ const BuiltinRow builtinTable[BUILTIN_COUNT] = {
 };
 
 const BuiltinRow* lookupBuiltin(std::string_view name, bool quoted) {
+  static const auto lengths = [] {
+    std::array<size_t, BUILTIN_COUNT> n{};
+    for (int k = 0; k < BUILTIN_COUNT; ++k) n[k] = std::strlen(builtinTable[k].name);
+    return n;
+  }();
   for (int k = 0; k < BUILTIN_COUNT; ++k) {
     const BuiltinRow& row = builtinTable[k];
-    size_t length = std::strlen(row.name);
+    size_t length = lengths[k];
     if (length != name.size()) continue;
     bool same = true;
     for (size_t i = 0; i < length && same; ++i) {

@@ -230,6 +230,9 @@ static std::vector<DictNode*> tailNodes(DictNode* tails) {
   return nodes;
 }
 
+static void setVarKey(std::string_view name, const std::string& key, bool forced,
+                      std::string_view value);
+
 void setVar(std::string_view name, std::string_view value) {
   if (!name.empty() && name[0] == '.') {
     if (assignHook) assignHook(name, value);
@@ -237,6 +240,11 @@ void setVar(std::string_view name, std::string_view value) {
   }
   bool forced;
   std::string key = storedName(name, &forced);
+  setVarKey(name, key, forced, value);
+}
+
+static void setVarKey(std::string_view name, const std::string& key, bool forced,
+                      std::string_view value) {
   DictNode* e;
   if (findEntry(true, key, currentLevel("setVar"), &e, forced)) {
     e = followLinks(e);
@@ -259,10 +267,16 @@ void setVar(std::string_view name, std::string_view value) {
   if (assignHook) assignHook(name, value);
 }
 
+static const std::string* varValueKey(const std::string& key, bool forced);
+
 const std::string* varValue(std::string_view name) {
   if (dictLevel < 0) return nullptr;
   bool forced;
   std::string key = storedName(name, &forced);
+  return varValueKey(key, forced);
+}
+
+static const std::string* varValueKey(const std::string& key, bool forced) {
   DictNode* e;
   if (!findEntry(false, key, dictLevels[dictLevel], &e, forced)) return nullptr;
   e = followLinks(e);
@@ -287,7 +301,56 @@ static DictNode* slotNode(VarSlot& slot, std::string_view name, bool insert) {
   return e;
 }
 
+const std::string* varValueAt(VarSlot& slot, std::string_view name);
+
+// The compound symbol of the token's slot taken apart (once per token).
+static CompoundSlot& compoundOf(VarSlot& slot, std::string_view name) {
+  std::vector<CompoundSlot>& all = curProgram.compounds;
+  if (slot.compound == 0 || slot.compound > all.size()) {
+    CompoundSlot c;
+    size_t dot = name.find('.');
+    c.stem = upperName(name.substr(0, dot));
+    while (dot < name.size()) {
+      size_t end = name.find('.', dot + 1);
+      if (end == std::string_view::npos) end = name.size();
+      std::string_view part = name.substr(dot + 1, end - dot - 1);
+      TailPart t;
+      t.upper = upperName(part);
+      t.constant = part.empty() || (part[0] >= '0' && part[0] <= '9');
+      c.parts.push_back(std::move(t));
+      dot = end;
+    }
+    all.push_back(std::move(c));
+    slot.compound = static_cast<uint32_t>(all.size());
+  }
+  return all[slot.compound - 1];
+}
+
+// substTail through the token's slot: the tail's variables are found through their slots.
+static std::string compoundKey(VarSlot& slot, std::string_view name, bool* substituted) {
+  *substituted = false;
+  CompoundSlot& c = compoundOf(slot, name);
+  std::string out = c.stem;
+  for (TailPart& part : c.parts) {
+    const std::string* value = part.constant ? nullptr : varValueAt(part.slot, part.upper);
+    out += '.';
+    if (value) {
+      out += *value;
+      *substituted = true;
+    } else {
+      out += part.upper;
+    }
+  }
+  return out;
+}
+
 const std::string* varValueAt(VarSlot& slot, std::string_view name) {
+  if (name.find('.') != std::string_view::npos) {
+    if (dictLevel < 0) return nullptr;
+    bool forced;
+    std::string key = compoundKey(slot, name, &forced);
+    return varValueKey(key, forced);
+  }
   DictNode* e = slotNode(slot, name, false);
   if (!e) return nullptr;
   e = followLinks(e);
@@ -301,6 +364,16 @@ const std::string* getVarAt(VarSlot& slot, std::string_view name) {
 }
 
 void setVarAt(VarSlot& slot, std::string_view name, std::string_view value) {
+  if (!name.empty() && name[0] == '.') {
+    setVar(name, value);
+    return;
+  }
+  if (name.find('.') != std::string_view::npos) {
+    bool forced;
+    std::string key = compoundKey(slot, name, &forced);
+    setVarKey(name, key, forced, value);
+    return;
+  }
   if (dictLevel < 0) currentLevel("setVar");
   DictNode* e = followLinks(slotNode(slot, name, true));
   try {
@@ -423,8 +496,11 @@ void addLabel(std::string_view name, int32_t position) {
 std::optional<int32_t> findLabel(std::string_view name) {
   if (!labelDictionary) return std::nullopt;
   DictNode* e;
-  if (!findEntry(false, upperName(name), labelDictionary, &e, false) || !(e->flags & DICT_LABEL))
-    return std::nullopt;
+  bool lower = false;
+  for (char c : name) lower = lower || (c >= 'a' && c <= 'z');
+  int found = lower ? findEntry(false, upperName(name), labelDictionary, &e, false)
+                    : findEntry(false, name, labelDictionary, &e, false);
+  if (!found || !(e->flags & DICT_LABEL)) return std::nullopt;
   return e->position;
 }
 

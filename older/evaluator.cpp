@@ -188,11 +188,7 @@ std::optional<std::string> evalTerm() {
     }
     if (flags == TOK_FUNCNAME) return text;  // a string after all
     std::string name = text;
-    const std::string* v;
-    if (flags == TK_SYMBOL)
-      v = executing ? getVarAt(slotAt(at), name) : varValueAt(slotAt(at), name);
-    else
-      v = executing ? getVar(name) : varValue(name);
+    const std::string* v = executing ? getVarAt(slotAt(at), name) : varValueAt(slotAt(at), name);
     if (v) {
       std::string out = *v;
       if (traceBits & TRACE_INTERMEDIATES) traceValue(flags == TOK_COMPOUND ? ">C>" : ">V>", out);
@@ -313,7 +309,16 @@ std::optional<std::string> callRoutine(const std::string& name, bool inParenthes
 
 namespace {
 
-bool sameCaseless(std::string_view a, const char* b) { return upperName(a) == b; }
+// a equals b (upper case) when a's letters are upper-cased.
+bool sameCaseless(std::string_view a, const char* b) {
+  size_t i = 0;
+  for (; i < a.size() && b[i]; ++i) {
+    char c = a[i];
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (c != b[i]) return false;
+  }
+  return i == a.size() && !b[i];
+}
 
 // ARG() on the arguments of the routine that called it.
 std::string argFunction(const ArgList& args, const ArgList& callerArgs) {
@@ -388,14 +393,15 @@ std::optional<std::string> resolveCall(const std::string& name, const ArgList& a
   interpretFlag = false;
   doDepth = 0;
   routineName = name;
-  routineArgs = args;
   ++traceDepth;
   traceBuiltinUsed = false;
   std::optional<std::string> result;
   bool found = true;
   if (isTop) {
+    routineArgs = args;
     result = callInternal(-1, true);
   } else if (auto label = quoted ? std::nullopt : findLabel(name)) {
+    routineArgs = args;
     result = callInternal(*label, false);
   } else if (sameCaseless(name, "ARG")) {
     result = argFunction(args, callerArgs);
@@ -403,8 +409,10 @@ std::optional<std::string> resolveCall(const std::string& name, const ArgList& a
     std::string value;
     if (findBuiltin(name, static_cast<int>(args.size()), args.data(), value, quoted))
       result = std::move(value);
-    else
+    else {
+      routineArgs = args;
       result = externalCall(name, args, kind, &found);
+    }
   }
   if (traceBits & TRACE_RESULTS) traceValue("result", result ? *result : "NIL");
   if (!found) raiseMessage(838, name);

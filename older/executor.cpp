@@ -297,6 +297,7 @@ void doInstruction(long doPos) {
   bool hasTo = false, hasFor = false;
   int32_t forCount = 0, count = 0;
   long whilePos = -1, untilPos = -1;
+  long namePos = -1;  // the control variable's token when it is a simple symbol
   const char* what = "DO";
 
   uint16_t f = nextToken();
@@ -312,6 +313,7 @@ void doInstruction(long doPos) {
     form = CONTROLLED;
     what = "DO repetitor";
     name = tokenText(tokenAt(curPos - 1));
+    if (tokenAt(curPos - 1).flags == TK_SYMBOL) namePos = curPos - 1;
     start = evalExpr(EXPR_TO_KEYWORD);
     if (executing && !isNumber(start)) raiseMessage(815);
     for (;;) {
@@ -360,12 +362,25 @@ void doInstruction(long doPos) {
   }
   const NumSettings& ns = numericSettings;
   int bySign = 0;
+  // The control variable's value as the loop last stored it: a number, so that while the body
+  // leaves it unchanged it needs no new check.
+  std::string last;
+  auto control = [&]() {
+    return namePos >= 0 ? getVarAt(slotAt(namePos), name) : getVar(name);
+  };
+  auto storeControl = [&](const std::string& value) {
+    if (namePos >= 0)
+      setVarAt(slotAt(namePos), name, value);
+    else
+      storeVar(name, value);
+  };
   if (form == CONTROLLED) {
     bySign = compNum(ns, by, "0");
     // Without TO the loop ends when the variable passes the largest number in the
     // direction it counts.
     if (!hasTo) to = bySign < 0 ? "-999999999" : "999999999";
-    storeVar(name, addNum(ns, start, "0", numAdd).view());
+    last = addNum(ns, start, "0", numAdd).str();
+    storeControl(last);
   }
   LoopGuard loop;
   pushjmp(loop.record, name, by, to);
@@ -374,8 +389,8 @@ void doInstruction(long doPos) {
     // A body without clauses never reaches the check before a clause.
     actOnBreak(doPos);
     if (form == CONTROLLED) {
-      const std::string* v = getVar(name);
-      if (!v || !isNumber(*v)) raiseMessage(822);
+      const std::string* v = control();
+      if (!v || (*v != last && !isNumber(*v))) raiseMessage(822);
       int c = compNum(ns, *v, to);
       if ((bySign > 0 && c > 0) || (bySign < 0 && c < 0)) break;
       if (hasFor && forCount-- == 0) break;
@@ -393,10 +408,11 @@ void doInstruction(long doPos) {
     doDepth = savedDo;
     if (untilPos >= 0 && testCondition(untilPos)) break;
     if (form == CONTROLLED) {
-      const std::string* v = getVar(name);
-      if (!v || !isNumber(*v)) raiseMessage(822);
-      std::string next = addNum(ns, *v, by, numAdd).str();
-      storeVar(name, next);
+      const std::string* v = control();
+      if (!v || (*v != last && !isNumber(*v))) raiseMessage(822);
+      NumText next = addNum(ns, *v, by, numAdd);
+      last.assign(next.text, static_cast<size_t>(next.length));
+      storeControl(last);
     }
     if (traceBits & TRACE_ALL) traceClause(doPos);
   }
@@ -848,10 +864,7 @@ void execute() {
     if (isName(f) && g == TK_OPERATOR && curValue == OP_EQ) {
       std::string v = evalExpr(SP_SEMICOLON);
       if (executing) {
-        if (f == TK_SYMBOL && name[0] != '.')
-          setVarAt(slotAt(pos), name, v);
-        else
-          setVar(name, v);
+        setVarAt(slotAt(pos), name, v);
       }
       return;
     }

@@ -23,6 +23,19 @@ struct DictNode;
 struct VarSlot {
   uint64_t serial = 0;  // 0: nothing remembered
   DictNode* node = nullptr;
+  uint32_t compound = 0;  // for a compound symbol: 1 + its entry in TokenProgram::compounds
+};
+
+// A compound symbol taken apart once: the stem in upper case and each part of the tail,
+// either a constant (upper-cased) or a simple variable with its own slot.
+struct TailPart {
+  std::string upper;
+  bool constant = false;
+  VarSlot slot;
+};
+struct CompoundSlot {
+  std::string stem;
+  std::vector<TailPart> parts;
 };
 
 // The tokens and literal texts of the program (or INTERPRET string) that runs.
@@ -31,6 +44,7 @@ struct TokenProgram {
   std::vector<std::string> literals;  // texts of symbols, strings and numbers, each once
   std::string fileName;  // the program file (kept for an INTERPRET string)
   std::vector<VarSlot> slots;  // per token, filled as the program runs
+  std::vector<CompoundSlot> compounds;
 };
 
 // One queued line.
