@@ -326,6 +326,10 @@ static CompoundSlot& compoundOf(VarSlot& slot, std::string_view name) {
   return all[slot.compound - 1];
 }
 
+const std::string& upperNameAt(VarSlot& slot, std::string_view name) {
+  return compoundOf(slot, name).stem;
+}
+
 // substTail through the token's slot: the tail's variables are found through their slots.
 static std::string compoundKey(VarSlot& slot, std::string_view name, bool* substituted) {
   *substituted = false;

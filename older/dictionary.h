@@ -46,6 +46,8 @@ const std::string* getVar(std::string_view name);
 const std::string* varValueAt(VarSlot& slot, std::string_view name);
 const std::string* getVarAt(VarSlot& slot, std::string_view name);
 void setVarAt(VarSlot& slot, std::string_view name, std::string_view value);
+// The name of a symbol without a period in upper case, made once per token.
+const std::string& upperNameAt(VarSlot& slot, std::string_view name);
 void dropVar(std::string_view name);
 void exposeVar(std::string_view name);
 void dropLevel();

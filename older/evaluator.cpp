@@ -2,6 +2,7 @@
 #include "older/evaluator.h"
 
 #include <cstring>
+#include <new>
 
 #include "older/command.h"
 #include "older/decimal.h"
@@ -175,12 +176,13 @@ std::optional<std::string> evalTerm() {
     const std::string& text = tokenText(Token{flags, value});
     if (matchSpecial(SP_LPAREN)) {
       bool quoted = flags == TOK_FUNCNAME;
-      std::string name = quoted ? text : upperName(text);
+      VarSlot* site = flags == TK_SYMBOL ? &slotAt(at) : nullptr;
+      std::string name = quoted ? text : site ? upperNameAt(*site, text) : upperName(text);
       if (flags == TOK_COMPOUND) {
         bool substituted;
         name = substTail(text, &substituted);
       }
-      std::optional<std::string> result = callRoutine(name, true, quoted, "FUNCTION");
+      std::optional<std::string> result = callRoutine(name, true, quoted, "FUNCTION", site);
       if (!executing) return std::string();
       if (!result) raiseMessage(809, name);
       if (traceBits & TRACE_INTERMEDIATES) traceValue(">F>", *result);
@@ -213,14 +215,39 @@ std::optional<std::string> evalTerm() {
   return std::nullopt;
 }
 
-std::string parseExpr(uint32_t terminator) {
-  // Operands and operators waiting for a right-hand side; the precedences bound the depth.
-  struct Pending {
-    std::string left;
-    uint32_t op;
-  };
-  Pending stack[16];
+namespace {
+
+// Operands and operators waiting for a right-hand side; the precedences bound the depth.
+// Only the entries in use are constructed.
+struct PendingStack {
+  static constexpr int kDepth = 16;
+  alignas(std::string) unsigned char raw[kDepth * sizeof(std::string)];
+  uint32_t ops[kDepth];
   int top = 0;
+  std::string& left(int k) { return *std::launder(reinterpret_cast<std::string*>(raw) + k); }
+  void push(std::string&& value, uint32_t op) {
+    new (reinterpret_cast<std::string*>(raw) + top) std::string(std::move(value));
+    ops[top++] = op;
+  }
+  std::string pop() {
+    --top;
+    std::string v = std::move(left(top));
+    left(top).~basic_string();
+    return v;
+  }
+  PendingStack() = default;
+  PendingStack(const PendingStack&) = delete;
+  PendingStack& operator=(const PendingStack&) = delete;
+  ~PendingStack() {
+    while (top > 0) left(--top).~basic_string();
+  }
+};
+
+}  // namespace
+
+std::string parseExpr(uint32_t terminator) {
+  PendingStack stack;
+  int& top = stack.top;
   std::optional<std::string> term = evalTerm();
   std::string value = term ? std::move(*term) : std::string();
   bool haveTerm = term.has_value();
@@ -250,19 +277,19 @@ std::string parseExpr(uint32_t terminator) {
       op = OP_CONCAT;  // two terms written together
     }
     int prec = precedence(op);
-    while (top > 0 && precedence(stack[top - 1].op) >= prec) {
-      --top;
-      value = evaluate(stack[top].op, std::move(stack[top].left), std::move(value), true);
+    while (top > 0 && precedence(stack.ops[top - 1]) >= prec) {
+      uint32_t pending = stack.ops[top - 1];
+      value = evaluate(pending, stack.pop(), std::move(value), true);
     }
-    if (top >= 16) raiseMessage(807);
-    stack[top++] = Pending{std::move(value), op};
+    if (top >= PendingStack::kDepth) raiseMessage(807);
+    stack.push(std::move(value), op);
     std::optional<std::string> next = evalTerm();
     if (!next) raiseMessage(834, tokenName(op));
     value = std::move(*next);
   }
   while (top > 0) {
-    --top;
-    value = evaluate(stack[top].op, std::move(stack[top].left), std::move(value), true);
+    uint32_t pending = stack.ops[top - 1];
+    value = evaluate(pending, stack.pop(), std::move(value), true);
   }
   return value;
 }
@@ -299,12 +326,37 @@ int parseArgs(ArgList& list, bool inParentheses) {
   return static_cast<int>(list.size());
 }
 
+namespace {
+
+// An argument list taken from the run's pool of spare lists and given back when the call
+// ends, so that a call needs no new list.
+struct PooledArgs {
+  ArgList list;
+  PooledArgs() {
+    std::vector<ArgList>& pool = runState.spareArgLists;
+    if (!pool.empty()) {
+      list = std::move(pool.back());
+      pool.pop_back();
+    }
+  }
+  ~PooledArgs() {
+    list.clear();
+    if (list.capacity() != 0 && runState.spareArgLists.size() < CALL_LEVELS) {
+      try {
+        runState.spareArgLists.push_back(std::move(list));
+      } catch (...) {}  // no room to keep it: it is simply freed
+    }
+  }
+};
+
+}  // namespace
+
 std::optional<std::string> callRoutine(const std::string& name, bool inParentheses, bool quoted,
-                                       const char* kind) {
-  ArgList args;
-  parseArgs(args, inParentheses);
+                                       const char* kind, VarSlot* site) {
+  PooledArgs args;
+  parseArgs(args.list, inParentheses);
   if (!executing) return std::string();
-  return resolveCall(name, args, false, quoted, kind);
+  return resolveCall(name, args.list, false, quoted, kind, site);
 }
 
 namespace {
@@ -386,8 +438,25 @@ std::optional<std::string> externalCall(const std::string& name, const ArgList& 
 
 }  // namespace
 
+namespace {
+
+// The label of that name, remembered in the call's slot while the program's labels last.
+std::optional<int32_t> labelAt(const std::string& name, VarSlot* site) {
+  if (!site || runState.labelSerial == 0) return findLabel(name);
+  if (site->serial != runState.labelSerial) {
+    std::optional<int32_t> label = findLabel(name);
+    site->serial = runState.labelSerial;
+    site->node = nullptr;
+    site->labelPosition = label ? *label : NO_LABEL;
+  }
+  if (site->labelPosition == NO_LABEL) return std::nullopt;
+  return site->labelPosition;
+}
+
+}  // namespace
+
 std::optional<std::string> resolveCall(const std::string& name, const ArgList& args, bool isTop,
-                                       bool quoted, const char* kind) {
+                                       bool quoted, const char* kind, VarSlot* site) {
   CallState saved;
   const ArgList& callerArgs = saved.args;
   interpretFlag = false;
@@ -400,7 +469,7 @@ std::optional<std::string> resolveCall(const std::string& name, const ArgList& a
   if (isTop) {
     routineArgs = args;
     result = callInternal(-1, true);
-  } else if (auto label = quoted ? std::nullopt : findLabel(name)) {
+  } else if (auto label = quoted ? std::nullopt : labelAt(name, site)) {
     routineArgs = args;
     result = callInternal(*label, false);
   } else if (sameCaseless(name, "ARG")) {
@@ -526,6 +595,7 @@ struct ProgramState {
   TokenProgram* home = labelProgram;
   long position;
   DictNode* labels;
+  uint64_t labelSerial = runState.labelSerial;
   int level, dict;
   uint8_t traps;
   std::string kind;
@@ -543,6 +613,7 @@ struct ProgramState {
     curProgram = std::move(program);
     curPos = position;
     labelDictionary = labels;
+    runState.labelSerial = labelSerial;
     programLevel = level;
     conditionTraps = traps;
     programKind = kind;
@@ -572,6 +643,7 @@ std::optional<std::string> runProgram(const std::string& file, const ArgList& ar
   }
   curProgram.fileName = file;
   labelDictionary = crDictionary();
+  runState.labelSerial = levelSerial[dictLevel];
   crDictionary();
   collectLabels();
   programKind = kind;

@@ -25,11 +25,13 @@ int compareStrict(std::string_view a, std::string_view b);
 
 constexpr int MAX_ARGS = 10;
 
+// site: the slot of the token that names the routine, where the search remembers what it
+// found (null when there is none).
 std::optional<std::string> callRoutine(const std::string& name, bool inParentheses, bool quoted,
-                                       const char* kind);
+                                       const char* kind, VarSlot* site = nullptr);
 int parseArgs(ArgList& list, bool inParentheses);
 std::optional<std::string> resolveCall(const std::string& name, const ArgList& args, bool isTop,
-                                       bool quoted, const char* kind);
+                                       bool quoted, const char* kind, VarSlot* site = nullptr);
 std::optional<std::string> callInternal(long start, bool isTop);
 void collectLabels();
 

@@ -24,7 +24,9 @@ struct VarSlot {
   uint64_t serial = 0;  // 0: nothing remembered
   DictNode* node = nullptr;
   uint32_t compound = 0;  // for a compound symbol: 1 + its entry in TokenProgram::compounds
+  int32_t labelPosition = 0;  // for a routine's name: its label (serial: the label level's)
 };
+constexpr int32_t NO_LABEL = -3;  // no label of that name
 
 // A compound symbol taken apart once: the stem in upper case and each part of the tail,
 // either a constant (upper-cased) or a simple variable with its own slot.

@@ -68,6 +68,7 @@ struct RunState {
   // ---- Routine calls ----
   std::string routineName;  // "top level" for the program itself
   ArgList routineArgs;
+  std::vector<ArgList> spareArgLists;  // emptied argument lists kept for the next calls
   std::string programKind = "COMMAND";  // the call kind PARSE SOURCE shows
   // Set once a program file has begun to run: a return code of -2 is then the program's own,
   // not "no program found".
@@ -80,6 +81,7 @@ struct RunState {
   // The serial number of each level in use, and the count of levels made in this run.
   uint64_t levelSerial[DICT_LEVELS] = {};
   uint64_t levelsMade = 0;
+  uint64_t labelSerial = 0;  // the serial of the label level of the running program
   // The label level of the running program (the first level its run creates).
   DictNode* labelDictionary = nullptr;
   // The post-order walk of the variable listing.

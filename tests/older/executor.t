@@ -308,13 +308,20 @@ Instruction was: do i = 'q'
 (Press any key)
 --- rc 1
 
-=== a control variable made non-numeric is JEV822
+=== a control variable changed by the body is checked again: a number goes on, else JEV822
 /* x */
+do i = 1 to 5
+  if i = 2 then i = 4
+  say i
+end
 do i = 1 to 3; i = 'x'; end
 --- args PROG
 --- stdin nonl
 
 --- stdout
+1
+4
+5
 
 JEV822 DO n=x TO y BY z; n must evaluate to a number in top level of PROG.BAT
 Instruction was: end 
@@ -967,3 +974,70 @@ JEV807 Input line too complicated; please simplify in top level of PROG.BAT
 Instruction was: do 
 (Press any key)
 --- rc 1
+
+=== a variable read and set at one clause follows every level, EXPOSE, DROP and INTERPRET
+/* x */
+v = 'main'
+do k = 1 to 2
+  call show
+  say v k
+end
+call hide
+say v
+drop v
+say v
+v = 'again'; say v
+interpret 'say v; v = 5'
+say v
+say twice(3) twice(4)
+exit
+show: procedure
+  say v
+  v = 'inner'
+  return
+hide: procedure expose v
+  v = 'exposed'
+  return
+twice: procedure
+  parse arg n
+  if n > 3 then return n + n
+  m = n * 2
+  return m
+--- args PROG
+--- stdout
+V
+main 1
+V
+main 2
+exposed
+V
+again
+again
+5
+6 8
+--- rc 0
+
+=== compound symbols read their tails' current values at every pass
+/* x */
+i = 1; a.i = 'one'; i = 2; a.i = 'two'
+do i = 1 to 2; say a.i; end
+j = 'x'; a.j = 'ex'; say a.x; drop j; say a.j
+a. = 'def'; say a.1 a.zz
+call sub
+say a.1 a.2
+k = ''; a.k = 'empty'; say a.
+exit
+sub: procedure expose a.
+  a.1 = 'sub'; i = 2; a.i = 'two again'; say a.1
+  return
+--- args PROG
+--- stdout
+one
+two
+A.X
+A.J
+def def
+sub
+sub two again
+def
+--- rc 0
