@@ -31,16 +31,18 @@ constexpr uint16_t kInstallWord = 0x4752;
 // Layout of the code segment: one 32-byte slot per handler.
 constexpr uint16_t kCodeParas = 0x10;  // the code segment follows the prefix
 constexpr uint16_t kDataParas = 0x30;  // the data segment follows the code segment
+// No handler sits at offset 0: a copy installed later tells an earlier one by its handler's
+// nonzero offset.
 enum Slot : uint16_t {
-  SLOT_7C = 0x000,
-  SLOT_00 = 0x020,
-  SLOT_21 = 0x040,
-  SLOT_20 = 0x060,
-  SLOT_27 = 0x080,
-  SLOT_29 = 0x0A0,
-  SLOT_1B = 0x0C0,
-  SLOT_23 = 0x0E0,
-  SLOT_24 = 0x100,
+  SLOT_7C = 0x020,
+  SLOT_00 = 0x040,
+  SLOT_21 = 0x060,
+  SLOT_20 = 0x080,
+  SLOT_27 = 0x0A0,
+  SLOT_29 = 0x0C0,
+  SLOT_1B = 0x0E0,
+  SLOT_23 = 0x100,
+  SLOT_24 = 0x120,
 };
 constexpr uint16_t kHeaderSize = 19;
 

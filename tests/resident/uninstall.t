@@ -43,7 +43,7 @@ B0 11 00 F0
 90 02 00 01
 00 00 00 00
 rc 0 (resident)
-00 00 A8 02
+20 00 A8 02
 rc 255
 00 10 00 F0
 B0 11 00 F0
@@ -118,6 +118,29 @@ rc
 int 7c ax=9
 --- stdout
 galext: AX=0008 BX=0001
+galext: AX=0008 BX=0002
+rc 255
+galext: AX=0009 BX=0000
+AX=FFFF BX=0000 CX=0000 DX=0000 SI=0000 DI=0000 DS=0000 ES=0000 CF=1 ZF=0
+
+=== a second copy installs in front of the first and tells it; each removal tells the one behind
+install galext
+run galres
+run galres
+client check
+run galres ((/u
+rc
+client check
+run galres ((/u
+rc
+int 7c ax=9
+--- stdout
+galext: AX=0008 BX=0001
+galext: AX=0008 BX=0001
+check: AX=4752 CF=0
+galext: AX=0008 BX=0002
+rc 255
+check: AX=4752 CF=0
 galext: AX=0008 BX=0002
 rc 255
 galext: AX=0009 BX=0000
