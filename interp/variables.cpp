@@ -301,8 +301,12 @@ BinLeaf* HashFind(const ScopeIndex* x, const Lstr* key, uint64_t h) {
   }
 }
 
-// The element of a tail in a stem's scope, or null.
-BinLeaf* ElementOf(Scope* elements, Tail& tail) {
+// The element of a tail in a stem's scope, or null. The array's hit stays inline.
+__attribute__((noinline)) BinLeaf* ElementInTable(const ScopeIndex* x, Tail& tail) {
+  if (!x->used) return nullptr;
+  return HashFind(x, tail.text(), tail.hash());
+}
+inline BinLeaf* ElementOf(Scope* elements, Tail& tail) {
   const ScopeIndex* x = elements->index;
   if (!x) return nullptr;
   const int64_t n = tail.number();
@@ -310,8 +314,7 @@ BinLeaf* ElementOf(Scope* elements, Tail& tail) {
     if (BinLeaf* leaf = x->dense[n]) return leaf;
     if (!x->numbers) return nullptr;
   }
-  if (!x->used) return nullptr;
-  return HashFind(x, tail.text(), tail.hash());
+  return ElementInTable(x, tail);
 }
 
 void Put(uintptr_t* slots, uint32_t mask, BinLeaf* leaf, uint64_t h) {
@@ -519,8 +522,8 @@ BinLeaf* FindElement(BinLeaf* stemleaf, int* found, int64_t number = kReadNumber
   return stemleaf;
 }
 
-void TraceCompound() {
-  if (!_trace || _rx_proc < 0 || _Proc[_rx_proc].trace != TRACE_I) return;
+__attribute__((noinline)) void TraceCompoundName() {
+  if (_rx_proc < 0 || _Proc[_rx_proc].trace != TRACE_I) return;
   Lview stem(varname);
   std::fprintf(stderr, "       >C>  %*s\"%.*s%.*s\"\n", _nesting, "", static_cast<int>(stem.n),
                stem.p, static_cast<int>(varidx.len), varidx.buf ? varidx.buf : "");
@@ -543,7 +546,7 @@ BinLeaf* ResolveCompound(Scope* scope, LookupCache* c, int32_t id, Scope* tails,
     }
   }
   *number = ResolveTail(c, tails, id);
-  TraceCompound();
+  if (_trace) TraceCompoundName();
   return stemleaf;
 }
 

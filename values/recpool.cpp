@@ -23,7 +23,7 @@ void *MapBlock() {
 
 RecordPool::~RecordPool() = default;
 
-void *RecordPool::Take() {
+void *RecordPool::TakeNew() {
   void *record = ::operator new (size_, std::align_val_t{align_});
   live_++;
   return record;
@@ -39,27 +39,22 @@ void RecordPool::Give(void *record) {
 // New records of every pool are cut from one shared run of blocks, one after another, so that
 // records made together (an element's variable, its value's buffer and its tree leaf) lie side
 // by side, in the same few cache lines. Each pool keeps the records given back for itself.
-namespace {
-char *arena_next = nullptr;  // the unused rest of the newest block
-char *arena_end = nullptr;
-}  // namespace
-
 RecordPool::~RecordPool() = default;  // the shared blocks stay to the process's end
 
-void *RecordPool::Take() {
+void *RecordPool::TakeNew() {
   void *record = free_;
   if (record) {
     std::memcpy(&free_, record, sizeof free_);
   } else {
-    auto at = (reinterpret_cast<uintptr_t>(arena_next) + align_ - 1) & ~(uintptr_t{align_} - 1);
-    if (!arena_next || at + size_ > reinterpret_cast<uintptr_t>(arena_end)) {
+    auto at = (reinterpret_cast<uintptr_t>(next_) + align_ - 1) & ~(uintptr_t{align_} - 1);
+    if (!next_ || at + size_ > reinterpret_cast<uintptr_t>(end_)) {
       char *b = static_cast<char *>(MapBlock());  // mapped memory is page-aligned
-      arena_next = b;
-      arena_end = b + kBlockBytes;
+      next_ = b;
+      end_ = b + kBlockBytes;
       at = reinterpret_cast<uintptr_t>(b);
     }
     record = reinterpret_cast<char *>(at);
-    arena_next = reinterpret_cast<char *>(at + size_);
+    next_ = reinterpret_cast<char *>(at + size_);
   }
   live_++;
   return record;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define RECPOOL_HEAP 1
@@ -31,10 +32,31 @@ class RecordPool {
   RecordPool(const RecordPool &) = delete;
   RecordPool &operator=(const RecordPool &) = delete;
 
-  void *Take();  // uninitialised storage for one record; throws std::bad_alloc
+  // Uninitialised storage for one record; throws std::bad_alloc. Inline while the records
+  // given back or the newest block have one.
+  void *Take() {
+#ifndef RECPOOL_HEAP
+    if (void *record = free_) {
+      __builtin_memcpy(&free_, record, sizeof free_);
+      live_++;
+      return record;
+    }
+    const uintptr_t at = (reinterpret_cast<uintptr_t>(next_) + align_ - 1) & ~(align_ - 1);
+    if (next_ && at + size_ <= reinterpret_cast<uintptr_t>(end_)) {
+      next_ = reinterpret_cast<char *>(at + size_);
+      live_++;
+      return reinterpret_cast<void *>(at);
+    }
+#endif
+    return TakeNew();
+  }
   void Give(void *record);
 
  private:
+  void *TakeNew();
+  // The unused rest of the newest block, shared by all pools.
+  static inline char *next_ = nullptr;
+  static inline char *end_ = nullptr;
   size_t size_;
   size_t align_;
   void *free_ = nullptr;  // records given back, linked through their first word
