@@ -307,8 +307,11 @@ static bool find_next(Machine& m, uint32_t id) {
     if (!dots && !visible(n)) continue;
     if (!fcb_match(s.pattern, fcb_name(upper(n)))) continue;
     struct stat st;
-    // DOS has no symbolic links: a search never shows one nor follows it.
-    if (!dots && (lstat((s.dir + "/" + n).c_str(), &st) != 0 || S_ISLNK(st.st_mode))) continue;
+    // DOS has no symbolic links, pipes, sockets or devices on a disk: a search shows only
+    // plain files and directories (and never follows a link).
+    if (!dots && (lstat((s.dir + "/" + n).c_str(), &st) != 0 ||
+                  !(S_ISREG(st.st_mode) || S_ISDIR(st.st_mode))))
+      continue;
     uint8_t a = host_attrs(s.dir + "/" + n, n, st);
     if (a == 0xFF || (a & 0x16 & ~s.attrs)) continue;
     uint16_t date, tim;

@@ -3,6 +3,7 @@
 // The REXX-interrupt requests it makes are in client.cpp.
 #include "commands/dirscan/dirscan.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -233,10 +234,13 @@ const OptionRow option_table[] = {
      }},
 };
 
-void read_options(Run& r, const std::vector<std::string>& w, size_t from) {
+void read_options(Run& r, const std::vector<std::string>& words, size_t from) {
+  // The option list ends at ")": the words after it are ignored, and no option that takes the
+  // next word (ENVVAR, SINCE, a sort key) reaches past it.
+  const auto close = std::find(words.begin() + std::min(from, words.size()), words.end(), ")");
+  const std::vector<std::string> w(words.begin(), close);
   bool after_stem = false;
   for (size_t i = from; i < w.size(); i++) {
-    if (w[i] == ")") break;  // words after ")" are ignored
     const OptionRow* row = nullptr;
     for (const OptionRow& o : option_table)
       if (abbrev(w[i], o.name, o.min)) {

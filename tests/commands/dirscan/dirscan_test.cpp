@@ -1,14 +1,18 @@
 // DIRSCAN on a fresh machine whose drive C: is a scratch directory: listings, options, the
 // checksum, sorting and every message with its exit code.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <fstream>
+#include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "commands/dirscan/dirscan.h"
@@ -52,10 +56,14 @@ class Drive {
   }
   ~Drive() { fs::remove_all(root_); }
 
+  // Runs on the machine before DIRSCAN starts (environment, clock, current directory).
+  std::function<void(pc::Machine&)> setup;
+
   // With leave_paragraphs, all free memory but that much is taken before DIRSCAN starts.
   Result run(const std::string& tail, int leave_paragraphs = -1) {
     auto m = pc::boot();
     m->dos->drive_root = root_.string();
+    if (setup) setup(*m);
     Result r;
     m->console_out = [&](int handle, const char* data, size_t n) {
       (handle == 2 ? r.err : r.out).append(data, n);
@@ -176,7 +184,27 @@ INSTANTIATE_TEST_SUITE_P(
              "", 0},
         Case{" \\SUB\\*.* ( FILEID", "C:\\SUB\\INNER.TXT\n", "", 0},
         // Words after ")" are ignored; "(" needs no blank before it.
-        Case{" PROG.C(FN) NOSUCH", "PROG\n", "", 0}));
+        Case{" PROG.C(FN) NOSUCH", "PROG\n", "", 0},
+        Case{" PROG.C ( FN ) ENVVAR", "PROG\n", "", 0},
+        // ")" ends the options: ENVVAR finds no name there and takes nothing from after it.
+        Case{" ( ENVVAR ) SIZE", "", "DIRSCAN Error 114: Missing or invalid option\n", 24},
+        Case{" ( ENVVAR ) JUNK", "", "DIRSCAN Error 114: Missing or invalid option\n", 24},
+        Case{" ( STEM ) F.", "", "DIRSCAN Error 114: Missing or invalid option\n", 24},
+        // FILEID takes no column option, no header and no checksum.
+        Case{" ( FILEID CHECKSUM", "", "DIRSCAN Error 114: Missing or invalid option\n", 24},
+        Case{" ( HEADER FILEID", "", "DIRSCAN Error 114: Missing or invalid option\n", 24},
+        Case{" ( FILEID FNAME", "", "DIRSCAN Error 114: Missing or invalid option\n", 24},
+        // DIRECTORY lists only directories, never "." and "..", and no files beside them.
+        Case{" SUB ( DIR FN", "DEEP\n", "", 0},
+        Case{" \\SUB\\*.* ( DI FILEID", "C:\\SUB\\DEEP\n", "", 0},
+        // Only the date word is compared: both files of that day, whatever their times.
+        Case{" ( SINCE 6/15/110 FN", "PROG\nPROG\n", "", 0},
+        Case{" ( BEFORE 6/15/110 SINCE 2/3/101 FN", "ABCD\nABCDE\n", "", 0},
+        // TREE drops ENVVAR: every file once, found by the descent alone.
+        Case{" *.TXT ( TREE ENVVAR PATH FILEID",
+             "C:\\ABCDE.TXT\nC:\\SUB\\INNER.TXT\nC:\\SUB\\DEEP\\LOW.TXT\n", "", 0},
+        // Several specifications are listed in their order, each with its own directory.
+        Case{" PROG.EXE SUB\\*.TXT ( FILEID", "C:\\PROG.EXE\nC:\\SUB\\INNER.TXT\n", "", 0}));
 
 }  // namespace
 
@@ -217,7 +245,9 @@ TEST(Dirscan, ParseDateTable) {
   for (const Row& row : rows) {
     uint16_t date = 0xFFFF;
     EXPECT_EQ(dirscan::parse_date(row.text, date), row.ok) << row.text;
-    if (row.ok) EXPECT_EQ(date, row.date) << row.text;
+    if (row.ok) {
+      EXPECT_EQ(date, row.date) << row.text;
+    }
   }
 }
 
@@ -244,11 +274,220 @@ TEST(Dirscan, AFileLargerThanTheSizeFieldShowsItsLargestValue) {
   EXPECT_EQ(r.out, "HUGE     DAT 2147483647\n");
 }
 
-TEST(Dirscan, SymbolicLinksAreNotSeenAndDirectoriesHaveNoSize) {
+TEST(Dirscan, SymbolicLinksAndSpecialFilesAreNotSeenAndDirectoriesHaveNoSize) {
   Drive d({{"REAL.TXT", "real", "2020-01-01 00:00:00"}, {"SUB/", "", "2020-01-01 00:00:00"}});
   fs::create_symlink(d.path("REAL.TXT"), d.path("LINK.TXT"));
   fs::create_directory_symlink(d.path("SUB"), d.path("LINKDIR"));
+  // A named pipe would block the checksum's read for ever: DOS has no such file.
+  ASSERT_EQ(mkfifo(d.path("PIPE.DAT").c_str(), 0644), 0);
   EXPECT_EQ(d.run(" ( S").out, "REAL     TXT        4\n");
+  EXPECT_EQ(d.run(" PIPE.DAT ( CHECKSUM").rc, 28);
   EXPECT_EQ(d.run(" ( DIR S").out, "SUB                 0\n");
   EXPECT_EQ(d.run(" ( TREE FILEID").out, "C:\\REAL.TXT\n");
+}
+
+namespace {
+
+// Cases whose fixture is set up by a routine of their own: each row is a tail with what it
+// prints and its exit code.
+struct Row {
+  const char* tail;
+  const char* out;
+  const char* err;
+  int rc;
+};
+
+void expect_rows(Drive& d, const std::vector<Row>& rows, const std::string& where) {
+  for (const Row& row : rows) {
+    Result r = d.run(row.tail);
+    EXPECT_EQ(r.out, row.out) << where << ":" << row.tail;
+    EXPECT_EQ(r.err, row.err) << where << ":" << row.tail;
+    EXPECT_EQ(r.rc, row.rc) << where << ":" << row.tail;
+  }
+}
+
+// DOS with what this host cannot give a file: hidden and system attributes, an archived
+// directory, opens and reads that fail. It lies over the machine's own INT 21h.
+struct FakeDos {
+  std::map<std::string, uint8_t> extra;  // attribute bits added to a name, found or asked for
+  bool fail_open = false, fail_read = false;
+
+  void install(pc::Machine& m) {
+    const pc::FarPtr at(0xF000, 0x8000), dos = pc::get_vector(m, 0x21);
+    pc::register_routine(m, at, [this, dos](pc::Machine& mm, pc::Regs& r) {
+      const uint16_t fn = r.ax;
+      if ((fn >> 8 == 0x3D && fail_open) || (fn >> 8 == 0x3F && fail_read)) {
+        r.ax = 5;  // access denied
+        r.set_carry(true);
+        return;
+      }
+      std::string asked;
+      if (fn == 0x4300) asked = pc::far_string(mm, pc::FarPtr(r.ds, r.dx), 128);
+      r.flags = pc::call_handler(mm, dos, r);
+      if (r.carry()) return;
+      if (fn >> 8 == 0x4E || fn >> 8 == 0x4F) {
+        auto it = extra.find(pc::far_string(mm, mm.dos->dta + 0x1E, 13));
+        if (it != extra.end()) pc::wr8(mm, mm.dos->dta + 0x15, pc::rd8(mm, mm.dos->dta + 0x15) | it->second);
+      } else if (fn == 0x4300) {
+        auto it = extra.find(asked.substr(asked.find_last_of("\\:") + 1));
+        if (it != extra.end()) r.cx |= it->second;
+      }
+    });
+    pc::set_vector(m, 0x21, at);
+  }
+};
+
+}  // namespace
+
+TEST(Dirscan, EnvironmentDirectoriesAreSearchedAfterTheSpecificationsOwn) {
+  Drive d({{"ROOT.TXT", "r", "2020-01-01 00:00:00"},
+           {"BIN/TOOL.TXT", "t", "2020-01-01 00:00:00"},
+           {"SUB/INNER.TXT", "i", "2020-01-01 00:00:00"},
+           {"SUB/BIN/SB.TXT", "s", "2020-01-01 00:00:00"},
+           {"SUB/DEEP/LOW.TXT", "l", "2020-01-01 00:00:00"}});
+  std::string cwd;
+  d.setup = [&](pc::Machine& m) {
+    // A relative item, an empty one, an absolute one with its backslash, a drive with a
+    // relative path: the relative ones are taken from the specification's current directory.
+    pc::set_master_env(m, "MYP", "bin;;\\SUB\\DEEP\\;C:BIN");
+    m.dos->cwd = cwd;
+  };
+  expect_rows(d,
+              {{" *.TXT ( ENVVAR MYP FILEID",
+                "C:\\ROOT.TXT\nC:\\BIN\\TOOL.TXT\nC:\\SUB\\DEEP\\LOW.TXT\nC:\\BIN\\TOOL.TXT\n", "", 0},
+               // The variable's name is upper-cased; its list is read again for each spec.
+               {" ROOT.TXT TOOL.TXT ( ENVVAR myp FILEID",
+                "C:\\ROOT.TXT\nC:\\BIN\\TOOL.TXT\nC:\\BIN\\TOOL.TXT\n", "", 0},
+               // A drive or an absolute directory in the specification: its own directory only.
+               {" C:*.TXT ( ENVVAR MYP FILEID", "C:\\ROOT.TXT\n", "", 0},
+               {" \\*.TXT ( ENVVAR MYP FILEID", "C:\\ROOT.TXT\n", "", 0},
+               // An unset variable is an empty list.
+               {" *.TXT ( ENVVAR NOSUCH FILEID", "C:\\ROOT.TXT\n", "", 0},
+               // ENVVAR forces every column and the path, in the header too.
+               {" TOOL.TXT ( ENVVAR MYP H FN",
+                "Name     Ext     Size  Date      Time      Path\n"
+                "TOOL     TXT        1  01/01/120  00:00:00  C:\\BIN\\\n"
+                "TOOL     TXT        1  01/01/120  00:00:00  C:\\BIN\\\n",
+                "", 0},
+               {" NONE.TXT ( ENVVAR MYP", "", "DIRSCAN Error 135: File(s) not found\n", 28}},
+              "root");
+  cwd = "\\SUB";
+  expect_rows(d,
+              {{" *.TXT ( ENVVAR MYP FILEID",
+                "C:\\SUB\\INNER.TXT\nC:\\SUB\\BIN\\SB.TXT\nC:\\SUB\\DEEP\\LOW.TXT\nC:\\SUB\\BIN\\SB.TXT\n",
+                "", 0}},
+              "\\SUB");
+}
+
+TEST(Dirscan, TodayListsTheFilesOfTheMachinesDateOnwards) {
+  Drive d(kFiles);
+  std::string today;
+  d.setup = [&](pc::Machine& m) {
+    std::tm tm{};
+    strptime(today.c_str(), "%Y-%m-%d %H:%M:%S", &tm);
+    m.clock_fixed = true;
+    m.clock_value = timegm(&tm);
+  };
+  for (auto [date, out, rc] : {std::tuple{"2010-06-15 23:59:00", "PROG\nPROG\n", 0},
+                               std::tuple{"2001-02-03 00:00:00", "ABCD\nABCDE\nPROG\nPROG\n", 0},
+                               std::tuple{"2010-06-16 00:00:00", "", 28}}) {
+    today = date;
+    Result r = d.run(" ( TOD FN");
+    EXPECT_EQ(r.out, out) << date;
+    EXPECT_EQ(r.rc, rc) << date;
+  }
+}
+
+TEST(Dirscan, AttributeOptionsSelectByAnyBitAndTreeEntersOnlyPlainDirectories) {
+  Drive d({{"HID.TXT", "h", "2020-01-01 00:00:00"},
+           {"PLAIN.TXT", "p", "2020-01-01 00:00:00"},
+           {"RO.TXT", "r", "2020-01-01 00:00:00"},
+           {"SYS.TXT", "s", "2020-01-01 00:00:00"},
+           {"ARCDIR/IN1.TXT", "1", "2020-01-01 00:00:00"},
+           {"PLAIN/IN2.TXT", "2", "2020-01-01 00:00:00"},
+           {"RODIR/IN3.TXT", "3", "2020-01-01 00:00:00"}});
+  fs::permissions(d.path("RO.TXT"), fs::perms::owner_read);
+  fs::permissions(d.path("RODIR"), fs::perms::owner_read | fs::perms::owner_exec);
+  FakeDos fake;
+  fake.extra = {{"HID.TXT", 0x02}, {"SYS.TXT", 0x04}, {"ARCDIR", 0x20}};
+  d.setup = [&](pc::Machine& m) { fake.install(m); };
+  expect_rows(d,
+              {// Without attribute options hidden and system files are listed too.
+               {" ( FN", "HID\nPLAIN\nRO\nSYS\n", "", 0},
+               {" ( HIDDEN FN", "HID\n", "", 0},
+               {" ( SY FN", "SYS\n", "", 0},
+               {" ( HI SY FN", "HID\nSYS\n", "", 0},
+               {" ( RE FN", "RO\n", "", 0},
+               {" ( AR FN", "HID\nPLAIN\nRO\nSYS\n", "", 0},
+               // Any directory has its bit, whatever else it has.
+               {" ( DIR FN", "ARCDIR\nPLAIN\nRODIR\n", "", 0},
+               // A named directory that is not a plain one is not entered: its entry is listed.
+               {" RODIR ( DIR FN", "RODIR\n", "", 0},
+               // The read-only and the archived directory are not descended into.
+               {" *.TXT ( TREE FILEID",
+                "C:\\HID.TXT\nC:\\PLAIN.TXT\nC:\\RO.TXT\nC:\\SYS.TXT\nC:\\PLAIN\\IN2.TXT\n", "", 0}},
+              "attributes");
+  fs::permissions(d.path("RODIR"), fs::perms::owner_all);
+}
+
+TEST(Dirscan, ChecksumFilesThatCannotBeOpenedOrReadEndTheListing) {
+  Drive d(kFiles);
+  FakeDos fake;
+  d.setup = [&](pc::Machine& m) { fake.install(m); };
+  fake.fail_open = true;
+  // The checksum's file name always has its period.
+  expect_rows(d,
+              {{" A ( CHECKSUM", "", "DIRSCAN Error 136: Error 5 opening file 'C:\\A.'.\n", 36},
+               {" A ( FN", "A\n", "", 0}},
+              "open");
+  fake.fail_open = false;
+  fake.fail_read = true;
+  expect_rows(d,
+              {{" \\SUB\\*.TXT ( CHECKSUM", "",
+                "DIRSCAN Error 137: Error 5 reading file 'C:\\SUB\\INNER.TXT'.\n", 36}},
+              "read");
+}
+
+TEST(Dirscan, SortingLeavesEqualKeysWhereItsQuicksortPutsThem) {
+  // Files A to F of the sizes in a row, all of one date, found in name order.
+  auto sized = [](const std::string& sizes) {
+    std::vector<File> files;
+    for (size_t k = 0; k < sizes.size(); k++)
+      files.push_back({std::string(1, char('A' + k)), std::string(size_t(sizes[k] - '0'), 'x'),
+                       "2020-01-01 00:00:00"});
+    return files;
+  };
+  struct SortRow {
+    const char* sizes;
+    const char* tail;
+    const char* out;
+  } rows[] = {
+      {"313231", " ( SORTA SIZE FN", "F\nB\nD\nC\nE\nA\n"},
+      {"313231", " ( SORTD SIZE FN", "A\nE\nC\nD\nB\nF\n"},
+      {"5551", " ( SORTA S FN", "D\nB\nC\nA\n"},
+      {"33344", " ( SORTD SIZE FN", "E\nD\nC\nB\nA\n"},
+      // An ordered list keeps its order exactly, equal keys included.
+      {"12223", " ( SORTA SIZE FN", "A\nB\nC\nD\nE\n"},
+      {"32221", " ( SORTD SIZE FN", "A\nB\nC\nD\nE\n"},
+      // A second key decides between equal first keys.
+      {"313231", " ( SORTA SIZE SORTD NAME FN", "F\nB\nD\nE\nC\nA\n"},
+  };
+  for (const SortRow& row : rows) {
+    Drive d(sized(row.sizes));
+    EXPECT_EQ(d.run(row.tail).out, row.out) << row.sizes << row.tail;
+  }
+}
+
+TEST(Dirscan, NoRoomForTheSortArrayIsError167) {
+  std::vector<File> files;
+  for (int i = 0; i < 37; i++) files.push_back({"F" + std::to_string(100 + i), "", "2020-01-01 00:00:00"});
+  Drive d(files);
+  // One block of the far heap holds the directory and the 37 entries, not their sort array.
+  Result r = d.run(" ( FNAME SORTA NAME", 64);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "DIRSCAN Error 167: Out of memory\n");
+  EXPECT_EQ(r.rc, 36);
+  std::string all;
+  for (int i = 0; i < 37; i++) all += "F" + std::to_string(100 + i) + "\n";
+  EXPECT_EQ(d.run(" ( FNAME", 64).out, all);
 }

@@ -134,3 +134,75 @@ rc 36
 DIRSCAN Error 101: RXINT environment setting invalid
 DIRSCAN Error 103: REXX Interrupt Manager not loaded
 Use SWITCHBOX command to load it
+
+=== the stem name is used as typed, not upper-cased
+install rxint
+run dirscan *.TXT ( stem files. fn
+vars
+--- file ONE.TXT
+one
+--- file TWO.TXT
+three
+--- stdout
+files.1 = "ONE"
+files.2 = "TWO"
+files.0 = "2"
+
+=== stem and stack output together are refused once the resident REXX has answered
+install rxint
+run dirscan ( STEM F. FIFO
+rc
+vars
+stack
+--- file ONE.TXT
+one
+--- stdout
+rc 24
+--- stderr
+DIRSCAN Error 114: Missing or invalid option
+
+=== the header goes onto the stack first: FIFO keeps it in front, LIFO puts it behind
+install rxint
+run dirscan *.TXT ( FIFO H FN
+stack
+stack clear
+run dirscan *.TXT ( LIFO H FN
+stack
+--- file ONE.TXT
+one
+--- file TWO.TXT
+three
+--- stdout
+"Name"
+"ONE"
+"TWO"
+"TWO"
+"ONE"
+"Name"
+
+=== an interrupt that belongs to another program
+install ems
+env RXINT=67
+run dirscan ( STEM F.
+rc
+--- stdout
+rc 36
+--- stderr
+DIRSCAN Error 102: REXX interrupt in use by another program
+
+=== ENVVAR searches the directories of a variable set in the session
+install rxint
+env TOOLS=bin;\SUB
+run dirscan *.TXT ( ENVVAR TOOLS STEM F. FILEID
+vars
+--- file ONE.TXT
+one
+--- file BIN/TOOL.TXT
+tool
+--- file SUB/INNER.TXT
+inner
+--- stdout
+F.1 = "C:\ONE.TXT"
+F.2 = "C:\BIN\TOOL.TXT"
+F.3 = "C:\SUB\INNER.TXT"
+F.0 = "3"

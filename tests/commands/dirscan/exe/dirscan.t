@@ -14,3 +14,19 @@ ONE      TXT
 DIRSCAN Error 103: REXX Interrupt Manager not loaded
 Use SWITCHBOX command to load it
 --- rc 36
+
+=== a tree below the current directory, with the path column
+--- args '*.TXT' '(' TREE FILEID
+--- file ONE.TXT
+one
+--- file SUB/TWO.TXT
+two
+--- stdout
+C:\ONE.TXT
+C:\SUB\TWO.TXT
+
+=== an option that matches nothing, quoted as typed
+--- args '(' Sizes
+--- stderr
+DIRSCAN Error 120: Invalid parameter: 'Sizes'
+--- rc 24
