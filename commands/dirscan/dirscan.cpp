@@ -97,16 +97,21 @@ bool far_heap_take(Run& r, uint32_t bytes) {
 
 uint16_t dos(Run& r, Regs& g) { return pc::int_call(r.m, 0x21, g); }
 
-// An ASCIIZ text in the scratch area, for DOS calls that take DS:DX.
-FarPtr asciiz(Run& r, const std::string& text) {
-  std::string t = text.substr(0, 255);
-  pc::far_write(r.m, r.scratch, t.c_str(), uint32_t(t.size() + 1));
-  return r.scratch;
+// A path as ASCIIZ in the scratch area, for DOS calls that take DS:DX. DOS reads at most 128
+// bytes of a path: a longer one (deep in a tree) cannot be given to it, and cutting it would
+// name another file or directory, so it is refused.
+constexpr size_t kDosPath = 127;
+bool asciiz(Run& r, const std::string& text, FarPtr& at) {
+  if (text.size() > kDosPath) return false;
+  pc::far_write(r.m, r.scratch, text.c_str(), uint32_t(text.size() + 1));
+  at = r.scratch;
+  return true;
 }
 
 // The attribute of a path (INT 21h AX=4300h); -1 when DOS reports an error.
 int attribute_of(Run& r, const std::string& path) {
-  FarPtr p = asciiz(r, path);
+  FarPtr p;
+  if (!asciiz(r, path, p)) return -1;
   Regs g;
   g.ax = 0x4300;
   g.ds = p.seg;
@@ -349,7 +354,8 @@ size_t add_path_node(Run& r, const std::string& text) {
 bool find(Run& r, bool first, const std::string& path, uint16_t attrs) {
   Regs g;
   if (first) {
-    FarPtr p = asciiz(r, path);
+    FarPtr p;
+    if (!asciiz(r, path, p)) return false;
     g.ax = 0x4E00;
     g.cx = attrs;
     g.ds = p.seg;
@@ -455,12 +461,18 @@ std::string env_value(Run& r, const std::string& name) {
 // ---- output -------------------------------------------------------------------------------
 
 std::string file_checksum(Run& r, const std::string& path) {
-  FarPtr p = asciiz(r, path);
+  FarPtr p;
   Regs g;
-  g.ax = 0x3D00;
-  g.ds = p.seg;
-  g.dx = p.off;
-  if (dos(r, g) & pc::kCF) {
+  bool opened = false;
+  if (asciiz(r, path, p)) {
+    g.ax = 0x3D00;
+    g.ds = p.seg;
+    g.dx = p.off;
+    opened = !(dos(r, g) & pc::kCF);
+  } else {
+    g.ax = 3;  // path not found
+  }
+  if (!opened) {
     fail(r, "DIRSCAN Error 136: Error " + std::to_string(g.ax) + " opening file '" + path + "'.",
          36);
   }

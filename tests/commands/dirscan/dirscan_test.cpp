@@ -491,3 +491,30 @@ TEST(Dirscan, NoRoomForTheSortArrayIsError167) {
   for (int i = 0; i < 37; i++) all += "F" + std::to_string(100 + i) + "\n";
   EXPECT_EQ(d.run(" ( FNAME", 64).out, all);
 }
+
+TEST(Dirscan, ATreeDeeperThanADosPathListsWhatDosCanReach) {
+  // Fifteen levels of nine characters each: the search paths of the two deepest do not fit
+  // the 128 bytes DOS reads of a path, so they are not searched (nor searched somewhere else).
+  std::vector<File> files;
+  std::string rel, dos_rel, fileids, sums;
+  const std::string x_sum = dirscan::checksum_letters('x');
+  for (int k = 1; k <= 15; k++) {
+    const std::string name = "DIRNAME" + std::to_string(k % 10), file = "F" + std::to_string(k);
+    rel += name + "/";
+    dos_rel += name + "\\";
+    files.push_back({rel + file + ".TXT", "x", "2020-01-01 00:00:00"});
+    if (k > 13) continue;
+    fileids += "C:\\" + dos_rel + file + ".TXT\n";
+    sums += file + std::string(9 - file.size(), ' ') + "TXT        1  01/01/120  00:00:00  " + x_sum +
+            "  C:\\" + dos_rel + "\n";
+  }
+  // At the last level searched, a file whose whole name is too long for a DOS path.
+  files.push_back({rel.substr(0, 13 * 9) + "LONGNAME.TXT", "x", "2020-01-01 00:00:00"});
+  const std::string longname = "C:\\" + dos_rel.substr(0, 13 * 9) + "LONGNAME.TXT";
+  Drive d(files);
+  expect_rows(d,
+              {{" F*.TXT ( TREE FILEID", fileids.c_str(), "", 0},
+               {" *.TXT ( TREE CHECKSUM", sums.c_str(),
+                ("DIRSCAN Error 136: Error 3 opening file '" + longname + "'.\n").c_str(), 36}},
+              "deep");
+}
