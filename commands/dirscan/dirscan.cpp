@@ -21,8 +21,6 @@ using pc::FarPtr;
 using pc::Machine;
 using pc::Regs;
 
-constexpr size_t kWordBuffer = 160;  // bytes of the split words, each with its NUL
-constexpr size_t kMaxWords = 80;
 constexpr size_t kMaxKeys = 10;
 constexpr size_t kVarName = 80;  // the stem name with its number
 constexpr uint16_t kDtaSize = 43;
@@ -687,33 +685,6 @@ int run(Run& r) {
 }
 
 }  // namespace
-
-bool split_words(const std::string& tail, std::vector<std::string>& words) {
-  words.clear();
-  size_t used = 0;
-  std::string word;
-  auto flush = [&] {
-    if (word.empty()) return true;
-    used += word.size() + 1;
-    if (used > kWordBuffer || words.size() >= kMaxWords) return false;
-    words.push_back(word);
-    word.clear();
-    return true;
-  };
-  for (char c : tail) {
-    if (c == '\r') break;
-    if (std::isspace(static_cast<unsigned char>(c))) {
-      if (!flush()) return false;
-    } else if (c == '(' || c == ')') {
-      if (!flush()) return false;
-      word = std::string(1, c);
-      if (!flush()) return false;
-    } else {
-      word += c;
-    }
-  }
-  return flush();
-}
 
 bool parse_date(const std::string& text, uint16_t& date) {
   unsigned part[3] = {0, 0, 0};

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "commands/dirscan/client.h"
 #include "platform/machine.h"
 
 namespace dirscan {
 
-// The tail split into words: blanks separate words, "(" and ")" are words of their own, the
-// carriage return ends the text. False when the words would not fit the command's buffer.
-bool split_words(const std::string& tail, std::vector<std::string>& words);
+// The tail split into words (shared with LINEPIPE).
+using cmdclient::split_words;
 
 // m/d/y as a DOS date word (day + 32 * month + 512 * year + 6000h in 16 bits, so a year reads
 // as the listing prints it); false when the text is not such a date.
