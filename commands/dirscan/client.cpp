@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 
 #include "platform/dos.h"
 #include "rxint/rxint.h"
@@ -41,6 +42,20 @@ bool split_words(const std::string& tail, std::vector<std::string>& words,
     }
   }
   return flush();
+}
+
+bool abbrev(const std::string& word, const char* name, size_t min) {
+  const size_t n = std::strlen(name);
+  if (word.size() < min || word.size() > n) return false;
+  for (size_t i = 0; i < word.size(); i++)
+    if (std::toupper(static_cast<unsigned char>(word[i])) != name[i]) return false;
+  return true;
+}
+
+std::string upper(std::string s) {
+  for (char& c : s)
+    if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+  return s;
 }
 
 uint8_t locate(Link& l, uint32_t value_room) {

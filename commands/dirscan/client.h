@@ -21,6 +21,12 @@ constexpr size_t kWordBuffer = 160, kMaxWords = 80;
 bool split_words(const std::string& tail, std::vector<std::string>& words,
                  std::vector<size_t>* at = nullptr);
 
+// An option word matches a name of an option table when, compared case-blind, it is a prefix
+// of the name at least min characters long.
+bool abbrev(const std::string& word, const char* name, size_t min);
+// A to Z for a to z; nothing else changes.
+std::string upper(std::string s);
+
 // How a request reaches the interrupt: the standard library's interrupt call, or the
 // eight-register caller of the REXX-interrupt client.
 enum class Via { intr, int_call };

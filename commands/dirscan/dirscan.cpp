@@ -17,6 +17,8 @@ namespace dirscan {
 
 namespace {
 
+using cmdclient::abbrev;
+using cmdclient::upper;
 using pc::FarPtr;
 using pc::Machine;
 using pc::Regs;
@@ -118,21 +120,9 @@ int attribute_of(Run& r, const std::string& path) {
   return g.cx & 0xFF;
 }
 
-std::string upper(std::string s) {
-  for (char& c : s) c = char(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
 
 bool has_wildcards(const std::string& s) { return s.find_first_of("*?") != std::string::npos; }
 
-// Matches a word against a name: a case-blind prefix of it at least min characters long.
-bool abbrev(const std::string& word, const char* name, size_t min) {
-  size_t n = std::strlen(name);
-  if (word.size() < min || word.size() > n) return false;
-  for (size_t i = 0; i < word.size(); i++)
-    if (std::toupper(static_cast<unsigned char>(word[i])) != name[i]) return false;
-  return true;
-}
 
 // ---- options --------------------------------------------------------------------------------
 
