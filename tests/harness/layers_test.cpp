@@ -36,8 +36,9 @@ const std::vector<Layer> kLayers = {
     {"resident", {"older", "platform", "rxint"}},  // galliard kept resident
     {"panelkit", kOnPlatform},
     {"commands/dirscan", kOnPlatform},
-    {"commands/linepipe", kOnPlatform},
-    {"commands/varvault", kOnPlatform},
+    // The three commands share DIRSCAN's client of the resident REXX and LINEPIPE's DOS files.
+    {"commands/linepipe", {"platform", "rxint", "commands/dirscan"}},
+    {"commands/varvault", {"platform", "rxint", "commands/dirscan", "commands/linepipe"}},
     {"objstat", {}},
     {"docshow", {}},
 };
