@@ -8,26 +8,29 @@
 
 namespace pc {
 
+// The pool keeps its order in vars and finds names through the index, so that a program
+// setting many variables (a stem of a whole file) is not slowed by the pool's size.
 void RexxCaller::set(const std::string& name, const std::string& value) {
-  for (auto& v : vars)
-    if (v.first == name) {
-      v.second = value;
-      return;
-    }
+  if (auto it = where.find(name); it != where.end()) {
+    vars[it->second].second = value;
+    return;
+  }
+  where[name] = vars.size();
   vars.emplace_back(name, value);
 }
 
 bool RexxCaller::drop(const std::string& name) {
-  auto it = std::find_if(vars.begin(), vars.end(), [&](auto& v) { return v.first == name; });
-  if (it == vars.end()) return false;
-  vars.erase(it);
+  auto it = where.find(name);
+  if (it == where.end()) return false;
+  vars.erase(vars.begin() + long(it->second));
+  where.clear();
+  for (size_t i = 0; i < vars.size(); i++) where[vars[i].first] = i;
   return true;
 }
 
 const std::string* RexxCaller::get(const std::string& name) const {
-  for (auto& v : vars)
-    if (v.first == name) return &v.second;
-  return nullptr;
+  auto it = where.find(name);
+  return it == where.end() ? nullptr : &vars[it->second].second;
 }
 
 // Copies as much as the caller's buffer holds and reports the whole length, as the

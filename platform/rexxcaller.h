@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -28,6 +29,7 @@ constexpr uint8_t ok = 0, last = 2, bad_name = 8, bad_code = 0x80;
 
 struct RexxCaller {
   std::vector<std::pair<std::string, std::string>> vars;  // the calling program's pool, in order
+  std::unordered_map<std::string, size_t> where;  // name -> its place in vars (set and drop keep it)
   std::string source = "DOS FUNCTION C:\\TEST.REX";
   std::string version = "REXX-STANDIN 4.00 21 Dec 2026";
   std::map<uint8_t, uint8_t> failing;  // request code -> return code forced on it
