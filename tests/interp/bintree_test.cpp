@@ -218,6 +218,62 @@ TEST(BinTree, DisposeTreeFreesTheHeader) {
 }
 
 // Keys arriving in order must not degrade the tree into a list.
+// The shape of a tree: its keys in post-order, each with its depth.
+void Shape(const BinLeaf *leaf, int depth, std::string &out) {
+  if (!leaf) return;
+  Shape(leaf->left, depth + 1, out);
+  Shape(leaf->right, depth + 1, out);
+  out += std::to_string(depth) + ":" + Text(leaf->key) + " ";
+}
+
+// Leaves made apart and hung later, in some order, give the tree that BinAdd in that order
+// gives: the same shapes, rebuilds, counts and limits, for ascending, descending, gap-filling
+// and random keys, short and long.
+TEST(BinTree, LeavesHungLaterShapeTheTreeAsAddingThemWould) {
+  struct Case {
+    const char *name;
+    int keys;
+  } cases[] = {{"ascending", 3000}, {"descending", 3000}, {"unpadded", 20000}, {"random", 20000}};
+  for (const Case &c : cases) {
+    std::vector<std::string> keys;
+    std::mt19937 rnd(7);
+    for (int i = 0; i < c.keys; i++) {
+      const std::string name = c.name;
+      if (name == "ascending") keys.push_back(Padded(i));
+      if (name == "descending") keys.push_back(Padded(c.keys - i));
+      if (name == "unpadded") keys.push_back(std::to_string(i));
+      if (name == "random") keys.push_back("key of some length " + std::to_string(rnd() % 100000));
+    }
+    BinTree added, hung;
+    std::vector<BinLeaf *> made;
+    for (const std::string &k : keys) {
+      if (Find(&added, k)) continue;  // each key once, as an index keeps them
+      Add(&added, k);
+      Ltemp key;
+      Lbcpy(key, k.data(), k.size());
+      BinLeaf *leaf = BinNewLeaf(key, nullptr);
+      EXPECT_EQ(Text(*key.get()), k) << "the caller keeps its key";
+      EXPECT_EQ(leaf->left, nullptr);
+      EXPECT_EQ(reinterpret_cast<uintptr_t>(leaf) % BIN_LEAF_ALIGN, 0u);
+      made.push_back(leaf);
+    }
+    for (BinLeaf *leaf : made) BinHang(&hung, leaf);
+    std::string a, b;
+    Shape(added.root, 0, a);
+    Shape(hung.root, 0, b);
+    EXPECT_EQ(a, b) << c.name;
+    EXPECT_EQ(added.items, hung.items) << c.name;
+    EXPECT_EQ(added.maxdepth, hung.maxdepth) << c.name;
+    EXPECT_EQ(added.balancedepth, hung.balancedepth) << c.name;
+    BinDisposeLeaf(&added, added.root, nullptr);
+    BinDisposeLeaf(&hung, hung.root, nullptr);
+  }
+  // A leaf never hung is freed on its own.
+  Ltemp key;
+  Lscpy(key, "a key longer than a leaf holds in itself");
+  BinFreeLeaf(BinNewLeaf(key, nullptr));
+}
+
 TEST(BinTree, OrderedInsertionsStayShallow) {
   constexpr int kKeys = 1000000;
   for (bool ascending : {true, false}) {

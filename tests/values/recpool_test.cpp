@@ -36,4 +36,30 @@ TEST(RecordPool, RecordsAreAlignedDistinctAndReused) {
   }
 }
 
+// Pools take their new records from blocks they share: records of several pools taken in turn
+// are aligned and never overlap, also across blocks, and each pool reuses only its own.
+TEST(RecordPool, PoolsTakingInTurnGetDistinctRecords) {
+  RecordPool a(40, 8), b(16, 8), c(64, 8), d(24, 16);
+  RecordPool *pools[] = {&a, &b, &c, &d};
+  const size_t sizes[] = {40, 16, 64, 24}, aligns[] = {8, 8, 8, 16};
+  std::vector<std::pair<unsigned char *, size_t>> taken;
+  for (int i = 0; i < 40000; i++) {  // several blocks' worth
+    const size_t k = static_cast<size_t>(i) % 4;
+    auto *p = static_cast<unsigned char *>(pools[k]->Take());
+    ASSERT_EQ(reinterpret_cast<uintptr_t>(p) % aligns[k], 0u) << k;
+    std::memset(p, i & 0xFF, sizes[k]);
+    taken.push_back({p, k});
+  }
+  for (size_t i = 0; i < taken.size(); i++)
+    for (size_t n = 0; n < sizes[taken[i].second]; n++) ASSERT_EQ(taken[i].first[n], i & 0xFF) << i;
+  b.Give(taken[1].first);
+  void *again = b.Take();
+  void *other = a.Take();
+  if (!kRecordsFromHeap) EXPECT_EQ(again, taken[1].first) << "a given-back record is reused";
+  EXPECT_NE(other, taken[1].first) << "by its own pool only";
+  taken[1].first = static_cast<unsigned char *>(again);
+  a.Give(other);
+  for (auto &[p, k] : taken) pools[k]->Give(p);
+}
+
 }  // namespace
