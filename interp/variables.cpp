@@ -376,21 +376,9 @@ bool RoomFor(ScopeIndex* x, Tail& tail) {
   return false;
 }
 
-// Adds a new element of tail (not in the scope yet) holding v, and returns its leaf; it joins
-// its tree when the trees are next needed. When the element cannot be made, v is released
-// (unless it is another scope's record, shared).
-BinLeaf* AddElement(Scope* elements, Tail& tail, Variable* v, bool own = true) {
-  ScopeIndex* x;
-  BinLeaf* leaf;
-  bool dense;
-  try {
-    x = IndexOf(elements);
-    dense = RoomFor(x, tail);
-    leaf = BinNewLeaf(tail.text(), v);
-  } catch (...) {
-    if (own) RxVarFree(v);
-    throw;
-  }
+// Puts the leaf of a new element of tail into the index (where RoomFor made room: the array
+// when dense) and at the end of the leaves its trees are owed.
+void Place(Scope* elements, ScopeIndex* x, Tail& tail, BinLeaf* leaf, bool dense) {
   if (dense) {
     x->dense[tail.number()] = leaf;
     x->densecount++;
@@ -407,6 +395,24 @@ BinLeaf* AddElement(Scope* elements, Tail& tail, Variable* v, bool own = true) {
   const int t = TailHash(tail.text());
   x->pending[t]++;
   elements->tree[t].items++;
+}
+
+// Adds a new element of tail (not in the scope yet) holding v, and returns its leaf; it joins
+// its tree when the trees are next needed. When the element cannot be made, v is released
+// (unless it is another scope's record, shared).
+BinLeaf* AddElement(Scope* elements, Tail& tail, Variable* v, bool own = true) {
+  ScopeIndex* x;
+  BinLeaf* leaf;
+  bool dense;
+  try {
+    x = IndexOf(elements);
+    dense = RoomFor(x, tail);
+    leaf = BinNewLeaf(tail.text(), v);
+  } catch (...) {
+    if (own) RxVarFree(v);
+    throw;
+  }
+  Place(elements, x, tail, leaf, dense);
   return leaf;
 }
 
@@ -582,6 +588,22 @@ Variable* NewElement(const Variable* stem) {
   return el;
 }
 
+// Adds a new element of tail to a stem's scope, with a record made from the stem's value
+// (NewElement) right after its leaf, so that the two lie side by side.
+BinLeaf* AddNewElement(Scope* elements, Tail& tail, const Variable* stem) {
+  ScopeIndex* x = IndexOf(elements);
+  const bool dense = RoomFor(x, tail);
+  BinLeaf* leaf = BinNewLeaf(tail.text(), nullptr);
+  try {
+    leaf->value = NewElement(stem);
+  } catch (...) {
+    BinFreeLeaf(leaf);
+    throw;
+  }
+  Place(elements, x, tail, leaf, dense);
+  return leaf;
+}
+
 // The element of a compound symbol to be assigned: found, or made, in one walk of its tree.
 BinLeaf* ElementToSet(Scope* scope, LookupCache* c, int32_t id, Scope* tails) {
   int64_t number;
@@ -589,7 +611,7 @@ BinLeaf* ElementToSet(Scope* scope, LookupCache* c, int32_t id, Scope* tails) {
   Scope* elements = StemScope(stem);
   Tail tail(&varidx, number);
   if (BinLeaf* leaf = ElementOf(elements, tail)) return leaf;
-  return AddElement(elements, tail, NewElement(stem));
+  return AddNewElement(elements, tail, stem);
 }
 
 // The value a dropped variable reads as, in place of its old one.
@@ -773,7 +795,7 @@ BinLeaf* RxVarAddName(Scope* scope, const Lstr* name, int compound, BinLeaf* ste
   Scope* elements = StemScope(stem);
   Tail tail(&varidx);
   if (BinLeaf* leaf = ElementOf(elements, tail)) return leaf;
-  return AddElement(elements, tail, NewElement(stem));
+  return AddNewElement(elements, tail, stem);
 }
 
 BinLeaf* RxVarAdd(Scope* scope, BinLeaf* name, int compound, BinLeaf* stem) {
