@@ -58,10 +58,22 @@ inline BinTree* NameTree(Scope* s, const Lstr* name) {
   return &s->tree[name->len ? hashchar[static_cast<unsigned char>(name->buf[0])] : 0];
 }
 
+// The tree of a tail: the sum of its first ten bytes modulo 7. A buffer of eight bytes or more
+// has its first eight summed as one word.
 inline int TailHash(const Lstr* tail) {
-  uint32_t n = tail->len < kTailHashBytes ? tail->len : kTailHashBytes;
-  uint32_t sum = 0;
-  for (uint32_t i = 0; i < n; i++) sum += static_cast<unsigned char>(tail->buf[i]);
+  const uint32_t n = tail->len < kTailHashBytes ? tail->len : kTailHashBytes;
+  uint32_t sum = 0, i = 0;
+  if (n && tail->maxlen >= 7) {
+    i = n < 8 ? n : 8;
+    uint64_t w;
+    std::memcpy(&w, tail->buf, 8);
+    if (i < 8) w &= (uint64_t{1} << (8 * i)) - 1;
+    uint64_t pairs = (w & 0x00ff00ff00ff00ff) + ((w >> 8) & 0x00ff00ff00ff00ff);
+    pairs += pairs >> 16;
+    pairs += pairs >> 32;
+    sum = static_cast<uint32_t>(pairs & 0xffff);
+  }
+  for (; i < n; i++) sum += static_cast<unsigned char>(tail->buf[i]);
   return static_cast<int>(sum % SCOPE_TREES);
 }
 inline BinTree* TailTree(Scope* s, const Lstr* tail) { return &s->tree[TailHash(tail)]; }
