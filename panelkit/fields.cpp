@@ -101,14 +101,13 @@ struct Reader {
   bool chained() { return flags() & win::F_CHAINED; }
   Field field() { return field_of(pk, cur); }
 
+  // The hardware cursor on the field's position, wherever on the screen that lies; off the
+  // screen it is left where it was.
   void cursor() {
     Field fd = field();
-    int srow = get16(pk, w, win::srow), scol = get16(pk, w, win::scol);
-    int r = srow + fd.row - get16(pk, w, win::vrow);
-    int c = scol + fd.col + pos_of(pk, cur) - get16(pk, w, win::vcol);
-    if (r < srow || r >= srow + get16(pk, w, win::rows) || c < scol ||
-        c >= scol + get16(pk, w, win::cols))
-      return;
+    int r = get16(pk, w, win::srow) + fd.row - get16(pk, w, win::vrow);
+    int c = get16(pk, w, win::scol) + fd.col + pos_of(pk, cur) - get16(pk, w, win::vcol);
+    if (r < 0 || r >= pk.rows || c < 0 || c >= pk.cols) return;
     set_cursor(pk, r, c);
   }
   // Scrolls the view so that the position shows: one column, or as far as needed.

@@ -152,6 +152,45 @@ TEST(Cursor, AShapeOf0067IsGivenBackAs0607) {
   EXPECT_EQ(pc::rd16(*t.m, FarPtr(pc::bda::seg, pc::bda::cursor_pos)), 0x0A05);
 }
 
+// Where the cursor stands when a read asks for its first key: on the field's place on the
+// screen, inside the window or not; a place off the screen leaves the cursor as it was.
+TEST(Cursor, OnTheFieldWhereverItLiesOnTheScreen) {
+  struct Case {
+    const char* what;
+    const char *row, *col, *height, *width, *brows, *bcols;  // the window
+    const char *frow, *fcol;  // the field
+    uint16_t cursor;  // row high, column low
+  };
+  const Case cases[] = {
+      {"inside the window", "3", "5", "4", "20", "4", "20", "2", "3", 0x0306},
+      {"in a buffer row below the visible ones", "2", "1", "3", "10", "10", "10", "6", "2", 0x0601},
+      {"in a buffer column right of the visible ones", "1", "1", "2", "5", "2", "30", "1", "9", 0x0008},
+      {"below the screen's last row", "23", "1", "3", "10", "10", "10", "6", "1", 0x0A05},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Pc t;
+    t.call("w_open", A({c.row, c.col, c.height, c.width, "7", c.brows, c.bcols}));
+    ASSERT_EQ(t.call("w_field", A({"1", "f", c.frow, c.fcol, "3"})).result, "1");
+    pc::wr16(*t.m, FarPtr(pc::bda::seg, pc::bda::cursor_pos), 0x0A05);
+    // A keyboard handler in front of the BIOS notes the cursor at the first key asked for.
+    uint16_t seg = 0, largest = 0;
+    ASSERT_EQ(pc::dos_alloc(*t.m, 1, 0x0008, seg, largest), 0);
+    FarPtr bios = pc::get_vector(*t.m, 0x16);
+    int asked = 0;
+    uint16_t seen = 0;
+    pc::register_routine(*t.m, FarPtr(seg, 0), [&](Machine& mm, pc::Regs& r) {
+      if (asked++ == 0) seen = pc::rd16(mm, FarPtr(pc::bda::seg, pc::bda::cursor_pos));
+      pc::call_handler(mm, bios, r);
+    });
+    pc::wr8(*t.m, FarPtr(seg, 0), 0xCF);
+    pc::set_vector(*t.m, 0x16, FarPtr(seg, 0));
+    pc::queue_keys(*t.m, "\r");
+    EXPECT_EQ(t.call("w_read", A({"1"})).result, "1");
+    EXPECT_EQ(seen, c.cursor);
+  }
+}
+
 namespace {
 
 // Keys of the editing table.
