@@ -345,3 +345,51 @@ TEST(Read, WordMotion) {
   };
   for (auto& c : cases) run(c);
 }
+
+// A field wider than its window: the view follows the position, one column for a step and as
+// far as needed for End and the word keys; Home and Ctrl-Home bring it back.  The window shows
+// ten of the buffer's thirty columns on the screen's top row.
+TEST(Read, TheViewFollowsThePosition) {
+  struct Case {
+    const char* what;
+    const char* value;
+    std::vector<Key> keys;
+    std::string shown;  // the window's ten cells after the read
+    std::string stored;
+  };
+  const char* abc = "abcdefghijklmnopqrstuvwxyz";
+  const char* words = "one two three four five six";
+  auto ten = [](uint16_t k, std::vector<Key> before, std::vector<Key> after) {
+    before.insert(before.end(), 10, Key(k));
+    before.insert(before.end(), after.begin(), after.end());
+    return before;
+  };
+  const Case cases[] = {
+      {"typing past the edge scrolls one column a character", abc, {"0123456789AB", ENTER},
+       "3456789ABm", "0123456789ABmnopqrstuvwxyz"},
+      {"right past the edge scrolls one column", abc, ten(RIGHT, {}, {ENTER}), "bcdefghijk", abc},
+      {"end scrolls as far as needed", abc, {END_, ENTER}, "rstuvwxyz ", abc},
+      {"home brings the view back", abc, {END_, HOME, ENTER}, "abcdefghij", abc},
+      {"left past the edge scrolls one column back", abc, ten(LEFT, {END_}, {ENTER}),
+       "qrstuvwxyz", abc},
+      {"backspace past the edge scrolls back and deletes", abc, ten(LEFT, {END_}, {BS, ENTER}),
+       "qrstuvwxyz", "abcdefghijklmnoqrstuvwxyz"},
+      {"ctrl-right scrolls as far as needed", words, {CRIGHT, CRIGHT, CRIGHT, CRIGHT, ENTER},
+       "ree four f", words},
+      {"ctrl-home brings the view back and clears", abc, {END_, CHOME, ENTER}, "          ", ""},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Pc t;
+    t.call("w_open", A({"1", "1", "1", "10", "7", "1", "30"}));
+    t.rx->pool->set("F", c.value);
+    ASSERT_EQ(t.call("w_field", A({"1", "f", "1", "1", "30"})).result, "1");
+    for (auto& k : c.keys)
+      for (uint16_t w : k.words) t.m->bios->keys.push_back(w);
+    EXPECT_EQ(t.call("w_read", A({"1"})).result, "1");
+    std::string row;
+    for (int i = 0; i < 10; ++i) row += char(pc::rd8(*t.m, FarPtr(0xB800, uint16_t(2 * i))));
+    EXPECT_EQ(row, c.shown);
+    EXPECT_EQ(t.var("F"), c.stored);
+  }
+}
