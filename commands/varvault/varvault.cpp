@@ -26,7 +26,9 @@ constexpr uint32_t kNode = 12;  // a group or variable node: three far pointers
 constexpr uint32_t kPutBuffer = 500;
 constexpr size_t kWordRoom = 501;
 constexpr uint32_t kValueRoom = 0xFF00;  // any value the variable memory can hold
-constexpr size_t kLineRoom = size_t(1) << 30;  // a store-file line is read whole
+// A store-file line is read whole up to what could hold a value as large as the variable
+// memory, written with every character escaped; a longer one could never be stored.
+constexpr size_t kLineRoom = 3 * 0x10000 + 256;
 constexpr int kWalkLimit = 0x10000;  // more blocks or nodes than 64 KiB can hold: a broken list
 
 // ---- errors --------------------------------------------------------------------------------
@@ -255,7 +257,10 @@ bool replay(Run& r, const std::string& file) {
   if (dosfile::open(in, file, 0)) return false;
   std::string text;
   bool read_error = false;
-  while (dosfile::read_line(in, text, kLineRoom, read_error)) vault_command(r, decode_line(text));
+  while (dosfile::read_line(in, text, kLineRoom, read_error)) {
+    if (text.size() == kLineRoom) report_error(r, 113);
+    vault_command(r, decode_line(text));
+  }
   return true;
 }
 

@@ -48,9 +48,12 @@ run linepipe 1 DISKR X.TXT 1 2 3 4
 rc
 run linepipe 1 DISKR X.TXT first
 rc
+run linepipe 1 DISKR X.TXT ( ((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((
+rc
 run linepipe 5
 rc
 --- stdout
+rc 24
 rc 24
 rc 24
 rc 24
@@ -77,7 +80,10 @@ LINEPIPE Error 120: Invalid parameter: 4
 
 LINEPIPE Error 120: Invalid parameter: first
 
+LINEPIPE Error 120: Invalid parameter: (
+
 LINEPIPE Error 118: Required parameter omitted
+
 
 === option words: abbreviations, values, ranges and conflicts
 install rxint

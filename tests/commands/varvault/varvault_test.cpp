@@ -1,6 +1,9 @@
 // The variable memory's allocator on a Manager's area of its own (splits from a block's tail
 // end, exact fits unlinked, neighbours merged, exhaustion), and the store files' encoding.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include <string>
 #include <utility>
@@ -8,6 +11,7 @@
 
 #include "commands/varvault/varvault.h"
 #include "platform/dos.h"
+#include "platform/rxstandin.h"
 
 namespace {
 
@@ -100,6 +104,29 @@ TEST(StoreEncoding, OnlyWhatWouldBreakALineIsEscaped) {
     EXPECT_EQ(varvault::encode_field(r.plain), r.coded) << r.plain;
     EXPECT_EQ(varvault::decode_line(r.coded), r.plain) << r.coded;
   }
+}
+
+// A store file that DOS cannot write: the value is kept in memory and the failure reported.
+TEST(StoreFile, AWriteThatFailsIsReported) {
+  namespace fs = std::filesystem;
+  char tmpl[] = "/tmp/varvault-XXXXXX";
+  const fs::path root = mkdtemp(tmpl);
+  auto m = pc::boot();
+  m->dos->drive_root = root.string();
+  pc::install_resident_rexx(*m);
+  std::string out, err;
+  m->console_out = [&](int handle, const char* data, size_t n) {
+    (handle == 2 ? err : out).append(data, n);
+  };
+  ASSERT_EQ(pc::exec_program(*m, "varvault", " list"), 0);  // the replay is behind us
+  fs::create_symlink("/dev/full", root / "LASTING.VVT");
+  out.clear();
+  ASSERT_EQ(pc::exec_program(*m, "varvault", " setp X 1"), 0);
+  EXPECT_EQ(err, "VARVAULT Error 128: Output error 5 on file: C:\\lasting.vvt\n");
+  EXPECT_EQ(m->dos->child_code, 128);
+  ASSERT_EQ(pc::exec_program(*m, "varvault", " list"), 0);
+  EXPECT_EQ(out, "SELECTED TABLE IS: UNNAMED\n X=1\n");
+  fs::remove_all(root);
 }
 
 }  // namespace
