@@ -4,8 +4,6 @@
 #include "commands/linepipe/linepipe.h"
 
 #include <cctype>
-#include <climits>
-#include <cstring>
 
 #include "commands/dirscan/client.h"
 #include "commands/linepipe/dosfile.h"
@@ -363,7 +361,7 @@ void read_operands(Run& r, size_t from, bool start_line) {
     if (positional == 3) print_error(r, 120, {r.w[i]});
     if (positional == 0 && start_line) {
       long v = 0;
-      if (!decimal(r.w[i], LONG_MAX >> 1, v) || v > kAll) print_error(r, 120, {r.w[i]});
+      if (!decimal(r.w[i], kAll, v)) print_error(r, 120, {r.w[i]});
       r.o.start = v == 0 ? 1 : v;
     }
   }
