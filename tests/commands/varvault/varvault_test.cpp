@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include <string>
 #include <utility>
@@ -126,6 +128,32 @@ TEST(StoreFile, AWriteThatFailsIsReported) {
   EXPECT_EQ(m->dos->child_code, 128);
   ASSERT_EQ(pc::exec_program(*m, "varvault", " list"), 0);
   EXPECT_EQ(out, "SELECTED TABLE IS: UNNAMED\n X=1\n");
+  fs::remove_all(root);
+}
+
+// Without room for the backup the lasting file is replayed but not rewritten, so it is never
+// left without a copy of what it held.
+TEST(StoreFile, NoBackupMeansNoRewrite) {
+  namespace fs = std::filesystem;
+  char tmpl[] = "/tmp/varvault-XXXXXX";
+  const fs::path root = mkdtemp(tmpl);
+  fs::create_directory(root / "LASTING.BAK");
+  const std::string held = "select G setl A \r\nselect G setl B 2\r\n\x1a";
+  {
+    std::ofstream(root / "lasting.vvt", std::ios::binary) << held;
+  }
+  auto m = pc::boot();
+  m->dos->drive_root = root.string();
+  pc::install_resident_rexx(*m);
+  std::string out;
+  m->console_out = [&](int handle, const char* data, size_t n) {
+    if (handle == 1) out.append(data, n);
+  };
+  ASSERT_EQ(pc::exec_program(*m, "varvault", " select G list"), 0);
+  EXPECT_EQ(m->dos->child_code, 0);
+  EXPECT_EQ(out, "SELECTED TABLE IS: G\n B=2\n A=\n");
+  std::ifstream in(root / "lasting.vvt", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), held);
   fs::remove_all(root);
 }
 
