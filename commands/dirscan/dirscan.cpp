@@ -290,7 +290,10 @@ char current_drive(Run& r) {
   return char('A' + g.al());
 }
 
-Spec split_spec(Run& r, const std::string& spec) {
+Spec split_spec(Run& r, std::string spec) {
+  // DOS takes "/" for "\" in a path: the directory part must be split off at either, or the
+  // files found in one directory would be named (and checksummed) in another.
+  std::replace(spec.begin(), spec.end(), '/', '\\');
   Spec s;
   size_t start = 0;
   char drive;
@@ -428,6 +431,7 @@ bool search_env_path(const Spec& s, const std::string& list, size_t& cursor, std
     } else {
       drive = s.prefix.substr(0, 2);
     }
+    std::replace(item.begin(), item.end(), '/', '\\');
     if (item.empty() || item[0] != '\\') item = cwd + item;
     out = upper(drive + item);
     if (out.back() != '\\') out += '\\';

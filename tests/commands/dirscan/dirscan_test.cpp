@@ -203,6 +203,9 @@ INSTANTIATE_TEST_SUITE_P(
         // TREE drops ENVVAR: every file once, found by the descent alone.
         Case{" *.TXT ( TREE ENVVAR PATH FILEID",
              "C:\\ABCDE.TXT\nC:\\SUB\\INNER.TXT\nC:\\SUB\\DEEP\\LOW.TXT\n", "", 0},
+        // "/" separates directories as "\\" does: the file is named and read where it was found.
+        Case{" SUB/INNER.TXT ( CHECKSUM", "INNER    TXT        5  05/05/105  05:05:06  GURSUK\n", "", 0},
+        Case{" /SUB/DEEP/*.* ( FILEID", "C:\\SUB\\DEEP\\LOW.TXT\n", "", 0},
         // Several specifications are listed in their order, each with its own directory.
         Case{" PROG.EXE SUB\\*.TXT ( FILEID", "C:\\PROG.EXE\nC:\\SUB\\INNER.TXT\n", "", 0}));
 
@@ -347,9 +350,10 @@ TEST(Dirscan, EnvironmentDirectoriesAreSearchedAfterTheSpecificationsOwn) {
            {"SUB/DEEP/LOW.TXT", "l", "2020-01-01 00:00:00"}});
   std::string cwd;
   d.setup = [&](pc::Machine& m) {
-    // A relative item, an empty one, an absolute one with its backslash, a drive with a
-    // relative path: the relative ones are taken from the specification's current directory.
-    pc::set_master_env(m, "MYP", "bin;;\\SUB\\DEEP\\;C:BIN");
+    // A relative item, an empty one, an absolute one with its backslash (and a "/" for one), a
+    // drive with a relative path: the relative ones are taken from the specification's current
+    // directory.
+    pc::set_master_env(m, "MYP", "bin;;/SUB\\DEEP\\;C:BIN");
     m.dos->cwd = cwd;
   };
   expect_rows(d,
