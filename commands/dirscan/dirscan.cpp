@@ -35,7 +35,7 @@ enum SortKey { KEY_NAME = 1, KEY_DATE = 2, KEY_SIZE = 3, KEY_TYPE = 4, KEY_PATH 
 struct Options {
   bool header = false, fifo = false, lifo = false, checksum = false, notype = false;
   bool tree = false, directory = false, stem = false, fileid = false, envvar = false;
-  bool since = false, before = false, level_given = false;
+  bool since = false, before = false, level_given = false, stem_pending = false;
   int level = LEVEL_NONE;
   uint8_t attr_mask = 0;
   uint16_t since_date = 0, before_date = 0;
@@ -253,11 +253,13 @@ void read_options(Run& r, const std::vector<std::string>& words, size_t from) {
     }
     fail(r, "DIRSCAN Error 120: Invalid parameter: '" + w[i] + "'", 24);
   }
+  r.o.stem_pending = after_stem;
 }
 
 void validate(Run& r) {
   Options& o = r.o;
-  if (o.stem && o.stem_name.empty()) invalid_option(r);
+  // STEM as the last option word wants a name after it, even when an earlier STEM had one.
+  if (o.stem && (o.stem_name.empty() || o.stem_pending)) invalid_option(r);
   if (o.fileid && (o.checksum || o.header || o.level_given)) invalid_option(r);
   if (o.fifo || o.lifo) r.client.check_stack_manager();
   if (o.stem) {

@@ -149,6 +149,12 @@ INSTANTIATE_TEST_SUITE_P(
         Case{" PROG.* ( H NOH FT", "PROG     C\nPROG     EXE\n", "", 0},
         Case{" ( SORT SIZE FN", "EMPTY\nA\nPROG\nABCD\nABCDE\nPROG\n", "", 0},
         Case{" ( AR FN", "A\nABCD\nABCDE\nEMPTY\nPROG\nPROG\n", "", 0},
+        // D is DATE, not DIRECTORY; of several column levels the widest wins, in any order.
+        Case{" PROG.* ( FN D",
+             "PROG     C          9  06/15/110  12:00:00\nPROG     EXE        2  06/15/110  12:00:02\n",
+             "", 0},
+        Case{" PROG.C ( S FN", "PROG     C          9\n", "", 0},
+        Case{" PROG.C ( FE FN", "PROG     C\n", "", 0},
         Case{" ( NO", "", "DIRSCAN Error 120: Invalid parameter: 'NO'\n", 24},
         Case{" ( SIN", "", "DIRSCAN Error 120: Invalid parameter: 'SIN'\n", 24},
         // After SORTA, S is the sort key SIZE; SYSTEM is no key and selects system files.
@@ -190,6 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{" ( ENVVAR ) SIZE", "", "DIRSCAN Error 114: Missing or invalid option\n", 24},
         Case{" ( ENVVAR ) JUNK", "", "DIRSCAN Error 114: Missing or invalid option\n", 24},
         Case{" ( STEM ) F.", "", "DIRSCAN Error 114: Missing or invalid option\n", 24},
+        Case{" ( STEM F. STEM", "", "DIRSCAN Error 114: Missing or invalid option\n", 24},
         // FILEID takes no column option, no header and no checksum.
         Case{" ( FILEID CHECKSUM", "", "DIRSCAN Error 114: Missing or invalid option\n", 24},
         Case{" ( HEADER FILEID", "", "DIRSCAN Error 114: Missing or invalid option\n", 24},
