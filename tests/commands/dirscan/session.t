@@ -30,6 +30,20 @@ F.1 = "TWO      TXT"
 F.2 = "ONE      TXT"
 F.0 = "2"
 
+=== STEM with HEADER and sorting: the header stays variable 1, the sorted entries follow
+install rxint
+run dirscan *.TXT ( STEM F. HEADER SORTD SIZE FN
+vars
+--- file ONE.TXT
+one
+--- file TWO.TXT
+three
+--- stdout
+F.1 = "Name"
+F.2 = "TWO"
+F.3 = "ONE"
+F.0 = "3"
+
 === STACK and FIFO stack each line in order; LIFO stacks them in front
 install rxint
 run dirscan *.TXT ( STACK FNAME
