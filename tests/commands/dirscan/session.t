@@ -220,3 +220,31 @@ F.1 = "C:\ONE.TXT"
 F.2 = "C:\BIN\TOOL.TXT"
 F.3 = "C:\SUB\INNER.TXT"
 F.0 = "3"
+
+=== return flags are read by their bits; a Stack Manager answering 1 is there too
+install rxint
+rxint flags 0C
+run dirscan ( STEM F.
+rc
+rxint ok
+rxint flags 04
+run dirscan ( STEM F. FN
+rc
+rxint ok
+run dirscan ( STEM A-B.
+rc
+rxint stackmanager 1
+run dirscan *.TXT ( FIFO FN
+rc
+stack
+--- file ONE.TXT
+one
+--- stdout
+rc 24
+rc 0
+rc 24
+rc 0
+"ONE"
+--- stderr
+DIRSCAN Error 116: Invalid REXX variable name used
+DIRSCAN Error 116: Invalid REXX variable name used
