@@ -20,9 +20,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <strings.h>
 #include <string>
 
+#include "interp/driver.h"
 #include "interp/error.h"
+#include "interp/frames.h"
 #include "values/stream.h"
 
 namespace conio {
@@ -289,6 +292,35 @@ void Watch(const char *p, size_t n) {
     if (plain) cursor.printable(columns);
     if (plain < n) cursor.feed(p + plain, n - plain);
   }
+}
+
+// Can the program ever ask where the cursor is? Only when its text names WHEREX or WHEREY,
+// or when it can run code that its text does not show: INTERPRET, LOAD, or a line typed at an
+// interactive-trace pause (TRACE in the text, or a "?" trace option given on the command line).
+bool MayAskPosition() {
+  if (_rx_proc >= 0 && _Proc && _Proc[0].interactive) return true;
+  const RxFile *main = rxfile;
+  if (!main || !main->text.buf) return true;
+  const char *text = main->text.buf;
+  const size_t n = main->text.len;
+  static const char *const kWords[] = {"WHEREX", "WHEREY", "INTERPRET", "TRACE", "LOAD"};
+  for (size_t i = 0; i < n; i++) {
+    const char c = text[i] & ~0x20;  // upper case for letters; nothing else matches below
+    if (c != 'W' && c != 'I' && c != 'T' && c != 'L') continue;
+    for (const char *word : kWords) {
+      const size_t len = std::strlen(word);
+      if (word[0] == c && n - i >= len && strncasecmp(text + i, word, len) == 0) return true;
+    }
+  }
+  return false;
+}
+
+// The first output of the run decides whether the cursor is followed at all: a program that
+// can never ask for it writes without the cost. Nothing has been written before, so a cursor
+// followed from here on is where the screen's is.
+void FirstOutput(const char *p, size_t n) {
+  LStdoutWatch = MayAskPosition() ? Watch : nullptr;
+  if (LStdoutWatch) Watch(p, n);
 }
 
 }  // namespace
@@ -721,8 +753,9 @@ const BuiltinEntry conio_routine[CONIO_COUNT] = {
 
 void RxConIOInitialize() {
   for (const BuiltinEntry &row : conio_routine) RxRegFunction(row.name, row.handler, row.code);
-  // Standard output is followed from the start, so the cursor is known when a program asks.
+  // Standard output is followed from its first byte, so the cursor is known when a program
+  // asks; a program that cannot ask is not followed.
   conio::OutputIsTerminal();
-  LStdoutWatch = conio::Watch;
+  LStdoutWatch = conio::FirstOutput;
   LTerminalLineMode = conio::linemode;
 }

@@ -351,3 +351,44 @@ a number: 1 13
 scrolled: 1 25
 insert line: 1 25
 erase: 1 25
+
+=== WHEREX and WHEREY reached through INTERPRET count everything written before
+call charout , 'abc'
+say 'def'
+call charout , 'xy'
+n = 'WHERE'
+interpret 'say' n'X()' n'Y()'
+--- stdout
+abcdef
+xy3 2
+
+=== WHEREX and WHEREY reached from a loaded file count everything written before
+say 'one'
+call charout , 'abcd'
+call load 'where.r'
+say here()
+--- file where.r
+here: return wherex() wherey()
+--- stdout
+one
+abcd5 2
+
+=== WHEREX and WHEREY typed at an interactive-trace pause count everything written before
+say 'x'
+call charout , 'abc'
+say 'y'
+--- args -?r prog.rex
+--- stdin
+
+
+say wherex() wherey()
+
+--- stdout
+x
+abc4 2
+y
+--- stderr
+       +++ Interactive trace.  "Trace Off" to end debug.  ENTER to continue. +++
+     1 *-* say 'x'
+     2 *-* call charout , 'abc'
+     3 *-* say 'y'
