@@ -33,8 +33,17 @@ static std::size_t compileStart;
 // ---- Emitters
 
 static void reserve(std::size_t words) {
-  if (CompileCodeLen + words * RxWordSize >= CompileCode->maxlen)
+  if (CompileCodeLen + words * RxWordSize >= CompileCode->maxlen) {
+#ifdef QUILL16
+    // The real-mode code buffer is one value of 32-bit words; this build's words are wider, so
+    // the buffer's limit counts them as 32-bit words.
+    constexpr uint64_t kWords = LMAXLEN / 4;
+    if (CompileCodeLen / RxWordSize + words > kWords) Lraise(5, 0);
+    LfxGrowTo(CompileCode, CompileCodeLen + words * RxWordSize + 256, (kWords + 64) * RxWordSize);
+#else
     Lfx(CompileCode, CompileCodeLen + words * RxWordSize + 256);
+#endif
+  }
 }
 
 std::size_t _CodeAddDWord(RxWord word) {

@@ -96,10 +96,12 @@ void _Lfree(Lstr* s) {
   std::free(s);
 }
 
-void LfxGrow(Lstr* s, uint64_t n) {
+void LfxGrow(Lstr* s, uint64_t n) { LfxGrowTo(s, n, LMAXLEN); }
+
+void LfxGrowTo(Lstr* s, uint64_t n, uint64_t limit) {
   if (s->buf && s->maxlen >= n) return;
   uint64_t cap = n | 15;
-  if (cap > LMAXLEN) Lraise(5, 0);
+  if (cap > limit || cap > UINT32_MAX) Lraise(5, 0);
   char* nb = regrow(s->buf, s->maxlen, cap);
   if (!nb) Lraise(5, 0);  // the old buffer, if any, is still owned by the record
   if (!s->buf) {

@@ -75,6 +75,8 @@ struct Ltemp {
 // Sizing: ensures capacity for n bytes (n OR 15), keeping contents, len and type; never shrinks.
 // n is computed by callers in 64 bits; n beyond LMAXLEN or a failed allocation is error 5.0.
 void LfxGrow(Lstr* s, uint64_t n);
+// As LfxGrow, for a buffer that is not a value and may outgrow one: up to limit bytes.
+void LfxGrowTo(Lstr* s, uint64_t n, uint64_t limit);
 inline void Lfx(Lstr* s, uint64_t n) {
   if (s->buf && s->maxlen >= n) return;  // the common case stays inline at every caller
   LfxGrow(s, n);

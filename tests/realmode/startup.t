@@ -116,3 +116,19 @@ say rc
 Error 5 running "big.rex": System resources exhausted
      5 *-* '"$EXE" big.rex'
        +++ RC(5) +++
+
+=== the code buffer holds 64 KB of 32-bit words: 1200 clauses of x = x + 1 fit
+x = 0
+--- repeat 1200 x = x + 1
+say x
+--- stdout
+1200
+
+=== a program whose code outgrows the code buffer is error 5 at the clause that does
+x = 0
+--- repeat 1300 x = x + 1
+say x
+--- stderr
+  1262 *-* x = x + 1
+Error 5 running prog.rex, line 1262: System resources exhausted
+--- rc 5
