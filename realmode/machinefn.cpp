@@ -97,6 +97,7 @@ void R_intr(int32_t code) {
   r.ds = block[7];
   r.es = block[8];
   pc::Machine &m = RxMachine();
+  const size_t faults = m.faults.size();
   try {
     r.flags = pc::int_call(m, n, r);
   } catch (const pc::ProgramEnd &) {
@@ -104,6 +105,12 @@ void R_intr(int32_t code) {
   } catch (const std::exception &e) {
     MachineFailed(e.what());
   }
+  // A request to end the program (INT 20h, INT 21h functions 00h, 31h and 4Ch, INT 27h) reaches
+  // no program of the machine's own: the machine notes it and returns, and the REXX program
+  // must not go on as if it had been served.
+  for (size_t i = faults; i < m.faults.size(); i++)
+    if (m.faults[i].rfind("termination requested", 0) == 0)
+      MachineFailed("the interrupt ended the program");
   const uint16_t after[10] = {r.ax, r.bx, r.cx, r.dx, r.bp, r.si, r.di, r.ds, r.es, r.flags};
   char out[96];
   const int len = RxRegisterText(after, out);

@@ -200,3 +200,33 @@ AX=0000 BX=0000 CX=0000 DX=0000 BP=0000 SI=0000 DI=0000 DS=0000 ES=0000 FLAGS=-I
      3 *-* say intr(22, 'AX=0000')
 Error 48.1 running prog.rex, line 3: Failure in system service: a program waits for a key and none is queued
 --- rc 48
+
+=== an interrupt that ends the running program is error 48.1, whichever way it asks
+call t 33, 'AX=0000'
+call t 33, 'AX=3100 DX=0010'
+call t 32, ''
+call t 39, 'DX=0100'
+call t 33, 'AX=3000'
+say 'last'
+call intr 33, 'AX=4C05'
+say 'not reached'
+exit
+t:
+  signal on syntax
+  r = intr(arg(1), arg(2))
+  say arg(1) arg(2) '=' word(r, 1)
+  return
+syntax:
+  say arg(1) arg(2) '-> error' rc
+  return
+--- stdout
+33 AX=0000 -> error 48
+33 AX=3100 DX=0010 -> error 48
+32  -> error 48
+39 DX=0100 -> error 48
+33 AX=3000 = AX=0005
+last
+--- stderr
+     7 *-* call intr 33, 'AX=4C05'
+Error 48.1 running prog.rex, line 7: Failure in system service: the interrupt ended the program
+--- rc 48
