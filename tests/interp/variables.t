@@ -181,3 +181,127 @@ g: procedure expose x
 --- stdout
 orig X
 X changed
+
+=== VARDUMP shows a stem's trees as adding its elements one at a time builds them
+do i = 1 to 40
+  k = (i * 7) // 23
+  s.k = i
+  w = 'w' || (i // 9)
+  s.w = i * 2
+end
+drop s.5 s.w1
+s.x.y = 'dotted'
+call f
+do i = 100 to 130 by 3
+  s.i = 'late' i
+end
+say vardump('S.', 'D')
+s. = 'all'
+s.1000 = 'after'
+say vardump(, 'D')
+say 'end'
+exit
+f: procedure expose s.q s.17
+  s.q = 'from f'
+  s.17 = 'seventeen'
+  return
+--- stdout
+5 S.109="late 109"
+7 S.127="late 127"
+6 S.118="late 118"
+5 S.18="19"
+4 S.11="18"
+3 S.20="39"
+2 S.8="34"
+1 S.1="33"
+1 S.w8="70"
+0 S.w1="74"
+4 S.112="late 112"
+3 S.103="late 103"
+5 S.130="late 130"
+4 S.121="late 121"
+4 S.2="20"
+3 S.19="29"
+2 S.12="28"
+2 S.9="21"
+1 S.21="26"
+0 S.w2="76"
+3 S.13="38"
+2 S.22="36"
+1 S.3="30"
+0 S.w3="78"
+2 S.4="40"
+1 S.w4="80"
+0 S.14="25"
+4 S.124="late 124"
+3 S.115="late 115"
+2 S.106="late 106"
+1 S.15="35"
+2 S.Q="from f"
+1 S.w5="64"
+0 S.5="S.5"
+3 S.100="late 100"
+2 S.16="22"
+1 S.6="37"
+0 S.w6="66"
+2 S.0="23"
+2 S.17="seventeen"
+1 S.10="31"
+3 S.X.Y="dotted"
+2 S.w0="72"
+1 S.w7="68"
+0 S.7="24"
+
+1 W="w4"
+0 I="133"
+0 K="4"
+1 SIGL="9"
+0 S.="all"
+5 S.109="all"
+7 S.127="all"
+6 S.118="all"
+5 S.18="all"
+4 S.11="all"
+3 S.20="all"
+2 S.8="all"
+1 S.1="all"
+1 S.w8="all"
+0 S.w1="all"
+4 S.112="all"
+3 S.103="all"
+5 S.130="all"
+4 S.121="all"
+4 S.2="all"
+3 S.19="all"
+2 S.12="all"
+2 S.9="all"
+1 S.21="all"
+0 S.w2="all"
+3 S.13="all"
+2 S.22="all"
+1 S.3="all"
+0 S.w3="all"
+2 S.4="all"
+1 S.w4="all"
+0 S.14="all"
+3 S.1000="after"
+4 S.124="all"
+3 S.115="all"
+2 S.106="all"
+1 S.15="all"
+2 S.Q="all"
+1 S.w5="all"
+0 S.5="all"
+3 S.100="all"
+2 S.16="all"
+1 S.6="all"
+0 S.w6="all"
+2 S.0="all"
+2 S.17="all"
+1 S.10="all"
+3 S.X.Y="all"
+2 S.w0="all"
+1 S.w7="all"
+0 S.7="all"
+
+end
