@@ -13,6 +13,9 @@
 
 namespace pc {
 
+// The longest path DOS takes, its closing NUL not counted.
+constexpr size_t kPathLimit = 127;
+
 static std::string upper(std::string s) {
   for (auto& c : s) c = char(toupper(uint8_t(c)));
   return s;
@@ -98,6 +101,7 @@ static bool device_name(const std::string& comp, std::string& device) {
 int map_path(Machine& m, const std::string& dos_path, bool must_exist, std::string& host,
              std::string& device) {
   device.clear();
+  if (dos_path.size() > kPathLimit) return 3;  // DOS has no such path
   bool ok;
   auto comps = split_path(m, dos_path, ok);
   if (!ok) return 3;
@@ -331,6 +335,7 @@ static bool find_next(Machine& m, uint32_t id) {
 }
 
 static int find_first(Machine& m, const std::string& wanted, uint8_t attrs) {
+  if (wanted.size() > kPathLimit) return 3;
   std::string s = wanted;
   std::replace(s.begin(), s.end(), '/', '\\');
   size_t cut = s.find_last_of("\\:");
@@ -444,8 +449,10 @@ static void fail(Regs& r, int err) {
   r.set_carry(true);
 }
 
+// A path as a program passed it, one byte longer than DOS takes, so that map_path and
+// find_first can refuse an overlong one instead of using a name cut to the limit.
 static std::string path_at(Machine& m, uint16_t seg, uint16_t off) {
-  return far_string(m, FarPtr(seg, off), 128);
+  return far_string(m, FarPtr(seg, off), kPathLimit + 1);
 }
 
 static void f_parse_name(Machine& m, Regs& r) { parse_fcb_name(m, r); }

@@ -652,3 +652,22 @@ TEST(DosServices, ParseFileNameStopsInASegmentWithoutAnEnd) {
     EXPECT_EQ(far_read(*m, FarPtr(0x6000, 1), 8), fill == 'A' ? "AAAAAAAA" : "        ");
   }
 }
+
+TEST_F(Files, APathLongerThanDosTakesIsRefusedNotCut) {
+  // More than 127 characters is "path not found" for every call, never a file made or found
+  // under the name cut to the limit (here it would be AAAAAAAA in the drive's root).
+  const std::string over = "SUB\\" + std::string(200, 'A');
+  for (uint8_t ah : {0x3C, 0x3D, 0x41, 0x43, 0x4E}) {
+    far_write(*m, FarPtr(0x4000, 0), over + '\0');
+    Regs r;
+    r.ax = uint16_t(ah << 8);
+    r.ds = 0x4000;
+    r.dx = 0;
+    int_call(*m, 0x21, r);
+    EXPECT_TRUE(r.carry()) << std::hex << int(ah);
+    EXPECT_EQ(r.ax, 3) << std::hex << int(ah);
+  }
+  int files = 0;
+  for (auto& e : std::filesystem::recursive_directory_iterator(dir)) files += e.is_regular_file();
+  EXPECT_EQ(files, 7);
+}
