@@ -25,8 +25,9 @@ struct Pc {
   std::shared_ptr<pc::ResidentRexx> rx;
   std::shared_ptr<Panelkit> pk;
   std::string out;
-  explicit Pc(const std::string& tail = " /q") {
+  explicit Pc(const std::string& tail = " /q", pc::Adapter adapter = pc::Adapter::vga) {
     m->console_out = [this](int, const char* d, size_t n) { out.append(d, n); };
+    pc::set_adapter(*m, adapter);
     rx = pc::install_resident_rexx(*m);
     EXPECT_EQ(pc::exec_program(*m, "panelkit", tail), 0);
     pk = pc::state_named<Panelkit>(*m, panelkit_key);
@@ -75,6 +76,52 @@ TEST(WriteModes, LeaveTheSameScreen) {
   }
   EXPECT_EQ(screens[0], screens[1]);
   EXPECT_EQ(screens[1], screens[2]);
+}
+
+// The display found or named at installation: where the cells go, whether they wait for the
+// retrace, and the cursor shapes of a read in overwrite and in insert mode.
+TEST(Display, AdapterAndOptions) {
+  using pc::Adapter;
+  struct Case {
+    Adapter adapter;
+    const char* tail;
+    uint16_t video;  // the segment the window's text lands in
+    bool retrace;
+    uint16_t normal, insert;
+  };
+  const Case cases[] = {
+      {Adapter::vga, " /q", 0xB800, false, 0x0607, 0x0207},
+      {Adapter::ega, " /q", 0xB800, false, 0x0607, 0x0207},
+      {Adapter::cga, " /q", 0xB800, true, 0x0607, 0x0207},
+      {Adapter::mda, " /q", 0xB000, false, 0x0B0C, 0x050C},
+      {Adapter::vga, " /q /M", 0xB000, false, 0x0B0C, 0x050C},
+      {Adapter::mda, " /q /C", 0xB800, true, 0x0607, 0x0207},
+      {Adapter::cga, " /q /D", 0xB800, false, 0x0607, 0x0207},
+      {Adapter::vga, " /q /R", 0xB800, true, 0x0607, 0x0207},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(std::to_string(int(c.adapter)) + c.tail);
+    Pc t(c.tail, c.adapter);
+    t.call("w_open", A({"1", "1", "1", "5"}));
+    unsigned before = t.m->crt_status_reads;
+    t.call("w_put", A({"1", "1", "1", "abc"}));
+    EXPECT_EQ(t.m->crt_status_reads > before, c.retrace);
+    EXPECT_EQ(pc::rd8(*t.m, FarPtr(c.video, 0)), 'a');
+    // A keyboard handler in front of the BIOS notes the shape at each key asked for.
+    uint16_t seg = 0, largest = 0;
+    ASSERT_EQ(pc::dos_alloc(*t.m, 1, 0x0008, seg, largest), 0);
+    FarPtr bios = pc::get_vector(*t.m, 0x16);
+    std::vector<uint16_t> shapes;
+    pc::register_routine(*t.m, FarPtr(seg, 0), [&](Machine& mm, pc::Regs& r) {
+      shapes.push_back(pc::rd16(mm, FarPtr(pc::bda::seg, pc::bda::cursor_shape)));
+      pc::call_handler(mm, bios, r);
+    });
+    pc::wr8(*t.m, FarPtr(seg, 0), 0xCF);
+    pc::set_vector(*t.m, 0x16, FarPtr(seg, 0));
+    t.m->bios->keys = {0x5200, 0x1C0D};  // Ins, then Enter
+    t.call("w_get", A({"1", "1", "1", "3"}));
+    EXPECT_EQ(shapes, (std::vector<uint16_t>{c.normal, c.insert}));
+  }
 }
 
 TEST(Scrread, ResultBufferOrDosBlock) {
