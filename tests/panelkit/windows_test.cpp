@@ -3,6 +3,7 @@
 // kept across a read, and the editing keys of a read under each setting.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -46,6 +47,19 @@ Args A(std::initializer_list<const char*> a) {
   Args v;
   for (auto* s : a) v.push_back(s ? std::optional<std::string>(s) : std::nullopt);
   return v;
+}
+
+// A keyboard handler in front of the BIOS that calls `note` each time a key is asked for.
+void before_each_key(Pc& t, std::function<void(Machine&)> note) {
+  uint16_t seg = 0, largest = 0;
+  ASSERT_EQ(pc::dos_alloc(*t.m, 1, 0x0008, seg, largest), 0);
+  FarPtr bios = pc::get_vector(*t.m, 0x16);
+  pc::register_routine(*t.m, FarPtr(seg, 0), [note, bios](Machine& mm, pc::Regs& r) {
+    note(mm);
+    pc::call_handler(mm, bios, r);
+  });
+  pc::wr8(*t.m, FarPtr(seg, 0), 0xCF);
+  pc::set_vector(*t.m, 0x16, FarPtr(seg, 0));
 }
 
 }  // namespace
@@ -107,17 +121,10 @@ TEST(Display, AdapterAndOptions) {
     t.call("w_put", A({"1", "1", "1", "abc"}));
     EXPECT_EQ(t.m->crt_status_reads > before, c.retrace);
     EXPECT_EQ(pc::rd8(*t.m, FarPtr(c.video, 0)), 'a');
-    // A keyboard handler in front of the BIOS notes the shape at each key asked for.
-    uint16_t seg = 0, largest = 0;
-    ASSERT_EQ(pc::dos_alloc(*t.m, 1, 0x0008, seg, largest), 0);
-    FarPtr bios = pc::get_vector(*t.m, 0x16);
-    std::vector<uint16_t> shapes;
-    pc::register_routine(*t.m, FarPtr(seg, 0), [&](Machine& mm, pc::Regs& r) {
+    std::vector<uint16_t> shapes;  // at each key asked for
+    before_each_key(t, [&](Machine& mm) {
       shapes.push_back(pc::rd16(mm, FarPtr(pc::bda::seg, pc::bda::cursor_shape)));
-      pc::call_handler(mm, bios, r);
     });
-    pc::wr8(*t.m, FarPtr(seg, 0), 0xCF);
-    pc::set_vector(*t.m, 0x16, FarPtr(seg, 0));
     t.m->bios->keys = {0x5200, 0x1C0D};  // Ins, then Enter
     t.call("w_get", A({"1", "1", "1", "3"}));
     EXPECT_EQ(shapes, (std::vector<uint16_t>{c.normal, c.insert}));
@@ -220,18 +227,11 @@ TEST(Cursor, OnTheFieldWhereverItLiesOnTheScreen) {
     t.call("w_open", A({c.row, c.col, c.height, c.width, "7", c.brows, c.bcols}));
     ASSERT_EQ(t.call("w_field", A({"1", "f", c.frow, c.fcol, "3"})).result, "1");
     pc::wr16(*t.m, FarPtr(pc::bda::seg, pc::bda::cursor_pos), 0x0A05);
-    // A keyboard handler in front of the BIOS notes the cursor at the first key asked for.
-    uint16_t seg = 0, largest = 0;
-    ASSERT_EQ(pc::dos_alloc(*t.m, 1, 0x0008, seg, largest), 0);
-    FarPtr bios = pc::get_vector(*t.m, 0x16);
     int asked = 0;
-    uint16_t seen = 0;
-    pc::register_routine(*t.m, FarPtr(seg, 0), [&](Machine& mm, pc::Regs& r) {
+    uint16_t seen = 0;  // at the first key asked for
+    before_each_key(t, [&](Machine& mm) {
       if (asked++ == 0) seen = pc::rd16(mm, FarPtr(pc::bda::seg, pc::bda::cursor_pos));
-      pc::call_handler(mm, bios, r);
     });
-    pc::wr8(*t.m, FarPtr(seg, 0), 0xCF);
-    pc::set_vector(*t.m, 0x16, FarPtr(seg, 0));
     pc::queue_keys(*t.m, "\r");
     EXPECT_EQ(t.call("w_read", A({"1"})).result, "1");
     EXPECT_EQ(seen, c.cursor);
