@@ -108,3 +108,35 @@ code 4
 code 6
 code 0 result "2"
 code 6
+
+=== a one-line answer: its default cut to the length, Tab and the window's settings unused, the place blank after it, the fields untouched
+install rxint
+run panelkit /q
+call w_open 1,1,4,30
+call w_field 1,'name',1,1,8
+call w_field 1,'city',4,1,8
+var NAME = 'keep'
+call w_keys 1,'J','L'
+keys 'x'||'09'x||'y'||'0d'x
+call w_get 1,2,2,5,'abcdefgh',112,'_'
+peek B800:00A0 14
+key 011B
+call w_get 1,2,2,5,'zz'
+vars
+keys 'N'||'0d'x||'C'||'0d'x
+call w_read 1
+vars
+--- stdout
+code 0 result "1"
+code 0 result "1"
+code 0 result "1"
+code 0 result "1"
+code 0 result "xycde"
+20 07 20 07 20 07 20 07 20 07 20 07 20 07
+code 0 result ""
+NAME = "keep"
+code 0 result "1"
+NAME = "Neep"
+CITY = "C"
+$activation_field = "CITY"
+_activation_field = "CITY"
