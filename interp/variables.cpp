@@ -493,6 +493,23 @@ Scope* StemScope(Variable* stem) {
 int64_t ResolveTail(LookupCache* c, Scope* tails, int32_t id) {
   Reset(&varidx);
   BinLeaf** slot = c->slot();
+  if (c->parts == 2 && slot[1]) {  // one component (a.i), the usual case: no loop, no dots
+    BinLeaf* comp = slot[1];
+    const Lstr* value = &comp->key;
+    if (LookupCache* cc = CacheOf(comp)) {
+      BinLeaf* var = CachedLeaf(cc, id);
+      if (!var) {
+        var = BinFind(NameTree(tails, &comp->key), &comp->key);
+        if (var) FillCache(cc, id, var);
+      }
+      if (var) value = &VarOf(var)->value;
+    }
+    AppendValue(&varidx, value);
+    if (value->type != LINTEGER) return kReadNumber;
+    int32_t i;
+    std::memcpy(&i, value->buf, sizeof i);
+    return i >= 0 && i < 1000000000 ? i : -1;
+  }
   const Lstr* last = nullptr;
   for (int32_t k = 1; k < c->parts; k++) {
     if (k > 1) Append(&varidx, ".", 1);
