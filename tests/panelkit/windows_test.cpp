@@ -363,6 +363,17 @@ TEST(Read, EditingKeys) {
                                              {"D", 4, 1, 4, ""}},
        "N", "A", nullptr, false, {DOWN, "1", DOWN, "2", DOWN, "3", UP, UP, "4", ENTER}, "1",
        {{"A", "3"}, {"B", ""}, {"C", "4"}, {"D", "2"}}, "C"},
+      {"insert and chained: typing in the last cell goes on, still inserting",
+       {{"A", 1, 1, 3, "abc"}, {"B", 2, 1, 3, "de"}}, "J", "A", nullptr, false,
+       {INS, END_, "XY", ENTER}, "1", {{"A", "abX"}, {"B", "Yde"}}, "B"},
+      {"chained: left at the start of the first field wraps to the last at its place",
+       {{"A", 1, 1, 4, "ab"}, {"B", 2, 1, 4, "cd"}}, "J", "A", nullptr, false,
+       {TAB, RIGHT, STAB, LEFT, "X", ENTER}, "1", {{"A", "ab"}, {"B", "cX"}}, "B"},
+      {"chained: backspace at the start stays in its field",
+       {{"A", 1, 1, 4, "ab"}, {"B", 2, 1, 4, "cd"}}, "J", "A", "B", false, {BS, "X", ENTER}, "1",
+       {{"A", "ab"}, {"B", "Xd"}}, "B"},
+      {"delete on the last cell leaves the pad there", {{"A", 1, 1, 4, "abcd"}}, "N", "A", nullptr,
+       false, {END_, DEL, ENTER}, "1", {{"A", "abc"}}},
   };
   for (auto& c : cases) run(c);
 }
@@ -389,6 +400,17 @@ TEST(Read, WordMotion) {
       {"chained: ctrl-right from trailing blanks goes to the next field's first word",
        {{"A", 1, 1, 8, "ab"}, {"B", 2, 1, 8, "  cd"}}, "J", "A", nullptr, false,
        {END_, RIGHT, CRIGHT, "X", ENTER}, "1", {{"A", "ab"}, {"B", "  Xd"}}, "B"},
+      {"ctrl-right when the next word begins in the last cell: behind the word",
+       {{"A", 1, 1, 5, "ab  c"}}, "N", "A", nullptr, false, {CRIGHT, "Z", ENTER}, "1",
+       {{"A", "abZ c"}}},
+      {"chained: the same goes on to the next field's first word",
+       {{"A", 1, 1, 5, "ab  c"}, {"B", 2, 1, 4, "  xy"}}, "J", "A", nullptr, false,
+       {CRIGHT, "Z", ENTER}, "1", {{"A", "ab  c"}, {"B", "  Zy"}}, "B"},
+      {"ctrl-left at the start without chaining stays", {{"A", 1, 1, 8, "aa"}}, "N", "A", nullptr,
+       false, {CLEFT, "Z", ENTER}, "1", {{"A", "Za"}}},
+      {"chained: ctrl-left at the start of the first field wraps to behind the last's last word",
+       {{"A", 1, 1, 8, "aa"}, {"B", 2, 1, 8, "bb cc"}}, "J", "A", nullptr, false,
+       {CLEFT, "Z", ENTER}, "1", {{"A", "aa"}, {"B", "bb cc Z"}}, "B"},
   };
   for (auto& c : cases) run(c);
 }
