@@ -29,7 +29,7 @@ bool isEnd(const Token& t) { return t.flags == TOK_CLAUSE_END || t.flags == TOK_
 bool isSpecial(const Token& t, uint32_t code) { return t.flags == TK_SPECIAL && t.value == code; }
 bool isName(const Token& t) { return t.flags == TK_SYMBOL || t.flags == TOK_COMPOUND; }
 bool isTargetToken(const Token& t) { return isName(t) || isSpecial(t, SP_PERIOD); }
-bool startsWithDigit(const std::string& s) { return !s.empty() && s[0] >= '0' && s[0] <= '9'; }
+bool startsWithDigit(std::string_view s) { return !s.empty() && s[0] >= '0' && s[0] <= '9'; }
 
 int currentRow() { return keywordRow(Token{curFlags, curValue}); }
 std::string currentText() { return tokenText(Token{curFlags, curValue}); }
@@ -39,7 +39,8 @@ std::string currentText() { return tokenText(Token{curFlags, curValue}); }
 // The state of one match. Positions are indices into the source copy.
 class Matcher {
  public:
-  Matcher(std::string source, long start) : src_(std::move(source)), at_(start) {}
+  // The source outlives the match: it is the caller's own text, never a variable's.
+  Matcher(std::string_view source, long start) : src_(source), at_(start) {}
 
   // Runs the whole template; at() is then the position of its clause end.
   void run() {
@@ -52,7 +53,9 @@ class Matcher {
       const Token& t = tokenAt(at_);
       if (isEnd(t)) return;
       if (!isTargetToken(t)) badTemplate();
-      std::string name = isName(t) ? tokenText(t) : std::string(".");
+      static const std::string period = ".";
+      const long target = at_;
+      const std::string& name = isName(t) ? tokenText(t) : period;
       ++at_;
       skipBlanks();
       if (lookAhead) {
@@ -69,12 +72,12 @@ class Matcher {
         while (cur_ < segmentEnd && src_[cur_] == ' ') ++cur_;
         size_t end = cur_;
         while (end < segmentEnd && src_[end] != ' ') ++end;
-        setVar(name, std::string_view(src_).substr(cur_, end - cur_));
+        assign(target, name, src_.substr(cur_, end - cur_));
         cur_ = end;
         if (cur_ < segmentEnd && src_[cur_] == ' ') ++cur_;
         continue;
       }
-      setVar(name, std::string_view(src_).substr(cur_, segmentEnd - cur_));
+      assign(target, name, src_.substr(cur_, segmentEnd - cur_));
       if (isEnd(tokenAt(at_))) return;
       skipPattern();
       cur_ = pat_ = next_;
@@ -89,6 +92,14 @@ class Matcher {
   struct Found {
     bool positional;
   };
+
+  // A target variable gets its part of the source (a period target is dropped by setVar).
+  static void assign(long target, const std::string& name, std::string_view value) {
+    if (name[0] == '.')
+      setVar(name, value);
+    else
+      setVarAt(slotAt(target), name, value);
+  }
 
   void skipBlanks() {
     while (isBlank(tokenAt(at_))) ++at_;
@@ -122,13 +133,15 @@ class Matcher {
       do t = &tokenAt(++p);
       while (isBlank(*t));
     }
-    std::string text;
+    std::string_view text;
     bool variable = false;
     if (isSpecial(*t, SP_LPAREN)) {
       long q = p + 1;
       while (isBlank(tokenAt(q))) ++q;
       if (!isName(tokenAt(q))) return std::nullopt;
-      const std::string* value = getVar(tokenText(tokenAt(q)));
+      const Token& v = tokenAt(q);
+      const std::string* value =
+          v.flags == TK_SYMBOL ? getVarAt(slotAt(q), tokenText(v)) : getVar(tokenText(v));
       if (!value) return std::nullopt;
       text = *value;
       variable = true;
@@ -199,7 +212,7 @@ class Matcher {
     ++at_;
   }
 
-  std::string src_;
+  std::string_view src_;
   long at_;
   size_t cur_ = 0, next_ = 0, pat_ = 0;
   std::optional<size_t> mark_;
@@ -265,7 +278,7 @@ void parseInstruction() {
         break;
       }
       if (executing) {
-        const std::string* value = getVar(currentText());
+        const std::string* value = getVarAt(slotAt(curPos), currentText());
         if (!value) badParse();
         source = *value;
       }
