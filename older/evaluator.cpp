@@ -68,56 +68,62 @@ bool isSpecialToken(uint16_t flags) { return (flags & TK_SPECIAL) != 0 && !(flag
 
 }  // namespace
 
-std::string evaluate(uint32_t op, std::string left, std::string right, bool traceIt) {
-  if (!executing) return {};
+namespace {
+
+void putNumber(std::string& out, const NumText& text) {
+  out.assign(text.text, static_cast<size_t>(text.length));
+}
+
+// Applies one operator: the result replaces left (which keeps the left operand until the
+// operation has succeeded, for the message of a failure).
+void applyInto(uint32_t op, std::string& left, const std::string& right, bool traceIt) {
+  if (!executing) {
+    left.clear();
+    return;
+  }
   const NumSettings& ns = numericSettings;
-  std::string out;
   try {
     switch (op) {
-      case OP_CONCAT:
-        out = std::move(left);
-        out += right;
-        break;
+      case OP_CONCAT: left += right; break;
       case OP_BLANK:
-        out = std::move(left);
-        out += ' ';
-        out += right;
+        left += ' ';
+        left += right;
         break;
-      case OP_PLUS: out = addNum(ns, left, right, numAdd).str(); break;
-      case OP_MINUS: out = addNum(ns, left, right, numSubtract).str(); break;
-      case OP_TIMES: out = mulNum(ns, left, right).str(); break;
-      case OP_DIVIDE: out = divNum(ns, left, right, numDivide).str(); break;
-      case OP_INTDIV: out = divNum(ns, left, right, numIntDivide).str(); break;
-      case OP_REMAINDER: out = divNum(ns, left, right, numRemainder).str(); break;
-      case OP_POWER: out = powNum(ns, left, right).str(); break;
-      case OP_STRICT_EQ: out = truth(left == right); break;
-      case OP_STRICT_NE: out = truth(left != right); break;
-      case OP_STRICT_GT: out = truth(compareStrict(left, right) > 0); break;
-      case OP_STRICT_LT: out = truth(compareStrict(left, right) < 0); break;
-      case OP_STRICT_GE: out = truth(compareStrict(left, right) >= 0); break;
-      case OP_STRICT_LE: out = truth(compareStrict(left, right) <= 0); break;
-      case OP_EQ: out = truth(compareNormal(left, right) == 0); break;
-      case OP_NE: out = truth(compareNormal(left, right) != 0); break;
-      case OP_LT: out = truth(compareNormal(left, right) < 0); break;
-      case OP_LE: out = truth(compareNormal(left, right) <= 0); break;
-      case OP_GT: out = truth(compareNormal(left, right) > 0); break;
-      case OP_GE: out = truth(compareNormal(left, right) >= 0); break;
+      case OP_PLUS: putNumber(left, addNum(ns, left, right, numAdd)); break;
+      case OP_MINUS: putNumber(left, addNum(ns, left, right, numSubtract)); break;
+      case OP_TIMES: putNumber(left, mulNum(ns, left, right)); break;
+      case OP_DIVIDE: putNumber(left, divNum(ns, left, right, numDivide)); break;
+      case OP_INTDIV: putNumber(left, divNum(ns, left, right, numIntDivide)); break;
+      case OP_REMAINDER: putNumber(left, divNum(ns, left, right, numRemainder)); break;
+      case OP_POWER: putNumber(left, powNum(ns, left, right)); break;
+      case OP_STRICT_EQ: left = truth(left == right); break;
+      case OP_STRICT_NE: left = truth(left != right); break;
+      case OP_STRICT_GT: left = truth(compareStrict(left, right) > 0); break;
+      case OP_STRICT_LT: left = truth(compareStrict(left, right) < 0); break;
+      case OP_STRICT_GE: left = truth(compareStrict(left, right) >= 0); break;
+      case OP_STRICT_LE: left = truth(compareStrict(left, right) <= 0); break;
+      case OP_EQ: left = truth(compareNormal(left, right) == 0); break;
+      case OP_NE: left = truth(compareNormal(left, right) != 0); break;
+      case OP_LT: left = truth(compareNormal(left, right) < 0); break;
+      case OP_LE: left = truth(compareNormal(left, right) <= 0); break;
+      case OP_GT: left = truth(compareNormal(left, right) > 0); break;
+      case OP_GE: left = truth(compareNormal(left, right) >= 0); break;
       case OP_OR: {
         bool a = logical(left), b = logical(right);
-        out = truth(a || b);
+        left = truth(a || b);
         break;
       }
       case OP_AND: {
         bool a = logical(left), b = logical(right);
-        out = truth(a && b);
+        left = truth(a && b);
         break;
       }
       case OP_XOR: {
         bool a = logical(left), b = logical(right);
-        out = truth(a != b);
+        left = truth(a != b);
         break;
       }
-      case OP_NOT: out = truth(!logical(right)); break;
+      case OP_NOT: left = truth(!logical(right)); break;
       default: internalError("evaluate");
     }
   } catch (JevRaise& raised) {
@@ -126,8 +132,14 @@ std::string evaluate(uint32_t op, std::string left, std::string right, bool trac
       raised.detail = isNumber(left) || op == OP_NOT ? right : left;
     throw;
   }
-  if (traceIt && (traceBits & TRACE_INTERMEDIATES)) traceValue(">O>", out);
-  return out;
+  if (traceIt && (traceBits & TRACE_INTERMEDIATES)) traceValue(">O>", left);
+}
+
+}  // namespace
+
+std::string evaluate(uint32_t op, std::string left, std::string right, bool traceIt) {
+  applyInto(op, left, right, traceIt);
+  return left;
 }
 
 int compareNormal(std::string_view a, std::string_view b) {
@@ -156,101 +168,35 @@ int compareStrict(std::string_view a, std::string_view b) {
   return a.size() < b.size() ? -1 : 1;
 }
 
-std::optional<std::string> evalTerm() {
-  uint16_t flags = nextToken();
-  uint32_t value = curValue;
-  if (flags == TK_OPERATOR && (value == OP_MINUS || value == OP_PLUS || value == OP_NOT)) {
-    std::optional<std::string> operand = evalTerm();
-    std::string right = operand ? std::move(*operand) : std::string();
-    std::string out;
-    if (value == OP_NOT)
-      out = evaluate(OP_NOT, {}, std::move(right), false);
-    else
-      out = evaluate(value == OP_MINUS ? OP_MINUS : OP_PLUS, "0", std::move(right), false);
-    if (traceBits & TRACE_INTERMEDIATES) traceValue(">P>", out);
-    return out;
-  }
-  if (isSpecialToken(flags) && value == SP_LPAREN) return parseExpr(SP_RPAREN);
-  if (flags == TK_SYMBOL || flags == TOK_COMPOUND || flags == TOK_FUNCNAME) {
-    const long at = curPos;
-    const std::string& text = tokenText(Token{flags, value});
-    if (matchSpecial(SP_LPAREN)) {
-      bool quoted = flags == TOK_FUNCNAME;
-      VarSlot* site = flags == TK_SYMBOL ? &slotAt(at) : nullptr;
-      std::string name = quoted ? text : site ? upperNameAt(*site, text) : upperName(text);
-      if (flags == TOK_COMPOUND) {
-        bool substituted;
-        name = substTail(text, &substituted);
-      }
-      std::optional<std::string> result = callRoutine(name, true, quoted, "FUNCTION", site);
-      if (!executing) return std::string();
-      if (!result) raiseMessage(809, name);
-      if (traceBits & TRACE_INTERMEDIATES) traceValue(">F>", *result);
-      return result;
-    }
-    if (flags == TOK_FUNCNAME) return text;  // a string after all
-    std::string name = text;
-    const std::string* v = executing ? getVarAt(slotAt(at), name) : varValueAt(slotAt(at), name);
-    if (v) {
-      std::string out = *v;
-      if (traceBits & TRACE_INTERMEDIATES) traceValue(flags == TOK_COMPOUND ? ">C>" : ">V>", out);
-      return out;
-    }
-    bool substituted;
-    std::string out = flags == TOK_COMPOUND ? substTail(name, &substituted) : upperName(name);
-    if (traceBits & TRACE_INTERMEDIATES) traceValue(">L>", out);
-    return out;
-  }
-  if (flags == TOK_NUMBER) {
-    std::string out = upperName(tokenText(Token{flags, value}));
-    if (traceBits & TRACE_INTERMEDIATES) traceValue(">L>", out);
-    return out;
-  }
-  if (flags == TK_STRING) {
-    std::string out = tokenText(Token{flags, value});
-    if (traceBits & TRACE_INTERMEDIATES) traceValue(">L>", out);
-    return out;
-  }
-  backToken();
-  return std::nullopt;
-}
-
 namespace {
 
-// Operands and operators waiting for a right-hand side; the precedences bound the depth.
-// Only the entries in use are constructed.
-struct PendingStack {
+bool termInto(std::string& out);
+
+// Operand values of one expression, each reused for every term evaluated at its depth; only
+// the entries reached are constructed.
+struct OperandStack {
   static constexpr int kDepth = 16;
-  alignas(std::string) unsigned char raw[kDepth * sizeof(std::string)];
+  alignas(std::string) unsigned char raw[(kDepth + 1) * sizeof(std::string)];
   uint32_t ops[kDepth];
-  int top = 0;
-  std::string& left(int k) { return *std::launder(reinterpret_cast<std::string*>(raw) + k); }
-  void push(std::string&& value, uint32_t op) {
-    new (reinterpret_cast<std::string*>(raw) + top) std::string(std::move(value));
-    ops[top++] = op;
+  int built = 0;
+  std::string& at(int k) {
+    while (built <= k) new (reinterpret_cast<std::string*>(raw) + built++) std::string();
+    return *std::launder(reinterpret_cast<std::string*>(raw) + k);
   }
-  std::string pop() {
-    --top;
-    std::string v = std::move(left(top));
-    left(top).~basic_string();
-    return v;
-  }
-  PendingStack() = default;
-  PendingStack(const PendingStack&) = delete;
-  PendingStack& operator=(const PendingStack&) = delete;
-  ~PendingStack() {
-    while (top > 0) left(--top).~basic_string();
+  OperandStack() = default;
+  OperandStack(const OperandStack&) = delete;
+  OperandStack& operator=(const OperandStack&) = delete;
+  ~OperandStack() {
+    while (built > 0) std::launder(reinterpret_cast<std::string*>(raw) + --built)->~basic_string();
   }
 };
 
-}  // namespace
-
-std::string parseExpr(uint32_t terminator) {
-  PendingStack stack;
-  int& top = stack.top;
-  std::optional<std::string> term = evalTerm();
-  std::string value = term ? std::move(*term) : std::string();
-  bool haveTerm = term.has_value();
+// The value of the expression at the next token, into out.
+void exprInto(uint32_t terminator, std::string& out) {
+  OperandStack stack;
+  int top = 0;  // operators pending; the value being built is at(top)
+  std::string* value = &stack.at(0);
+  bool haveTerm = termInto(*value);
   for (;;) {
     uint16_t flags = nextToken();
     uint32_t code = curValue;
@@ -278,20 +224,110 @@ std::string parseExpr(uint32_t terminator) {
     }
     int prec = precedence(op);
     while (top > 0 && precedence(stack.ops[top - 1]) >= prec) {
-      uint32_t pending = stack.ops[top - 1];
-      value = evaluate(pending, stack.pop(), std::move(value), true);
+      --top;
+      applyInto(stack.ops[top], stack.at(top), *value, true);
+      value = &stack.at(top);
     }
-    if (top >= PendingStack::kDepth) raiseMessage(807);
-    stack.push(std::move(value), op);
-    std::optional<std::string> next = evalTerm();
-    if (!next) raiseMessage(834, tokenName(op));
-    value = std::move(*next);
+    if (top >= OperandStack::kDepth) raiseMessage(807);
+    stack.ops[top++] = op;
+    value = &stack.at(top);
+    if (!termInto(*value)) raiseMessage(834, tokenName(op));
   }
   while (top > 0) {
-    uint32_t pending = stack.ops[top - 1];
-    value = evaluate(pending, stack.pop(), std::move(value), true);
+    --top;
+    applyInto(stack.ops[top], stack.at(top), *value, true);
+    value = &stack.at(top);
   }
-  return value;
+  out.swap(*value);
+}
+
+// One term into out; false (out untouched, the token left in place) when the next token
+// starts none.
+bool termInto(std::string& out) {
+  uint16_t flags = nextToken();
+  uint32_t value = curValue;
+  if (flags == TK_OPERATOR && (value == OP_MINUS || value == OP_PLUS || value == OP_NOT)) {
+    std::string right;
+    if (!termInto(right)) right.clear();
+    if (value == OP_NOT) {
+      out.clear();
+      applyInto(OP_NOT, out, right, false);
+    } else {
+      out.assign(1, '0');
+      applyInto(value == OP_MINUS ? OP_MINUS : OP_PLUS, out, right, false);
+    }
+    if (traceBits & TRACE_INTERMEDIATES) traceValue(">P>", out);
+    return true;
+  }
+  if (isSpecialToken(flags) && value == SP_LPAREN) {
+    exprInto(SP_RPAREN, out);
+    return true;
+  }
+  if (flags == TK_SYMBOL || flags == TOK_COMPOUND || flags == TOK_FUNCNAME) {
+    const long at = curPos;
+    const std::string& text = tokenText(Token{flags, value});
+    if (matchSpecial(SP_LPAREN)) {
+      bool quoted = flags == TOK_FUNCNAME;
+      VarSlot* site = flags == TK_SYMBOL ? &slotAt(at) : nullptr;
+      std::string name = quoted ? text : site ? upperNameAt(*site, text) : upperName(text);
+      if (flags == TOK_COMPOUND) {
+        bool substituted;
+        name = substTail(text, &substituted);
+      }
+      std::optional<std::string> result = callRoutine(name, true, quoted, "FUNCTION", site);
+      if (!executing) {
+        out.clear();
+        return true;
+      }
+      if (!result) raiseMessage(809, name);
+      if (traceBits & TRACE_INTERMEDIATES) traceValue(">F>", *result);
+      out.swap(*result);
+      return true;
+    }
+    if (flags == TOK_FUNCNAME) {  // a string after all
+      out = text;
+      return true;
+    }
+    const std::string* v = executing ? getVarAt(slotAt(at), text) : varValueAt(slotAt(at), text);
+    if (v) {
+      out = *v;
+      if (traceBits & TRACE_INTERMEDIATES) traceValue(flags == TOK_COMPOUND ? ">C>" : ">V>", out);
+      return true;
+    }
+    bool substituted;
+    out = flags == TOK_COMPOUND ? substTail(text, &substituted) : upperName(text);
+    if (traceBits & TRACE_INTERMEDIATES) traceValue(">L>", out);
+    return true;
+  }
+  if (flags == TOK_NUMBER) {
+    const std::string& text = tokenText(Token{flags, value});
+    out = text;
+    for (char& ch : out)
+      if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+    if (traceBits & TRACE_INTERMEDIATES) traceValue(">L>", out);
+    return true;
+  }
+  if (flags == TK_STRING) {
+    out = tokenText(Token{flags, value});
+    if (traceBits & TRACE_INTERMEDIATES) traceValue(">L>", out);
+    return true;
+  }
+  backToken();
+  return false;
+}
+
+}  // namespace
+
+std::optional<std::string> evalTerm() {
+  std::string out;
+  if (!termInto(out)) return std::nullopt;
+  return out;
+}
+
+std::string parseExpr(uint32_t terminator) {
+  std::string out;
+  exprInto(terminator, out);
+  return out;
 }
 
 std::string evalExpr(uint32_t terminator) {
