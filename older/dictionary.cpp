@@ -77,12 +77,12 @@ static DictNode* insertNode(DictNode* parent, int lastCmp, std::string_view key)
   return n;
 }
 
-int findEntry(bool insert, std::string_view name, DictNode* header, DictNode** out,
-              bool forcedTail) {
+// findEntry with the position of the name's first period (npos for none) already known.
+static int findEntryDot(bool insert, std::string_view name, size_t dot, DictNode* header,
+                        DictNode** out, bool forcedTail) {
   iterContinuing = false;
   DictNode* parent;
   int cmp;
-  size_t dot = name.find('.');
   if (dot == std::string_view::npos) {
     if (DictNode* n = searchTree(header, name, &parent, &cmp)) {
       *out = n;
@@ -120,6 +120,11 @@ int findEntry(bool insert, std::string_view name, DictNode* header, DictNode** o
   *out = tails;
   if (hasTail || forcedTail) *out = insertNode(tails, -1, name);
   return 0;
+}
+
+int findEntry(bool insert, std::string_view name, DictNode* header, DictNode** out,
+              bool forcedTail) {
+  return findEntryDot(insert, name, name.find('.'), header, out, forcedTail);
 }
 
 // Walks up from a new node recording subtree heights and rotating a node whose one side
@@ -231,7 +236,7 @@ static std::vector<DictNode*> tailNodes(DictNode* tails) {
 }
 
 static void setVarKey(std::string_view name, const std::string& key, bool forced,
-                      std::string_view value);
+                      std::string_view value, size_t dot);
 
 void setVar(std::string_view name, std::string_view value) {
   if (!name.empty() && name[0] == '.') {
@@ -240,13 +245,21 @@ void setVar(std::string_view name, std::string_view value) {
   }
   bool forced;
   std::string key = storedName(name, &forced);
-  setVarKey(name, key, forced, value);
+  setVarKey(name, key, forced, value, key.find('.'));
+}
+
+// Stores value in e (the variable's own node).
+static void putValue(DictNode* e, std::string_view value) {
+  try {
+    e->value.assign(value.data(), value.size());
+  } catch (const std::bad_alloc&) { raiseMessage(825, "salloc"); }
+  e->flags = static_cast<uint8_t>((e->flags & ~DICT_EXPOSED_NEW) | DICT_VALUE);
 }
 
 static void setVarKey(std::string_view name, const std::string& key, bool forced,
-                      std::string_view value) {
+                      std::string_view value, size_t dot) {
   DictNode* e;
-  if (findEntry(true, key, currentLevel("setVar"), &e, forced)) {
+  if (findEntryDot(true, key, dot, currentLevel("setVar"), &e, forced)) {
     e = followLinks(e);
     e->value.clear();
     if (e->flags & DICT_HEADER) {
@@ -262,26 +275,25 @@ static void setVarKey(std::string_view name, const std::string& key, bool forced
       }
     }
   }
-  e->value = salloc(value);
-  e->flags = static_cast<uint8_t>((e->flags & ~DICT_EXPOSED_NEW) | DICT_VALUE);
+  putValue(e, value);
   if (assignHook) assignHook(name, value);
 }
 
-static const std::string* varValueKey(const std::string& key, bool forced);
+static const std::string* varValueKey(const std::string& key, bool forced, size_t dot);
 
 const std::string* varValue(std::string_view name) {
   if (dictLevel < 0) return nullptr;
   bool forced;
   std::string key = storedName(name, &forced);
-  return varValueKey(key, forced);
+  return varValueKey(key, forced, key.find('.'));
 }
 
-static const std::string* varValueKey(const std::string& key, bool forced) {
+static const std::string* varValueKey(const std::string& key, bool forced, size_t dot) {
   DictNode* e;
-  if (!findEntry(false, key, dictLevels[dictLevel], &e, forced)) return nullptr;
+  if (!findEntryDot(false, key, dot, dictLevels[dictLevel], &e, forced)) return nullptr;
   e = followLinks(e);
   // A compound made by EXPOSE and never assigned reads its stem's default value.
-  if (key.find('.') != std::string::npos && (e->flags & DICT_EXPOSED_NEW))
+  if (dot != std::string::npos && (e->flags & DICT_EXPOSED_NEW))
     while (!isHeader(e)) e = e->parent;
   return (e->flags & DICT_VALUE) ? &e->value : nullptr;
 }
@@ -348,12 +360,18 @@ static std::string compoundKey(VarSlot& slot, std::string_view name, bool* subst
   return out;
 }
 
+// Whether the slot's symbol has a period, found once.
+static bool isCompound(VarSlot& slot, std::string_view name) {
+  if (slot.kind == 0) slot.kind = name.find('.') == std::string_view::npos ? 1 : 2;
+  return slot.kind == 2;
+}
+
 const std::string* varValueAt(VarSlot& slot, std::string_view name) {
-  if (name.find('.') != std::string_view::npos) {
+  if (isCompound(slot, name)) {
     if (dictLevel < 0) return nullptr;
     bool forced;
     std::string key = compoundKey(slot, name, &forced);
-    return varValueKey(key, forced);
+    return varValueKey(key, forced, compoundOf(slot, name).stem.size());
   }
   DictNode* e = slotNode(slot, name, false);
   if (!e) return nullptr;
@@ -372,18 +390,14 @@ void setVarAt(VarSlot& slot, std::string_view name, std::string_view value) {
     setVar(name, value);
     return;
   }
-  if (name.find('.') != std::string_view::npos) {
+  if (isCompound(slot, name)) {
     bool forced;
     std::string key = compoundKey(slot, name, &forced);
-    setVarKey(name, key, forced, value);
+    setVarKey(name, key, forced, value, compoundOf(slot, name).stem.size());
     return;
   }
   if (dictLevel < 0) currentLevel("setVar");
-  DictNode* e = followLinks(slotNode(slot, name, true));
-  try {
-    e->value.assign(value.data(), value.size());
-  } catch (const std::bad_alloc&) { raiseMessage(825, "salloc"); }
-  e->flags = static_cast<uint8_t>((e->flags & ~DICT_EXPOSED_NEW) | DICT_VALUE);
+  putValue(followLinks(slotNode(slot, name, true)), value);
   if (assignHook) assignHook(name, value);
 }
 

@@ -330,10 +330,20 @@ std::string parseExpr(uint32_t terminator) {
   return out;
 }
 
-std::string evalExpr(uint32_t terminator) {
+namespace {
+
+void evalExprInto(uint32_t terminator, std::string& out) {
   ++evalCounter;
   if (nextToken() != TOK_BLANK_OP) backToken();
-  return parseExpr(terminator);
+  exprInto(terminator, out);
+}
+
+}  // namespace
+
+std::string evalExpr(uint32_t terminator) {
+  std::string out;
+  evalExprInto(terminator, out);
+  return out;
 }
 
 int parseArgs(ArgList& list, bool inParentheses) {
@@ -349,7 +359,8 @@ int parseArgs(ArgList& list, bool inParentheses) {
   backToken();
   for (;;) {
     if (static_cast<int>(list.size()) >= MAX_ARGS) raiseMessage(835, "10");
-    list.push_back(evalExpr(EXPR_TO_KEYWORD));
+    list.emplace_back();
+    evalExprInto(EXPR_TO_KEYWORD, list.back());
     flags = nextToken();
     if (isSpecialToken(flags) && curValue == SP_SEMICOLON) {
       backToken();

@@ -25,6 +25,7 @@ struct VarSlot {
   DictNode* node = nullptr;
   uint32_t compound = 0;  // for a compound symbol: 1 + its entry in TokenProgram::compounds
   int32_t labelPosition = 0;  // for a routine's name: its label (serial: the label level's)
+  uint8_t kind = 0;  // for a variable: 1 a simple symbol, 2 one with a period, 0 not known yet
 };
 constexpr int32_t NO_LABEL = -3;  // no label of that name
 

@@ -546,12 +546,6 @@ bool matchSpecial(uint32_t code) {
   return false;
 }
 
-const std::string& tokenText(const Token& token) {
-  static const std::string none;
-  if (!(token.flags & (TK_SYMBOL | TK_STRING)) || token.value >= curProgram.literals.size())
-    return none;
-  return curProgram.literals[token.value];
-}
 
 static bool sameWord(std::string_view word, const char* name) {
   size_t i = 0;

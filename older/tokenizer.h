@@ -185,7 +185,12 @@ inline VarSlot& slotAt(long pos) {
 }
 bool matchSpecial(uint32_t code);
 // The text of a symbol, string or number token of the running program.
-const std::string& tokenText(const Token& token);
+inline const std::string& tokenText(const Token& token) {
+  static const std::string none;
+  if (!(token.flags & (TK_SYMBOL | TK_STRING)) || token.value >= curProgram.literals.size())
+    return none;
+  return curProgram.literals[token.value];
+}
 
 int findKeyword(std::string_view word);
 const char* keywordName(int row);
