@@ -2,6 +2,7 @@
 // listing of all variables, and the string helpers the interpreter shares.
 #include "older/dictionary.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <new>
 #include <vector>
@@ -134,11 +135,14 @@ void updateHeights(DictNode* node) {
   for (int h = 1;; ++h) {
     DictNode* p = node->parent;
     if (!p || (p->left == node && isHeader(p))) return;
+    // The rotations keep every height near the logarithm of the tree's size; the bound only
+    // keeps the 16-bit fields whole.
+    auto height = static_cast<int16_t>(h < INT16_MAX ? h : INT16_MAX);
     if (p->right == node) {
-      p->rightHeight = h;
+      p->rightHeight = height;
       node = p->leftHeight + 1 < h ? rotateNode(p, false) : p;
     } else {
-      p->leftHeight = h;
+      p->leftHeight = height;
       node = p->rightHeight + 1 < h ? rotateNode(p, true) : p;
     }
   }
@@ -152,14 +156,14 @@ DictNode* rotateNode(DictNode* p, bool rightRotation) {
     p->leftHeight = c->rightHeight;
     if (c->right) c->right->parent = p;
     c->right = p;
-    c->rightHeight += 1;
+    if (c->rightHeight < INT16_MAX) c->rightHeight = static_cast<int16_t>(c->rightHeight + 1);
   } else {
     c = p->right;
     p->right = c->left;
     p->rightHeight = c->leftHeight;
     if (c->left) c->left->parent = p;
     c->left = p;
-    c->leftHeight += 1;
+    if (c->leftHeight < INT16_MAX) c->leftHeight = static_cast<int16_t>(c->leftHeight + 1);
   }
   DictNode* g = p->parent;
   c->parent = g;

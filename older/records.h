@@ -112,17 +112,20 @@ struct RandomState {
   uint32_t state = 0;
 };
 
+// Laid out to stay small: a program with a million compound variables has a million nodes.
 struct DictNode {
   DictNode* parent = nullptr;  // null only in a tree header
   DictNode* left = nullptr;  // in a header: the root of its tree
   DictNode* right = nullptr;  // always null in a header
   std::string name;  // the stored name
-  int leftHeight = 0;
-  int rightHeight = 0;
-  uint8_t flags = 0;
   std::string value;  // with DICT_VALUE
-  DictNode* ref = nullptr;  // with DICT_LINK the node linked to, with DICT_STEM the header
-  int32_t position = 0;  // with DICT_LABEL
+  union {
+    DictNode* ref = nullptr;  // with DICT_LINK the node linked to, with DICT_STEM the header
+    int32_t position;  // with DICT_LABEL (a label is never a link or a stem)
+  };
+  int16_t leftHeight = 0;
+  int16_t rightHeight = 0;
+  uint8_t flags = 0;
 };
 
 // A running loop; records live on the loop's own frame and form a stack, top first.

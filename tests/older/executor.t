@@ -1041,3 +1041,25 @@ sub
 sub two again
 def
 --- rc 0
+
+=== labels named like a stem and like a compound are found by CALL and SIGNAL
+/* x */
+call a.
+call a.b
+x = 'A.'
+signal value x
+say 'not here'
+a.:
+say 'at a.'
+if x = 'done' then exit
+x = 'done'
+return
+a.b:
+say 'at a.b'
+return
+--- args PROG
+--- stdout
+at a.
+at a.b
+at a.
+--- rc 0
