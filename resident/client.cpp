@@ -239,6 +239,10 @@ bool runOnce(Client& c, bool execute) {
   Regs r;
   r.ax = 1;
   request(c, r);
+  if (r.carry()) {
+    say(*c.m, "run: AX=" + hex4(r.ax) + flags(r) + "\n");
+    return false;
+  }
   std::string t = yielded(c, r);
   if (t == "\x1A") {
     say(*c.m, "run: end\n");

@@ -124,6 +124,7 @@ struct Galres {
   std::unique_ptr<RunState> parked = std::make_unique<RunState>();
   Settings options;
 
+  Galres();
   ~Galres();
 };
 
@@ -132,6 +133,21 @@ struct Galres {
 Galres* active();
 // Puts g's interpreter state and options into the record, parking the other copy's.
 void activate(Galres& g);
+// Gives the record to g for its lifetime and then back to the copy that held it: a request to
+// one copy may come from inside another copy's run, which must find its own state again.
+class ActiveScope {
+ public:
+  explicit ActiveScope(Galres& g);
+  ~ActiveScope();
+  ActiveScope(const ActiveScope&) = delete;
+  ActiveScope& operator=(const ActiveScope&) = delete;
+
+ private:
+  Galres* before;
+};
+// True while g's run is under way: its interpreter runs now, or waits inside a request that
+// it made itself (a callback, a program it started through DOS).
+bool runUnderWay(const Galres& g);
 
 pc::FarPtr dataPtr(const Galres& g, uint16_t offset);
 

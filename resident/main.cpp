@@ -2,6 +2,7 @@
 // later run is one client start on the interpreter's coroutine; "((/u" removes a resident
 // copy instead.
 #include <new>
+#include <set>
 
 #include "older/command.h"
 #include "older/console.h"
@@ -19,8 +20,9 @@ using pc::Regs;
 
 namespace {
 
-// The copy whose interpreter state the record holds.
+// The copy whose interpreter state the record holds, and every copy that exists.
 Galres* activeCopy = nullptr;
+std::set<const Galres*> liveCopies;
 
 // The top of the data segment: the larger of the start-up stack plus its reserve and the k
 // option, in whole paragraphs.
@@ -106,12 +108,25 @@ void activate(Galres& g) {
   activeCopy = &g;
 }
 
+ActiveScope::ActiveScope(Galres& g) : before(activeCopy) { activate(g); }
+
+ActiveScope::~ActiveScope() {
+  if (before && before != activeCopy && liveCopies.count(before)) activate(*before);
+}
+
+bool runUnderWay(const Galres& g) {
+  return g.co && g.co->state == pc::Coroutine::State::running;
+}
+
+Galres::Galres() { liveCopies.insert(this); }
+
 Galres::~Galres() {
   if (m) {
+    ActiveScope scope(*this);
     dropRun(*this);
-    activate(*this);
     resetRunState();
   }
+  liveCopies.erase(this);
   if (activeCopy == this) activeCopy = nullptr;
 }
 
@@ -197,7 +212,8 @@ int galresMain(pc::Machine& m) {
   pc::far_write(m, dataPtr(g, kEndText), std::string("\x1A\0", 2));
   pc::far_write(m, dataPtr(g, kZeroText), std::string("0\0", 2));
   installHooks();
-  activate(g);
+  // A copy loaded from inside another copy's run gives that run its state back when it ends.
+  ActiveScope scope(g);
   std::string line = commandLineOf(m, psp);
   bool uninstall = false;
   parseOptions('(', line, &uninstall);

@@ -77,7 +77,9 @@ int hostCallHook(int request, std::string_view text, int argument, char* buffer,
     return n;
   }
   uint16_t at = heapText(g, text);
-  if (!at) return -1;  // no room to pass the line on: galres writes it itself
+  // No room to pass the line on: galres writes it itself, and the client's choice between
+  // the two kinds of output request stays as it was.
+  if (!at) return request == 2 ? 1 : -1;
   uint16_t ax = static_cast<uint16_t>(
       resHostCall(g, static_cast<uint16_t>(request), at, static_cast<uint16_t>(argument), 0));
   resFree(g, at);

@@ -51,13 +51,12 @@ std::string nameAt(Galres& g, FarPtr name) {
 
 void svcStart(Galres& g, Regs& r) {
   // Busy, or asked from inside the run itself once its busy mark was dropped.
-  if (g.busy || (g.co && pc::current_coroutine() == g.co.get())) {
+  if (g.busy || runUnderWay(g)) {
     r.ax = 1;
     setCarry(r, true);
     return;
   }
   pc::Machine& m = *g.m;
-  activate(g);
   // A run left suspended by an earlier client is unwound first: its files close.
   dropRun(g);
   FarPtr blk(r.dx, r.di);
@@ -103,13 +102,19 @@ void svcStart(Galres& g, Regs& r) {
 }
 
 void svcRun(Galres& g, Regs& r) {
+  // From inside the run (a callback asking to run): the run goes on where it is.
+  if (runUnderWay(g)) {
+    r.ax = 1;
+    setCarry(r, true);
+    return;
+  }
+  r.ax = 0;
   r.ds = g.ds;
   r.dx = kEndText;
   if (!g.co || pc::coroutine_finished(*g.co)) {
     g.busy = false;
     return;
   }
-  activate(g);
   setInterpreterVectors(g);
   // The program runs long: with interrupts enabled, as the client's own code would.
   bool interrupts = pc::set_interrupt_flag(*g.m, true);
@@ -151,7 +156,6 @@ void svcFetch(Galres& g, Regs& r) {
     setCarry(r, true);
     return;
   }
-  activate(g);
   std::string name = nameAt(g, FarPtr(r.ds, r.si));
   const std::string* value = nullptr;
   try {
@@ -183,7 +187,6 @@ void svcStore(Galres& g, Regs& r) {
     setCarry(r, true);
     return;
   }
-  activate(g);
   std::string name = nameAt(g, FarPtr(r.ds, r.si));
   uint16_t copy = farSalloc(g, FarPtr(r.es, r.bx));
   if (!copy) {
@@ -216,7 +219,6 @@ void svcQueue(Galres& g, Regs& r) {
     r.ax = 3;
     return;
   }
-  activate(g);
   // The node and the text first: without storage the queue stays as it was.
   uint16_t copy = farSalloc(g, FarPtr(r.ds, r.si));
   if (!copy) {
@@ -239,7 +241,7 @@ void dropRun(Galres& g) {
     g.shutdownId = 0;
   }
   if (!g.co) return;
-  activate(g);
+  ActiveScope scope(g);
   if (!pc::coroutine_finished(*g.co)) pc::coroutine_cancel(*g.co);
   g.co.reset();
 }
@@ -263,6 +265,8 @@ void takePending(Galres& g) {
 }
 
 void int7cEntry(Galres& g, Regs& r) {
+  // The request works on this copy's run; whatever run asked it finds its own state after.
+  ActiveScope scope(g);
   switch (r.ax) {
     case 0: svcStart(g, r); return;
     case 1: svcRun(g, r); return;

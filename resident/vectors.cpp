@@ -192,7 +192,7 @@ void installResident(Galres& g) {
 bool svcUninstall(Galres& g) {
   pc::Machine& m = *g.m;
   // Its own run cannot remove the copy that runs it.
-  if (g.co && pc::current_coroutine() == g.co.get()) return false;
+  if (runUnderWay(g)) return false;
   const int vectors[] = {0x00, 0x7C, 0x21, 0x20, 0x27, 0x29};
   if (g.hooks > 0) {
     int count = g.hooks;

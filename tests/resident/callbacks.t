@@ -277,3 +277,54 @@ stop: CF=0
 
 Stopped early
 run: end
+
+=== a line the heap cannot hold for the client: galres prints it, and the kind of request stays
+run galres
+client block callback
+client answer 2 5
+client go L
+client answer 2 -1
+client answer 3 0
+client go L
+--- file L.BAT
+/* l */
+say 'short'
+say copies('x' || '0a'x, 15000)
+say 'after'
+--- stdout
+start: AX=0000 CF=0
+callback 2 "short" bx=1
+short
+--- repeat 15000 x
+
+callback 2 "after" bx=1
+after
+run: end
+start: AX=0000 CF=0
+callback 2 "short" bx=1
+callback 3 "short" bx=1
+--- repeat 15000 x
+
+callback 3 "after" bx=1
+run: end
+
+=== a run request from inside a callback is refused, and the run goes on from where it is
+run galres
+client block callback
+client answer 2 5
+client during 2 run
+client during 2 loop
+client go H
+--- file H.BAT
+/* h */
+say 'one'
+say 'two'
+--- stdout
+start: AX=0000 CF=0
+callback 2 "one" bx=1
+run: AX=0001 CF=1
+run: AX=0001 CF=1
+one
+callback 2 "two" bx=1
+two
+run: end

@@ -228,3 +228,38 @@ run: end
 start: AX=0000 CF=0
 ran
 run: end
+
+=== a copy loaded, or asked to remove itself, from inside a run: that run keeps its own state
+run galres
+client block env=EDIT callback
+client answer 0 5
+client answer 2 0
+client go A
+client check
+run galres ((/u
+run galres ((/u
+rc
+int 7c ax=9
+--- file A.BAT
+/* a */
+x = 'mine'; i = 3
+address DOS 'galres ((/u'
+say 'after' rc x i
+address DOS 'galres'
+say 'after' rc x i
+'cmd'
+say 'end' rc x i
+--- stdout
+start: AX=0000 CF=0
+callback 1
+JEV998 Can't uninstall resident version
+callback 2 "after 255 mine 3" bx=1
+after 255 mine 3
+callback 1
+after 0 mine 3
+callback 0 "cmd<0D><0A>"
+end 5 mine 3
+run: end
+check: AX=4752 CF=0
+rc 255
+AX=0009 BX=0000 CX=0000 DX=0000 SI=0000 DI=0000 DS=0000 ES=0000 CF=1 ZF=0
