@@ -177,3 +177,56 @@ JEV827 Non-numeric value (abc) found during expression evaluation in top level o
 Instruction was: 'SUB abc' 
 (Press any key)
 run: end
+
+=== every way a program ends through DOS leaves its exit code for the command handed back
+run galres
+client block none
+client start R
+client run
+int 21 ax=4c09
+client run
+int 20
+client run
+int 21 ax=4c03
+client run
+int 27
+client run
+int 21 ax=4c04
+client run
+int 21 ax=0000
+client run
+int 21 ax=3105 dx=10
+client run
+--- file R.BAT
+/* r */
+'one'; say rc
+'two'; say rc
+'three'; say rc
+'four'; say rc
+'five'; say rc
+'six'; say rc
+'seven'; say rc
+--- stdout
+start: AX=0000 CF=0
+run: "one<0D><0A>"
+AX=4C09 BX=0000 CX=0000 DX=0000 SI=0000 DI=0000 DS=0000 ES=0000 CF=0 ZF=0
+9
+run: "two<0D><0A>"
+AX=0000 BX=0000 CX=0000 DX=0000 SI=0000 DI=0000 DS=0000 ES=0000 CF=0 ZF=0
+0
+run: "three<0D><0A>"
+AX=4C03 BX=0000 CX=0000 DX=0000 SI=0000 DI=0000 DS=0000 ES=0000 CF=0 ZF=0
+3
+run: "four<0D><0A>"
+AX=0000 BX=0000 CX=0000 DX=0000 SI=0000 DI=0000 DS=0000 ES=0000 CF=0 ZF=0
+0
+run: "five<0D><0A>"
+AX=4C04 BX=0000 CX=0000 DX=0000 SI=0000 DI=0000 DS=0000 ES=0000 CF=0 ZF=0
+4
+run: "six<0D><0A>"
+AX=0000 BX=0000 CX=0000 DX=0000 SI=0000 DI=0000 DS=0000 ES=0000 CF=0 ZF=0
+0
+run: "seven<0D><0A>"
+AX=3105 BX=0000 CX=0000 DX=0010 SI=0000 DI=0000 DS=0000 ES=0000 CF=0 ZF=0
+5
+run: end

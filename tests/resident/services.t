@@ -281,3 +281,75 @@ JEV825 Not enough storage Store Variable in top level of $DIR/Q.BAT
 Instruction was: 'cmd' 
 (Press any key)
 run: end
+
+=== busy: the requests for extensions and the unknown ones still go on, the run stays
+install galext
+run galres
+galext func f 'ok'
+poke 3000:0000 10 00 00 00 00 00
+poke 3000:0010 46 00
+client block none
+client start W
+client run
+int 7c ax=5 ss=3000 sp=100 bp=0 ds=3000
+int 7c ax=7 ss=3000 sp=100 bp=0 ds=3000
+int 7c ax=8 bx=2
+int 7c ax=a bx=1
+int 7c ax=b
+client check
+client run
+--- file W.BAT
+/* w */
+'cd'
+say 'resumed'
+--- stdout
+galext: AX=0008 BX=0001
+start: AX=0000 CF=0
+run: "cd<0D><0A>"
+galext: call F()
+AX=0005 BX=0000 CX=0000 DX=0000 SI=0100 DI=0000 DS=0293 ES=0000 SS=3000 SP=0100 CF=0 ZF=0
+galext: query F
+AX=0007 BX=0000 CX=0000 DX=0000 SI=00F0 DI=0000 DS=0293 ES=0000 SS=3000 SP=0100 CF=0 ZF=0
+galext: AX=0008 BX=0002
+AX=FFFF BX=0002 CX=0000 DX=0000 SI=0000 DI=0000 DS=0000 ES=0000 CF=1 ZF=0
+AX=FFFF BX=0001 CX=0000 DX=0000 SI=0000 DI=0000 DS=0000 ES=0000 CF=1 ZF=0
+galext: AX=000B BX=0000
+AX=FFFF BX=0000 CX=0000 DX=0000 SI=0000 DI=0000 DS=0000 ES=0000 CF=1 ZF=0
+check: AX=4752 CF=0
+resumed
+run: end
+
+=== external functions and EXTLOADED of a program ask the extensions in front of galres
+run galres
+install galext
+galext func myfunc 'the answer'
+client block none
+keys 'x'
+client go E
+--- file E.BAT
+/* e */
+say extloaded('MYFUNC') extloaded('other')
+say myfunc('a', 'b c')
+say 'call' myfunc()
+call myfunc 1,2,3,4,5,6,7,8,9,10
+say result
+say nosuch(1)
+--- stdout
+galext: AX=0000 BX=0162
+start: AX=0000 CF=0
+galext: AX=0001 BX=0000
+galext: query MYFUNC
+galext: AX=0007 OTHER passed on
+1 0
+galext: call MYFUNC("a", "b c")
+the answer
+galext: call MYFUNC()
+call the answer
+galext: call MYFUNC("1", "2", "3", "4", "5", "6", "7", "8", "9", "10")
+the answer
+galext: AX=0005 NOSUCH passed on
+
+JEV838 Undefined routine (NOSUCH) in top level of $DIR/E.BAT
+Instruction was: say nosuch ( 1 ) 
+(Press any key)
+run: end

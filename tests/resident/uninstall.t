@@ -145,3 +145,33 @@ galext: AX=0008 BX=0002
 rc 255
 galext: AX=0009 BX=0000
 AX=FFFF BX=0000 CX=0000 DX=0000 SI=0000 DI=0000 DS=0000 ES=0000 CF=1 ZF=0
+
+=== installation: the environment given back, the prefix on the master one, handles closed, the size kept
+run galres
+peek 0298:002C 2
+peek 0298:0018 5
+run galres ((1k
+mem
+--- stdout
+12 02
+FF FF FF FF FF
+0200 M 0201 0010 COMMAND
+0211 M 0201 0080
+0292 M free 0004
+0297 M 0298 0630 GALRES
+08C8 M 08C9 03C4 GALRES
+0C8D Z free 9372
+
+=== INT 29h: held when its handler sits above INT 27h's, and released with the rest
+galext hook 29
+peek 0000:00A4 4
+run galres
+peek 0000:00A4 4
+run galres ((/u
+rc
+peek 0000:00A4 4
+--- stdout
+00 00 93 02
+C0 00 AB 02
+rc 255
+00 00 93 02
