@@ -151,7 +151,7 @@ bool searchPathHook(const std::string& name, std::string& out, bool usePath) {
                !(name.size() >= 2 && name[1] == ':');
   if (!usePath || !plain) return false;
   std::optional<std::string> path = resGetenv(g, "PATH");
-  if (!path || path->size() > 127) return false;
+  if (!path) return false;
   std::string_view rest(*path);
   while (!rest.empty()) {
     size_t end = rest.find(';');

@@ -39,15 +39,20 @@ C:\CLIENT C:\CLIENT
 1
 run: end
 
-=== the program is looked up along the client's PATH
+=== the program is looked up along the client's PATH, also a PATH longer than a command line
 run galres
 client env PATH=C:\LIB
 client block none
+client go PROG
+client env PATH=C:\NOWHERE00;C:\NOWHERE01;C:\NOWHERE02;C:\NOWHERE03;C:\NOWHERE04;C:\NOWHERE05;C:\NOWHERE06;C:\NOWHERE07;C:\NOWHERE08;C:\NOWHERE09;C:\LIB
 client go PROG
 --- file LIB/PROG.BAT
 /* p */
 say 'found along the path'
 --- stdout
+start: AX=0000 CF=0
+found along the path
+run: end
 start: AX=0000 CF=0
 found along the path
 run: end
