@@ -82,6 +82,21 @@ void registerHandlers(const std::shared_ptr<Galres>& owner) {
   put(SLOT_24, [](Galres&, Regs& r) { r.set_al(3); });  // the failing call fails
 }
 
+// A message from outside any program (no program found, a tail too long, no storage for the
+// line buffer): written as the console lines of a program are, so that a client that takes
+// the output gets it as well. The run ends with 1.
+int reportOutside(const JevRaise& raised) {
+  try {
+    sayLine("", true);
+    sayLine(formatMessage(raised), false);
+    sayLine(raised.line >= 0 ? " in line " + std::to_string(raised.line) + " of " + raised.file
+                             : std::string(),
+            true);
+  } catch (const JevRaise&) {  // a stop from the client's callback cuts the message short
+  } catch (const std::bad_alloc&) {}
+  return 1;
+}
+
 std::string commandLineOf(pc::Machine& m, uint16_t psp) {
   std::string line;
   for (const std::string& w : pc::tail_words(m, psp)) {
@@ -136,6 +151,7 @@ int runClientStart(Galres& g) {
   uint16_t readbuf = 0;
   try {
     try {
+      runState.hostPresent = g.block.callback;  // messages go to the client's callback too
       takePending(g);  // a stop that came before the program began
       if (g.tailRefused) raiseMessage(801, "125");
       std::string line = g.command;
@@ -164,16 +180,15 @@ int runClientStart(Galres& g) {
       }
       defaultEnvironment = "DOS";
       defaultExtension = ".BAT";
-      runState.hostPresent = g.block.callback;
       readbuf = resMalloc(g, uint32_t(settings.lineBufferLength) + 2);
       if (!readbuf) raiseMessage(825, "Readbuf");
       initFiles();
       rc = doCommand(line);
       closeAllFiles();
       if (rc == -2 && !programRan) raiseMessage(826, line);
-    } catch (const JevRaise& raised) { reportFatal(raised); } catch (const std::bad_alloc&) {
-      reportFatal(JevRaise{825, " "});
-    }
+    } catch (const JevRaise& raised) {
+      rc = reportOutside(raised);
+    } catch (const std::bad_alloc&) { rc = reportOutside(JevRaise{825, " "}); }
   } catch (const RunEnd& end) { rc = end.code; }
   closeAllFiles();
   return rc;

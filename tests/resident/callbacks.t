@@ -328,3 +328,34 @@ one
 callback 2 "two" bx=1
 two
 run: end
+
+=== a message from outside any program goes to the callback as the program's lines do
+run galres
+client block env=EDIT callback
+client answer 2 -1
+client answer 3 0
+client go NOSUCH x
+client go A 'aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa'
+client block env=EDIT callback
+client answer 2 5
+client go NOSUCH y
+--- stdout
+start: AX=0000 CF=0
+callback 2 "" bx=1
+callback 3 "" bx=1
+callback 3 "JEV826 Program 'NOSUCH x' not found" bx=0
+callback 3 "" bx=1
+run: end
+start: AX=0000 CF=0
+callback 2 "" bx=1
+callback 3 "" bx=1
+callback 3 "JEV801 Input line can't exceed 125 characters" bx=0
+callback 3 "" bx=1
+run: end
+start: AX=0000 CF=0
+callback 2 "" bx=1
+
+callback 2 "JEV826 Program 'NOSUCH y' not found" bx=0
+JEV826 Program 'NOSUCH y' not foundcallback 2 "" bx=1
+
+run: end
