@@ -224,21 +224,21 @@ NumText resultText(const NumSettings& s, const NumRecord& r, bool afterDivide) {
 // A plain integer (optional sign, digits only) of at most maxDigits significant digits: the
 // operands of the fast paths, which give exactly the text the digit-string path would.
 inline bool plainInteger(std::string_view t, int maxDigits, int64_t& value) {
-  size_t i = 0;
-  size_t n = t.size();
+  const char* p = t.data();
+  const char* end = p + t.size();
+  if (p == end) return false;
   bool negative = false;
-  if (n > 0 && (t[0] == '-' || t[0] == '+')) {
-    negative = t[0] == '-';
-    i = 1;
+  if (*p == '-' || *p == '+') {
+    negative = *p == '-';
+    if (++p == end) return false;
   }
-  if (i == n) return false;
-  while (i < n && t[i] == '0') ++i;
+  while (p < end && *p == '0') ++p;
+  if (end - p > maxDigits) return false;
   int64_t v = 0;
-  int significant = 0;
-  for (; i < n; ++i) {
-    char c = t[i];
-    if (!isDigit(c) || ++significant > maxDigits) return false;
-    v = v * 10 + (c - '0');
+  for (; p < end; ++p) {
+    auto d = static_cast<unsigned>(static_cast<unsigned char>(*p) - '0');
+    if (d > 9) return false;
+    v = v * 10 + d;
   }
   value = negative ? -v : v;
   return true;

@@ -172,6 +172,15 @@ namespace {
 
 bool termInto(std::string& out);
 
+// Moves src's text into dst: a short text is copied (cheaper than exchanging two strings
+// held in place), a long one changes hands with its buffer.
+inline void takeString(std::string& dst, std::string& src) {
+  if (src.size() < 16)
+    dst.assign(src.data(), src.size());
+  else
+    dst.swap(src);
+}
+
 // Operand values of one expression, each reused for every term evaluated at its depth; only
 // the entries reached are constructed.
 struct OperandStack {
@@ -238,7 +247,7 @@ void exprInto(uint32_t terminator, std::string& out) {
     applyInto(stack.ops[top], stack.at(top), *value, true);
     value = &stack.at(top);
   }
-  out.swap(*value);
+  takeString(out, *value);
 }
 
 // One term into out; false (out untouched, the token left in place) when the next token
@@ -281,7 +290,7 @@ bool termInto(std::string& out) {
       }
       if (!result) raiseMessage(809, name);
       if (traceBits & TRACE_INTERMEDIATES) traceValue(">F>", *result);
-      out.swap(*result);
+      takeString(out, *result);
       return true;
     }
     if (flags == TOK_FUNCNAME) {  // a string after all

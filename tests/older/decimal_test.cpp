@@ -265,7 +265,9 @@ TEST(DecimalOperators, ExponentLimitItselfIsAllowed) {
 // operand with a decimal point forces the digit path.
 TEST(DecimalOperators, FastPathMatchesDigitPath) {
   const char* values[] = {"0",     "1",      "-1",     "7",         "-13",        "99",       "100",
-                          "12345", "-99999", "999999", "123456789", "-987654321", "500000000"};
+                          "12345", "-99999", "999999", "123456789", "-987654321", "500000000",
+                          "+5",    "007",    "-0",     "0000",      "-000012",    "+999999999",
+                          "1000000000"};
   const char* ops[] = {"+", "-", "*", "/", "%", "//"};
   for (int digits : {1, 2, 5, 9}) {
     NumSettings s = at(digits);
@@ -274,14 +276,19 @@ TEST(DecimalOperators, FastPathMatchesDigitPath) {
         for (const char* op : ops) {
           bool divides = std::string(op) == "/" || std::string(op) == "%" ||
                          std::string(op) == "//";
-          if (divides && std::string(b) == "0") continue;
+          if (divides && numSign(s, b) == 0) continue;
           std::string slowA = std::string(a) + "E0";
           std::string fast = apply(s, a, op, b);
           std::string slow = apply(s, slowA, op, b);
           EXPECT_EQ(fast, slow) << a << " " << op << " " << b << " at DIGITS " << digits;
-          int fastCmp = compNum(s, a, b);
-          int slowCmp = compNum(s, slowA, b);
-          EXPECT_EQ(fastCmp, slowCmp) << a << " = " << b << " at DIGITS " << digits;
+          for (int fuzz = 0; fuzz < digits && fuzz < 2; ++fuzz) {
+            NumSettings f = s;
+            f.fuzz = fuzz;
+            int fastCmp = compNum(f, a, b);
+            int slowCmp = compNum(f, slowA, b);
+            EXPECT_EQ(fastCmp, slowCmp)
+                << a << " = " << b << " at DIGITS " << digits << " FUZZ " << fuzz;
+          }
         }
       }
     }
