@@ -23,7 +23,7 @@ using pc::Regs;
 constexpr size_t kReadLine = 1025;  // DISKR's longest line; longer ones come in pieces
 constexpr uint32_t kFetchSize = 256;  // a line fetched from a variable for DISKW and PRINT
 constexpr size_t kConsoleLine = 256;
-constexpr int kColumns = 1024;
+constexpr int kColumns = 1024;  // the last column ZONE and MARGINS may name ("*")
 constexpr long kAll = 0x7FFFFFFF;
 
 // ---- errors --------------------------------------------------------------------------------
@@ -66,7 +66,9 @@ struct Options {
   long start = 1;
   std::string target;
   Search search = SEARCH_NONE;
-  int zone_first = 1, zone_last = kColumns, left = 1, right = kColumns;
+  // Without ZONE or MARGINS the zone and the kept columns are the whole line, the 1025th
+  // character of the longest ones included.
+  int zone_first = 1, zone_last = int(kReadLine), left = 1, right = int(kReadLine);
   std::string zone_word;  // the ZONE option as typed, for its message
   bool lifo = false, fifo_given = false, order_given = false;
   int cc = -1;  // -1 no carriage control; 0 each line's first character; else the character
@@ -118,15 +120,15 @@ std::string format(const char* text, const std::vector<std::string>& inserts) {
   throw Quit{36};
 }
 
-// A decimal number of digits only, within 0..limit.
+// A decimal number of digits only, within 0..limit; leading zeros count for nothing.
 bool decimal(const std::string& s, long limit, long& v) {
-  if (s.empty() || s.size() > 10) return false;
+  if (s.empty()) return false;
   long long n = 0;
   for (char c : s) {
     if (c < '0' || c > '9') return false;
     n = n * 10 + (c - '0');
+    if (n > limit) return false;
   }
-  if (n > limit) return false;
   v = long(n);
   return true;
 }
@@ -444,6 +446,8 @@ int do_diskr(Run& r) {
       break;
     }
     if (l < o.start) continue;
+    // The line ends at a NUL as well: what is searched is what would be sent.
+    line.resize(std::min(line.size(), line.find('\0')));
     if (!taken(r, line, skip)) continue;
     line = cut_margins(o, line);
     if (o.strip) line = strip(line);

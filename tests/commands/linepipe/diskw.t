@@ -114,3 +114,15 @@ printer
 stack
 --- stdout esc nonl
 \nab      c               d\r\nabcdefgh        i\r"not printed"\n
+
+=== PRINT from a stem, upper-cased and cut; CC takes the next word even when it is an option
+install rxint
+var P.1 = 'abcdef'
+var P.2 = 'ghi'
+run linepipe * PRINT ( STEM P. CASE U MARGINS 2 4
+printer
+stack queue 'x  '
+run linepipe 1 PRINT ( CC STRIP
+printer
+--- stdout esc nonl
+\nBCD\r\nHI\r\nx  \r

@@ -204,3 +204,42 @@ LINEPIPE Error 133: Invalid variable name
 LINEPIPE Error 122: Error using console stack
 LINEPIPE Error 150: Error setting REXX variable
 LINEPIPE Error 133: Invalid variable name
+
+=== an option word is a prefix at least as long as its minimum; the first row in table order wins
+install rxint
+# FINI is FINIS (no effect); FIN is FIND, whose target the first line does not begin with.
+run linepipe 1 DISKR X.TXT ( FINI
+rc
+run linepipe 1 DISKR X.TXT ( FIN /b/
+rc
+# STE is STEM, STR is STRING (the rest is its text); fifo is FIFO.
+run linepipe 1 DISKR X.TXT ( STE S.
+rc
+run linepipe 1 DISKR X.TXT ( fifo STR LIF S C
+rc
+run linepipe 1 DISKR X.TXT ( LIF
+run linepipe 1 DISKR X.TXT ( S
+run linepipe 1 DISKR X.TXT ( C
+run linepipe 1 DISKR X.TXT ( NOTYP
+run linepipe 1 DISKR X.TXT ( STRIPS
+rc
+var S.1
+stack
+--- file x.txt
+a
+b
+--- stdout
+rc 0
+rc 3
+rc 0
+rc 0
+rc 24
+S.1 = "a"
+"a"
+"a"
+--- stderr
+LINEPIPE Error 125: Invalid LINEPIPE option: LIF
+LINEPIPE Error 125: Invalid LINEPIPE option: S
+LINEPIPE Error 125: Invalid LINEPIPE option: C
+LINEPIPE Error 125: Invalid LINEPIPE option: NOTYP
+LINEPIPE Error 125: Invalid LINEPIPE option: STRIPS
