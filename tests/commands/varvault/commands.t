@@ -131,3 +131,36 @@ run varvault list
 --- stdout
 SELECTED TABLE IS: UNNAMED
  KEPT=yes
+
+=== a group is upper-cased wherever it is named; 63 characters fit the current group
+install rxint
+run varvault select proj set a 1
+run varvault select Proj list
+run varvault select ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+rc
+run varvault list
+--- stdout
+SELECTED TABLE IS: PROJ
+ A=1
+rc 0
+SELECTED TABLE IS: GGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGG
+
+=== setl, set and stack without names do nothing; a stack that fills part-way is 117
+install rxint
+run varvault setl
+rc
+run varvault set
+rc
+run varvault stack
+rc
+run varvault set C 3 D 4
+rxint capacity 3
+run varvault stack C D
+rc
+--- stdout
+rc 0
+rc 0
+rc 0
+rc 117
+--- stderr
+VARVAULT Error 117: Stack full

@@ -142,3 +142,24 @@ SELECTED TABLE IS: UNNAMED
 rc 0
 --- stderr
 VARVAULT Error 128: Output error 3 on file: D:\lasting.vvt
+
+=== only a session file: it is replayed and left as it was; an init of a later run replays again
+install rxint
+run varvault sets A 1
+run varvault setls B two words
+vault unload
+vault load
+run varvault set C 3
+run varvault list
+run varvault init
+run varvault list
+--- stdout
+SELECTED TABLE IS: UNNAMED
+ C=3
+ B=two words
+ A=1
+SELECTED TABLE IS: UNNAMED
+ B=two words
+ A=1
+--- expect session.vvt esc nonl
+select UNNAMED setl A 1\r\nselect UNNAMED setl B two words\r\n\x1a
