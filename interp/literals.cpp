@@ -78,7 +78,22 @@ BinLeaf *_Add2Lits(const Lstr *value, int dotpos) {
       Licpy(key, n);
     }
   }
-  if (BinLeaf *leaf = BinFind(&Litterals, key)) return leaf;
+  if (BinLeaf *leaf = BinFind(&Litterals, key)) {
+    // A string of the same text met first made the entry of a simple name: a compound symbol
+    // gets the parts it needs, else it would be looked up as one simple name.
+    auto *had = static_cast<LookupCache *>(leaf->value);
+    if (dotpos > 0 && (!had || had->parts == 0) && key->type == LSTRING &&
+        Ldatatype(key, 'S') == 1) {
+      LookupCache *cache = MakeCache(key, dotpos);
+      if (cache->parts > 0) {
+        leaf->value = cache;
+        std::free(had);
+      } else {
+        std::free(cache);
+      }
+    }
+    return leaf;
+  }
   LookupCache *cache = key->type == LSTRING && Ldatatype(key, 'S') == 1 ? MakeCache(key, dotpos)
                                                                         : nullptr;
   return BinAdd(&Litterals, key, cache);

@@ -305,3 +305,15 @@ f: procedure expose s.q s.17
 0 S.7="all"
 
 end
+
+=== a compound symbol written after a string of the same text is still compound
+x = value('B.NEW', 'set')
+say b.new
+say 'C.K.1' c.k.1
+k = 7
+c.k.1 = 'seven'
+say c.7.1 value('C.7.1')
+--- stdout
+set
+C.K.1 C.K.1
+seven seven
