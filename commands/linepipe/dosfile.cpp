@@ -31,7 +31,7 @@ static int path_call(File& f, uint16_t ax, uint16_t cx, const std::string& path)
   if (dos(f.m, r) & pc::kCF) return r.ax ? r.ax : 5;
   f.handle = r.ax;
   f.pending.clear();
-  f.at_end = false;
+  f.at_end = f.read_failed = false;
   return 0;
 }
 
@@ -140,10 +140,10 @@ int write(File& f, const std::string& data) {
 }
 
 // Fills `pending` with the next block in text mode; false when nothing more came.
-static bool refill(File& f, bool& read_error) {
+static bool refill(File& f) {
   if (f.at_end) return false;
   long n = read_raw(f, uint16_t(kBuffer));
-  if (n < 0) read_error = true;
+  if (n < 0) f.read_failed = true;
   if (n <= 0) {
     f.at_end = true;
     return false;
@@ -160,11 +160,10 @@ static bool refill(File& f, bool& read_error) {
 
 bool read_line(File& f, std::string& line, size_t max, bool& read_error) {
   line.clear();
-  read_error = false;
   // Enough is read to see the line end behind a full piece: max characters, CR and LF.
-  while (f.pending.find('\n') == std::string::npos && f.pending.size() < max + 2 &&
-         refill(f, read_error)) {
+  while (f.pending.find('\n') == std::string::npos && f.pending.size() < max + 2 && refill(f)) {
   }
+  read_error = f.read_failed;
   if (f.pending.empty()) return false;
   size_t lf = f.pending.find('\n'), consumed;
   if (lf != std::string::npos) {

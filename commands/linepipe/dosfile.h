@@ -23,9 +23,10 @@ struct File {
   pc::Machine& m;
   int handle = -1;
   pc::FarPtr buffer;  // transfer area; its start also holds the path of open and create
-  // Text-mode reading: what was read but not yet delivered, and whether the data ended.
+  // Text-mode reading: what was read but not yet delivered, whether the data ended, and
+  // whether it ended because DOS failed a read.
   std::string pending;
-  bool at_end = false;
+  bool at_end = false, read_failed = false;
 };
 
 constexpr uint32_t kBuffer = 4096;
@@ -50,8 +51,8 @@ int write(File& f, const std::string& data);
 
 // The next line in text mode, without its line end, of at most max characters: a longer one
 // is delivered in pieces of max characters (a piece of exactly max characters that the line
-// end follows takes the line end with it).  False at the end of the data; read_error is set
-// when DOS failed a read.
+// end follows takes the line end with it).  False at the end of the data; read_error then
+// tells whether DOS failed a read (also one that came after lines already delivered).
 bool read_line(File& f, std::string& line, size_t max, bool& read_error);
 
 }  // namespace dosfile

@@ -50,7 +50,9 @@ const ErrorRow error_table[] = {
     {"Stack full", 117},
     {"Error accessing EMS memory", 169},
     {"Truncated", 132},
-    // A value stored whose line could not go into its store file.
+    // A store file that DOS could not read to its end, or a value stored whose line could not
+    // go into its store file.
+    {"Input error on file: %s", 127},
     {"Output error %s on file: %s", 128},
 };
 
@@ -85,6 +87,8 @@ struct Run {
   // A store whose line could not be written: the DOS error and the file, reported at the end.
   int store_error = 0;
   std::string store_failed;
+  // A store file whose replay a failed read cut short, reported at the end.
+  std::string read_failed;
 };
 
 [[noreturn]] void report_error(Run& r, int number, const std::string& a = "",
@@ -251,7 +255,8 @@ void persist(Run& r, Scope scope, const std::string& group, const std::string& n
 
 void vault_command(Run& r, const std::string& line);
 
-// Runs every line of a store file; false when it cannot be opened.
+// Runs every line of a store file; false when it cannot be opened or DOS failed a read of it
+// (the lines read before still run).
 bool replay(Run& r, const std::string& file) {
   dosfile::File in(r.m);
   if (dosfile::open(in, file, 0)) return false;
@@ -261,7 +266,8 @@ bool replay(Run& r, const std::string& file) {
     if (text.size() == kLineRoom) report_error(r, 113);
     vault_command(r, decode_line(text));
   }
-  return true;
+  if (read_error && r.read_failed.empty()) r.read_failed = file;
+  return !read_error;
 }
 
 // Rewrites the lasting file from memory, keeping the old one as the backup.  Groups and
@@ -297,7 +303,8 @@ void cmd_init(Run& r) {
   r.init_ran = true;
   purge_all(r);
   set_current_group(r, "UNNAMED");
-  // Replayed lines store without appending to a store file.
+  // Replayed lines store without appending to a store file.  A lasting file that could not be
+  // read whole is left as it is, so that what was not read is not lost by rewriting it.
   r.replaying = true;
   if (replay(r, r.lasting)) compact_lasting(r);
   replay(r, r.session);
@@ -526,6 +533,7 @@ int run(Run& r) {
   line = line.substr(0, line.find_first_of(std::string("\r\0", 2)));
   vault_command(r, line);
   close_store(r);
+  if (!r.read_failed.empty()) report_error(r, 127, r.read_failed);
   return 0;
 }
 

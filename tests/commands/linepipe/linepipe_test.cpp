@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <memory>
 #include <string>
 
 #include "commands/linepipe/linepipe.h"
@@ -55,10 +57,24 @@ class HostFiles : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(root_); }
 
-  Result run(const std::string& tail) {
+  // With fail_read_after n, DOS fails every read of a file after its first n.
+  Result run(const std::string& tail, int fail_read_after = -1) {
     auto m = pc::boot();
     m->dos->drive_root = root_.string();
     pc::install_resident_rexx(*m);
+    if (fail_read_after >= 0) {
+      const pc::FarPtr at(0xF000, 0x8000), dos = pc::get_vector(*m, 0x21);
+      auto left = std::make_shared<int>(fail_read_after);
+      pc::register_routine(*m, at, [dos, left](pc::Machine& mm, pc::Regs& g) {
+        if (g.ah() == 0x3F && g.bx > 4 && (*left)-- <= 0) {
+          g.ax = 5;
+          g.set_carry(true);
+          return;
+        }
+        g.flags = pc::call_handler(mm, dos, g);
+      });
+      pc::set_vector(*m, 0x21, at);
+    }
     Result r;
     m->console_out = [&](int handle, const char* data, size_t n) {
       if (handle == 2) r.err.append(data, n);
@@ -89,6 +105,19 @@ TEST_F(HostFiles, FailuresOfTheFileAreReportedWithTheirExitCodes) {
     Result r = run(row.tail);
     EXPECT_EQ(r.err, row.err) << row.tail;
     EXPECT_EQ(r.rc, row.rc) << row.tail;
+  }
+}
+
+// A read that fails after lines were read is an input error, not the end of the file.
+TEST_F(HostFiles, AReadThatFailsPartWayIsAnInputError) {
+  {
+    std::ofstream out(root_ / "BIG.TXT", std::ios::binary);
+    for (int i = 0; i < 1000; i++) out << "line " << i << "\r\n";
+  }
+  for (const char* tail : {" * DISKR BIG.TXT ( STEM L.", " 2000 DISKR BIG.TXT ( STEM L."}) {
+    Result r = run(tail, 1);
+    EXPECT_EQ(r.err, "LINEPIPE Error 127: Input error on file: BIG.TXT\n") << tail;
+    EXPECT_EQ(r.rc, 36) << tail;
   }
 }
 

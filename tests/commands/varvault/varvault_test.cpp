@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 
 #include <string>
 #include <utility>
@@ -154,6 +155,47 @@ TEST(StoreFile, NoBackupMeansNoRewrite) {
   EXPECT_EQ(out, "SELECTED TABLE IS: G\n B=2\n A=\n");
   std::ifstream in(root / "lasting.vvt", std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), held);
+  fs::remove_all(root);
+}
+
+// A lasting file that DOS fails to read to its end: the lines read are replayed, the file is
+// not rewritten from them (nothing of it is lost), and the failure is reported after the command.
+TEST(StoreFile, AReadThatFailsPartWayLeavesTheLastingFile) {
+  namespace fs = std::filesystem;
+  char tmpl[] = "/tmp/varvault-XXXXXX";
+  const fs::path root = mkdtemp(tmpl);
+  std::string held;
+  for (int i = 0; i < 600; i++) held += "select G setl V" + std::to_string(i) + " value\r\n";
+  held += "\x1a";
+  {
+    std::ofstream(root / "lasting.vvt", std::ios::binary) << held;
+  }
+  auto m = pc::boot();
+  m->dos->drive_root = root.string();
+  pc::install_resident_rexx(*m);
+  // Every read of a file after its first fails.
+  const FarPtr at(0xF000, 0x8000), dos = pc::get_vector(*m, 0x21);
+  auto reads = std::make_shared<int>(0);
+  pc::register_routine(*m, at, [dos, reads](pc::Machine& mm, pc::Regs& g) {
+    if (g.ah() == 0x3F && g.bx > 4 && (*reads)++ > 0) {
+      g.ax = 5;
+      g.set_carry(true);
+      return;
+    }
+    g.flags = pc::call_handler(mm, dos, g);
+  });
+  pc::set_vector(*m, 0x21, at);
+  std::string out, err;
+  m->console_out = [&](int handle, const char* data, size_t n) {
+    (handle == 2 ? err : out).append(data, n);
+  };
+  ASSERT_EQ(pc::exec_program(*m, "varvault", " select G list V0"), 0);
+  EXPECT_EQ(out, "SELECTED TABLE IS: G\n V0=value\n");
+  EXPECT_EQ(err, "VARVAULT Error 127: Input error on file: C:\\lasting.vvt\n");
+  EXPECT_EQ(m->dos->child_code, 127);
+  std::ifstream in(root / "lasting.vvt", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), held);
+  EXPECT_FALSE(fs::exists(root / "lasting.bak"));
   fs::remove_all(root);
 }
 
