@@ -268,3 +268,39 @@ run: end
 check: AX=4752 CF=0
 rc 255
 AX=0009 BX=0000 CX=0000 DX=0000 SI=0000 DI=0000 DS=0000 ES=0000 CF=1 ZF=0
+
+=== the copy in front runs a whole program inside a callback of the copy behind it
+run galres
+client block env=EDIT callback
+client answer 0 5
+client answer 2 0
+client during 0 start X
+client during 0 loop
+client go A
+client check
+--- file A.BAT
+/* a */
+x = 'mine'; i = 3
+address DOS 'galres'
+'cmd'
+say 'end' rc x i
+--- file X.BAT
+/* x */
+x = 'theirs'
+say 'X runs' x
+'inner'
+say 'X ends' rc
+--- stdout
+start: AX=0000 CF=0
+callback 1
+callback 0 "cmd<0D><0A>"
+start: AX=0000 CF=0
+callback 2 "X runs theirs" bx=1
+X runs theirs
+callback 0 "inner<0D><0A>"
+X ends 5
+run: end
+callback 2 "end 5 mine 3" bx=1
+end 5 mine 3
+run: end
+check: AX=4752 CF=0
