@@ -126,3 +126,21 @@ run linepipe 1 PRINT ( CC STRIP
 printer
 --- stdout esc nonl
 \nBCD\r\nHI\r\nx  \r
+
+=== a Stack Manager that answers 1 is there for DISKR, but DISKW asks it for no lines: it prompts
+install rxint
+rxint stackmanager 1
+stack queue 'typed'
+run linepipe 1 DISKR X.TXT
+rc
+run linepipe 1 DISKW OUT.TXT
+rc
+stack
+--- file x.txt
+a
+--- stdout esc
+rc 0
+>typed\r\nrc 0
+"a"
+--- expect OUT.TXT esc nonl
+typed\r\n
