@@ -353,3 +353,41 @@ JEV838 Undefined routine (NOSUCH) in top level of $DIR/E.BAT
 Instruction was: say nosuch ( 1 ) 
 (Press any key)
 run: end
+
+=== ended: the requests that need no run answer as when idle, and the rest go on
+install galext
+run galres
+poke 3000:0000 10 00 00 00 00 00
+poke 3000:0010 4E 4F 4E 45 00
+client block none
+client go W
+client run
+int 7c ax=5 ss=3000 sp=100 bp=0 ds=3000
+int 7c ax=7 ss=3000 sp=100 bp=0 ds=3000
+int 7c ax=8 bx=0
+int 7c ax=8 bx=1
+int 7c ax=9
+int 7c ax=a bx=1
+int 7c ax=d
+--- file W.BAT
+/* w */
+'cd'
+say 'resumed'
+--- stdout
+galext: AX=0008 BX=0001
+start: AX=0000 CF=0
+run: "cd<0D><0A>"
+resumed
+run: end
+run: end
+galext: AX=0005 NONE passed on
+AX=FFFF BX=0000 CX=0000 DX=0000 SI=0000 DI=0000 DS=0000 ES=0000 SS=3000 SP=0100 CF=1 ZF=0
+galext: AX=0007 NONE passed on
+AX=FFFF BX=0000 CX=0000 DX=0000 SI=00F4 DI=0000 DS=0293 ES=0000 SS=3000 SP=0100 CF=1 ZF=0
+AX=0008 BX=0000 CX=0000 DX=0000 SI=0000 DI=0000 DS=0000 ES=0000 CF=0 ZF=0
+galext: AX=0008 BX=0001
+AX=FFFF BX=0001 CX=0000 DX=0000 SI=0000 DI=0000 DS=0000 ES=0000 CF=1 ZF=0
+AX=4752 BX=0000 CX=0000 DX=0000 SI=0000 DI=0000 DS=0000 ES=0000 CF=0 ZF=0
+AX=FFFF BX=0001 CX=0000 DX=0000 SI=0000 DI=0000 DS=0000 ES=0000 CF=1 ZF=0
+galext: AX=000D BX=0000
+AX=FFFF BX=0000 CX=0000 DX=0000 SI=0000 DI=0000 DS=0000 ES=0000 CF=1 ZF=0
