@@ -219,7 +219,10 @@ int handBack(Galres& g, const std::string& line) {
 
 // The command processor named by COMSPEC runs the line with "-c" (the switch character of
 // this machine); the command tail holds at most 123 characters of it.
-int commandProcessor(Galres& g, const std::string& line) {
+int commandProcessor(Galres& g, std::string line) {
+  // A leading at sign only kept the command processor from echoing the line: this machine's
+  // does not echo, and takes no at sign.
+  if (!line.empty() && line[0] == '@') line.erase(0, 1);
   std::optional<std::string> comspec = resGetenv(g, "COMSPEC");
   if (!comspec || comspec->empty()) raiseMessage(805, comspec ? *comspec : std::string());
   if (line.size() > 123) raiseMessage(801, "123");

@@ -230,3 +230,25 @@ run: "seven<0D><0A>"
 AX=3105 BX=0000 CX=0000 DX=0010 SI=0000 DI=0000 DS=0000 ES=0000 CF=0 ZF=0
 5
 run: end
+
+=== a DOS command that galres runs itself: a leading at sign is no part of the command
+run galres
+client block env=EDIT callback
+client answer 2 0
+client go AT
+--- file AT.BAT
+/* a */
+address DOS '@echo hi'
+say rc
+address DOS 'echo there'
+say rc
+--- stdout
+start: AX=0000 CF=0
+callback 1
+hi
+callback 2 "0" bx=1
+0
+callback 1
+there
+0
+run: end
