@@ -662,10 +662,24 @@ static void cmd_poke(Session& s, const std::string& rest) {
 
 static void cmd_clock(Session& s, const std::string& rest) {
   std::tm tm{};
-  int hs = 0;
-  if (sscanf(rest.c_str(), " %d-%d-%d %d:%d:%d.%d", &tm.tm_year, &tm.tm_mon, &tm.tm_mday,
-             &tm.tm_hour, &tm.tm_min, &tm.tm_sec, &hs) < 6)
+  int hs = 0, end = 0, hs_start = 0, hs_end = 0;
+  const char* text = rest.c_str();
+  int got = sscanf(text, " %d-%d-%d %d:%d:%d%n.%n%d%n", &tm.tm_year, &tm.tm_mon, &tm.tm_mday,
+                   &tm.tm_hour, &tm.tm_min, &tm.tm_sec, &end, &hs_start, &hs, &hs_end);
+  if (got == 7) end = hs_end;
+  if (got < 6 || (got == 7 && (hs_end - hs_start > 2 || hs < 0)) ||
+      text[end + strspn(text + end, " \t")] != '\0')
     throw CommandError("clock YYYY-MM-DD HH:MM:SS[.hh]");
+  // The machine's clock keeps what DOS can set: a real day from 1980 to 2099, a real time.
+  static const int month_days[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const int y = tm.tm_year;
+  const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+  if (y < 1980 || y > 2099 || tm.tm_mon < 1 || tm.tm_mon > 12 || tm.tm_mday < 1 ||
+      tm.tm_mday > month_days[tm.tm_mon - 1] || (tm.tm_mon == 2 && tm.tm_mday == 29 && !leap))
+    throw CommandError("clock: no such day from 1980 to 2099: " + trim(rest));
+  if (tm.tm_hour < 0 || tm.tm_hour > 23 || tm.tm_min < 0 || tm.tm_min > 59 || tm.tm_sec < 0 ||
+      tm.tm_sec > 59)
+    throw CommandError("clock: no such time of day: " + trim(rest));
   tm.tm_year -= 1900;
   tm.tm_mon -= 1;
   s.m->clock_fixed = true;
@@ -722,7 +736,7 @@ static PcsimCommand builtin_commands[] = {
     {"break", cmd_break, ": press Ctrl-Break (INT 1Bh, then INT 23h, at the next poll point)"},
     {"peek", cmd_peek, "<seg:off> <count>: show bytes"},
     {"poke", cmd_poke, "<seg:off> <hex byte>...: change bytes"},
-    {"clock", cmd_clock, "YYYY-MM-DD HH:MM:SS: fix the clock"},
+    {"clock", cmd_clock, "YYYY-MM-DD HH:MM:SS[.hh]: fix the clock (a day from 1980 to 2099)"},
     {"show", cmd_show, ": draw the screen on the terminal"},
     {"faults", cmd_faults, ": list faults the machine survived"},
     {"printer", cmd_printer, ": show and clear what was printed"},

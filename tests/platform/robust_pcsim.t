@@ -177,3 +177,44 @@ after
 pcsim: line 8: unmatched quote
 pcsim: line 9: unexpected text: 'values'
 pcsim: line 10: bad hexadecimal string 'zz'x
+
+=== the clock takes only a real day from 1980 to 2099 and a real time, and keeps the last good one
+clock 2000-02-29 23:59:59.5
+clock 2001-02-29 00:00:00
+clock 1900-02-29 00:00:00
+clock 1979-12-31 23:59:59
+clock 2100-01-01 00:00:00
+clock 2000-13-01 00:00:00
+clock 2000-00-10 00:00:00
+clock 2000-04-31 00:00:00
+clock 2000-01-01 24:00:00
+clock 2000-01-01 00:60:00
+clock 2000-01-01 00:00:60
+clock 2000-01-01 00:00:00.100
+clock 2000-01-01 00:00:00.-1
+clock 2000-01-01 00:00:00 junk
+clock 2000-01-01 00:00
+int 1a ax=0200
+int 1a ax=0400
+clock 1980-01-01 00:00:00  
+int 1a ax=0400
+--- rc 1
+--- stdout
+AX=0200 BX=0000 CX=2359 DX=5900 SI=0000 DI=0000 DS=0000 ES=0000 CF=0 ZF=0
+AX=0400 BX=0000 CX=2000 DX=0229 SI=0000 DI=0000 DS=0000 ES=0000 CF=0 ZF=0
+AX=0400 BX=0000 CX=1980 DX=0101 SI=0000 DI=0000 DS=0000 ES=0000 CF=0 ZF=0
+--- stderr
+pcsim: line 2: clock: no such day from 1980 to 2099: 2001-02-29 00:00:00
+pcsim: line 3: clock: no such day from 1980 to 2099: 1900-02-29 00:00:00
+pcsim: line 4: clock: no such day from 1980 to 2099: 1979-12-31 23:59:59
+pcsim: line 5: clock: no such day from 1980 to 2099: 2100-01-01 00:00:00
+pcsim: line 6: clock: no such day from 1980 to 2099: 2000-13-01 00:00:00
+pcsim: line 7: clock: no such day from 1980 to 2099: 2000-00-10 00:00:00
+pcsim: line 8: clock: no such day from 1980 to 2099: 2000-04-31 00:00:00
+pcsim: line 9: clock: no such time of day: 2000-01-01 24:00:00
+pcsim: line 10: clock: no such time of day: 2000-01-01 00:60:00
+pcsim: line 11: clock: no such time of day: 2000-01-01 00:00:60
+pcsim: line 12: clock YYYY-MM-DD HH:MM:SS[.hh]
+pcsim: line 13: clock YYYY-MM-DD HH:MM:SS[.hh]
+pcsim: line 14: clock YYYY-MM-DD HH:MM:SS[.hh]
+pcsim: line 15: clock YYYY-MM-DD HH:MM:SS[.hh]
