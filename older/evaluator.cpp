@@ -275,7 +275,12 @@ bool termInto(std::string& out) {
   if (flags == TK_SYMBOL || flags == TOK_COMPOUND || flags == TOK_FUNCNAME) {
     const long at = curPos;
     const std::string& text = tokenText(Token{flags, value});
-    if (matchSpecial(SP_LPAREN)) {
+    // A "(" right behind the name makes a call; the tokens are looked at without moving.
+    const std::vector<Token>& tokens = curProgram.tokens;
+    const size_t after = static_cast<size_t>(at) + 1;
+    if (after < tokens.size() && (tokens[after].flags & TK_SPECIAL) &&
+        tokens[after].value == SP_LPAREN) {
+      nextToken();
       bool quoted = flags == TOK_FUNCNAME;
       VarSlot* site = flags == TK_SYMBOL ? &slotAt(at) : nullptr;
       std::string name = quoted ? text : site ? upperNameAt(*site, text) : upperName(text);
@@ -531,10 +536,18 @@ std::optional<std::string> resolveCall(const std::string& name, const ArgList& a
   } else if (sameCaseless(name, "ARG")) {
     result = argFunction(args, callerArgs);
   } else {
-    std::string value;
-    if (findBuiltin(name, static_cast<int>(args.size()), args.data(), value, quoted))
-      result = std::move(value);
-    else {
+    // The built-in of a call site is looked up once: the table never changes.
+    const BuiltinRow* row;
+    if (site && site->builtin) {
+      row = site->builtin;
+    } else {
+      row = lookupBuiltin(name, quoted);
+      if (site) site->builtin = row;
+    }
+    if (row) {
+      result.emplace();
+      row->handler(name, static_cast<int>(args.size()), args.data(), *result);
+    } else {
       routineArgs = args;
       result = externalCall(name, args, kind, &found);
     }

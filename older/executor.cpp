@@ -859,13 +859,10 @@ void execute() {
     return;
   }
   if (isName(f) || f == TK_STRING || f == TOK_FUNCNAME) {
-    std::string name = currentText();
     uint16_t g = nextToken();
     if (isName(f) && g == TK_OPERATOR && curValue == OP_EQ) {
       std::string v = evalExpr(SP_SEMICOLON);
-      if (executing) {
-        setVarAt(slotAt(pos), name, v);
-      }
+      if (executing) setVarAt(slotAt(pos), tokenText(tokenAt(pos)), v);
       return;
     }
     if (isSpecial(g, SP_COLON)) {

@@ -16,6 +16,7 @@ struct Token {
 };
 
 struct DictNode;
+struct BuiltinRow;
 
 // A variable look-up remembered for one symbol token: the node found in the variable level
 // whose serial number is given. Levels are numbered as they are made and a level's simple
@@ -26,6 +27,7 @@ struct VarSlot {
   uint32_t compound = 0;  // for a compound symbol: 1 + its entry in TokenProgram::compounds
   int32_t labelPosition = 0;  // for a routine's name: its label (serial: the label level's)
   uint8_t kind = 0;  // for a variable: 1 a simple symbol, 2 one with a period, 0 not known yet
+  const BuiltinRow* builtin = nullptr;  // for a routine's name: its built-in, when known
 };
 constexpr int32_t NO_LABEL = -3;  // no label of that name
 
