@@ -79,8 +79,10 @@ static DictNode* insertNode(DictNode* parent, int lastCmp, std::string_view key)
 }
 
 // findEntry with the position of the name's first period (npos for none) already known.
+// stemCache, when given, holds the stem's node of this level found before (or null), and
+// receives it once found.
 static int findEntryDot(bool insert, std::string_view name, size_t dot, DictNode* header,
-                        DictNode** out, bool forcedTail) {
+                        DictNode** out, bool forcedTail, DictNode** stemCache = nullptr) {
   iterContinuing = false;
   DictNode* parent;
   int cmp;
@@ -94,7 +96,9 @@ static int findEntryDot(bool insert, std::string_view name, size_t dot, DictNode
   }
   std::string_view stemKey = name.substr(0, dot + 1);
   bool hasTail = name.size() > dot + 1;
-  if (DictNode* stem = searchTree(header, stemKey, &parent, &cmp)) {
+  DictNode* stem = stemCache && *stemCache ? *stemCache : searchTree(header, stemKey, &parent, &cmp);
+  if (stem) {
+    if (stemCache) *stemCache = stem;
     // An exposed stem's header leads on to the caller's header.
     DictNode* tails = stem->ref;
     while (tails->flags & DICT_LINK) tails = tails->ref;
@@ -113,11 +117,11 @@ static int findEntryDot(bool insert, std::string_view name, size_t dot, DictNode
     *out = nullptr;
     return 0;
   }
-  DictNode* stem = insertNode(parent, cmp, stemKey);
-  stem->flags |= DICT_STEM;
+  DictNode* made = insertNode(parent, cmp, stemKey);
+  made->flags |= DICT_STEM;
   DictNode* tails = getEntry();
   tails->flags = DICT_HEADER;
-  stem->ref = tails;
+  made->ref = tails;
   *out = tails;
   if (hasTail || forcedTail) *out = insertNode(tails, -1, name);
   return 0;
@@ -240,7 +244,7 @@ static std::vector<DictNode*> tailNodes(DictNode* tails) {
 }
 
 static void setVarKey(std::string_view name, const std::string& key, bool forced,
-                      std::string_view value, size_t dot);
+                      std::string_view value, size_t dot, DictNode** stemCache = nullptr);
 
 void setVar(std::string_view name, std::string_view value) {
   if (!name.empty() && name[0] == '.') {
@@ -261,9 +265,9 @@ static void putValue(DictNode* e, std::string_view value) {
 }
 
 static void setVarKey(std::string_view name, const std::string& key, bool forced,
-                      std::string_view value, size_t dot) {
+                      std::string_view value, size_t dot, DictNode** stemCache) {
   DictNode* e;
-  if (findEntryDot(true, key, dot, currentLevel("setVar"), &e, forced)) {
+  if (findEntryDot(true, key, dot, currentLevel("setVar"), &e, forced, stemCache)) {
     e = followLinks(e);
     e->value.clear();
     if (e->flags & DICT_HEADER) {
@@ -283,7 +287,8 @@ static void setVarKey(std::string_view name, const std::string& key, bool forced
   if (assignHook) assignHook(name, value);
 }
 
-static const std::string* varValueKey(const std::string& key, bool forced, size_t dot);
+static const std::string* varValueKey(const std::string& key, bool forced, size_t dot,
+                                      DictNode** stemCache = nullptr);
 
 const std::string* varValue(std::string_view name) {
   if (dictLevel < 0) return nullptr;
@@ -292,9 +297,10 @@ const std::string* varValue(std::string_view name) {
   return varValueKey(key, forced, key.find('.'));
 }
 
-static const std::string* varValueKey(const std::string& key, bool forced, size_t dot) {
+static const std::string* varValueKey(const std::string& key, bool forced, size_t dot,
+                                      DictNode** stemCache) {
   DictNode* e;
-  if (!findEntryDot(false, key, dot, dictLevels[dictLevel], &e, forced)) return nullptr;
+  if (!findEntryDot(false, key, dot, dictLevels[dictLevel], &e, forced, stemCache)) return nullptr;
   e = followLinks(e);
   // A compound made by EXPOSE and never assigned reads its stem's default value.
   if (dot != std::string::npos && (e->flags & DICT_EXPOSED_NEW))
@@ -346,6 +352,17 @@ const std::string& upperNameAt(VarSlot& slot, std::string_view name) {
   return compoundOf(slot, name).stem;
 }
 
+// The compound's stem node remembered for the current level (null when not known): a
+// level's stem nodes live as long as the level.
+static DictNode*& stemOfLevel(CompoundSlot& c) {
+  uint64_t serial = levelSerial[dictLevel];
+  if (c.stemSerial != serial) {
+    c.stemSerial = serial;
+    c.stemNode = nullptr;
+  }
+  return c.stemNode;
+}
+
 // substTail through the token's slot: the tail's variables are found through their slots.
 static std::string compoundKey(VarSlot& slot, std::string_view name, bool* substituted) {
   *substituted = false;
@@ -375,7 +392,8 @@ const std::string* varValueAt(VarSlot& slot, std::string_view name) {
     if (dictLevel < 0) return nullptr;
     bool forced;
     std::string key = compoundKey(slot, name, &forced);
-    return varValueKey(key, forced, compoundOf(slot, name).stem.size());
+    CompoundSlot& c = compoundOf(slot, name);
+    return varValueKey(key, forced, c.stem.size(), &stemOfLevel(c));
   }
   DictNode* e = slotNode(slot, name, false);
   if (!e) return nullptr;
@@ -397,7 +415,9 @@ void setVarAt(VarSlot& slot, std::string_view name, std::string_view value) {
   if (isCompound(slot, name)) {
     bool forced;
     std::string key = compoundKey(slot, name, &forced);
-    setVarKey(name, key, forced, value, compoundOf(slot, name).stem.size());
+    if (dictLevel < 0) currentLevel("setVar");
+    CompoundSlot& c = compoundOf(slot, name);
+    setVarKey(name, key, forced, value, c.stem.size(), &stemOfLevel(c));
     return;
   }
   if (dictLevel < 0) currentLevel("setVar");

@@ -41,6 +41,8 @@ struct TailPart {
 struct CompoundSlot {
   std::string stem;
   std::vector<TailPart> parts;
+  uint64_t stemSerial = 0;  // the level where stemNode was found
+  DictNode* stemNode = nullptr;
 };
 
 // The tokens and literal texts of the program (or INTERPRET string) that runs.

@@ -1026,9 +1026,19 @@ a. = 'def'; say a.1 a.zz
 call sub
 say a.1 a.2
 k = ''; a.k = 'empty'; say a.
+call fill 3
+say f.1 f.2 f.3
 exit
 sub: procedure expose a.
   a.1 = 'sub'; i = 2; a.i = 'two again'; say a.1
+  return
+fill: procedure expose f.
+  parse arg n
+  if n = 0 then return
+  f.n = n * 10
+  call fill n - 1
+  g.n = 'local'
+  say n g.n g.1
   return
 --- args PROG
 --- stdout
@@ -1040,6 +1050,10 @@ def def
 sub
 sub two again
 def
+1 local local
+2 local G.1
+3 local G.1
+10 20 30
 --- rc 0
 
 === labels named like a stem and like a compound are found by CALL and SIGNAL
