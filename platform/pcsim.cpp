@@ -141,6 +141,9 @@ static std::string value_at(const std::string& s, size_t& i, bool stop_at_comma)
       while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
       if (s.compare(i, 2, "||") == 0) {
         i += 2;
+        size_t next = s.find_first_not_of(" \t", i);
+        if (next == std::string::npos || (stop_at_comma && s[next] == ','))
+          throw CommandError("nothing to join after ||: " + trim(s.substr(start)));
         continue;
       }
       break;
@@ -274,6 +277,7 @@ static void cmd_vars(Session& s, const std::string&) {
 }
 
 static void cmd_drop(Session& s, const std::string& rest) {
+  if (trim(rest).empty()) throw CommandError("drop: which variable?");
   if (!s.caller().drop(upper(trim(rest)))) throw CommandError("drop: no variable " + trim(rest));
 }
 

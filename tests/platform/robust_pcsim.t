@@ -162,6 +162,7 @@ echo ''
 echo 'unterminated
 echo 'two' 'values'
 echo 'zz'x
+echo 'dangling' ||
 echo after
 --- rc 1
 --- stdout
@@ -177,6 +178,7 @@ after
 pcsim: line 8: unmatched quote
 pcsim: line 9: unexpected text: 'values'
 pcsim: line 10: bad hexadecimal string 'zz'x
+pcsim: line 11: nothing to join after ||: 'dangling' ||
 
 === the clock takes only a real day from 1980 to 2099 and a real time, and keeps the last good one
 clock 2000-02-29 23:59:59.5
@@ -218,3 +220,21 @@ pcsim: line 12: clock YYYY-MM-DD HH:MM:SS[.hh]
 pcsim: line 13: clock YYYY-MM-DD HH:MM:SS[.hh]
 pcsim: line 14: clock YYYY-MM-DD HH:MM:SS[.hh]
 pcsim: line 15: clock YYYY-MM-DD HH:MM:SS[.hh]
+
+=== the caller's variables: a name is needed to set, show or drop one; a join needs both sides
+var
+drop
+drop NOSUCH
+var X = 'a' ||
+call poolpeek 'a' ||, 'b'
+var X = 'a' || 'b'
+var X
+--- rc 1
+--- stdout
+X = "ab"
+--- stderr
+pcsim: line 1: var: which variable?
+pcsim: line 2: drop: which variable?
+pcsim: line 3: drop: no variable NOSUCH
+pcsim: line 4: nothing to join after ||: 'a' ||
+pcsim: line 5: nothing to join after ||: 'a' ||, 'b'
