@@ -101,7 +101,7 @@ void trapSetting() {
   static const char* const conditions[] = {"ERROR", "HALT", "NOVALUE", "NOTREADY", "SYNTAX"};
   bool known = false;
   for (const char* name : conditions) known = known || isKeyword(name);
-  if (!known) RxCompileError(25, on ? 3 : 4, &symbolstr);
+  if (!known) RxCompileError(25, on ? 3 : 4, tokenText());
   // The condition's default trap label is its own name.
   _AddLabel(LABEL_DEFINED, LABEL_UNDEFINED);
   const BinLeaf* condition = _Add2Lits(&symbolstr, 0);
@@ -109,7 +109,7 @@ void trapSetting() {
   int option = on ? OPT_TRAP : OPT_UNTRAP;
   if (isKeyword("NAME")) {
     nextsymbol();
-    if (symbol != SYM_NAME && symbol != SYM_CONST) RxCompileError(19, 3, &symbolstr);
+    if (symbol != SYM_NAME && symbol != SYM_CONST) RxCompileError(19, 3, tokenText());
     if (on) {
       pushLiteral(_Add2Lits(&symbolstr, symbol == SYM_NAME ? symbolhasdot : 0));
       option = OPT_TRAP_NAMED;
@@ -395,7 +395,7 @@ void C_call() {
 }
 
 void C_signal() {
-  if (symbol != SYM_NAME) RxCompileError(19, 4, &symbolstr);
+  if (symbol != SYM_NAME) RxCompileError(19, 4, tokenText());
   if (isKeyword("VALUE")) {
     nextsymbol();
     C_expr(2);

@@ -463,6 +463,35 @@ UNDEFINED_TWO
 syntax 41
 novalue 14
 
+=== SIGNAL without a label names the empty clause end, not a line feed
+signal
+say 'not run'
+--- stderr
+     1 *-* signal
+Error 19.4 running prog.rex, line 1: String or symbol expected after SIGNAL keyword; found ""
+--- rc 19
+
+=== SIGNAL ON without a condition, at a semicolon
+signal on; say 'not run'
+--- stderr
+     1 *-* signal on
+Error 25.3 running prog.rex, line 1: SIGNAL ON must be followed by one of the keywords ERROR, HALT, NOVALUE, NOTREADY or SYNTAX; found ""
+--- rc 25
+
+=== CALL OFF without a condition
+call off
+--- stderr
+     1 *-* call off
+Error 25.4 running prog.rex, line 1: SIGNAL OFF must be followed by one of the keywords ERROR, HALT, NOVALUE, NOTREADY or SYNTAX; found ""
+--- rc 25
+
+=== NAME without a label
+signal on error name
+--- stderr
+     1 *-* signal on error name
+Error 19.3 running prog.rex, line 1: String or symbol expected after NAME keyword; found ""
+--- rc 19
+
 === CALL and function calls with omitted arguments
 call f 1,,3
 say 'result' result
