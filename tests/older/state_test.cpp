@@ -107,6 +107,14 @@ TEST_P(StateReset, LeavesNothingOfTheRunBehind) {
   EXPECT_TRUE(fileTable.empty());
   EXPECT_FALSE(randomState.seeded);
   EXPECT_EQ(sayState, 1);
+  // What the look-ups remember goes with the run.
+  EXPECT_EQ(runState.levelsMade, 0u);
+  EXPECT_EQ(runState.labelSerial, 0u);
+  EXPECT_TRUE(curProgram.slots.empty());
+  EXPECT_TRUE(curProgram.compounds.empty());
+  EXPECT_TRUE(runState.spareArgLists.empty());
+  EXPECT_EQ(runState.routineNesting, -1);
+  EXPECT_FALSE(runState.routineEnded);
 
   // The next run starts as the first did.
   std::string next = dir + "state_next.BAT";
