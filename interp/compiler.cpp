@@ -100,7 +100,15 @@ const Lstr* tokenText() {
 
 // ---- Clause table
 
+// The POP that ended the last assignment, while nothing came after it.
+static std::size_t assignPop = 0;
+
 static void addrecord() {
+  // A POP directly before this clause's NEWCLAUSE does both words while tracing is off.
+  if (assignPop && assignPop + 2 * RxWordSize == CompileCodeLen && assignPop >= compileStart &&
+      _CodeWord(assignPop) == OP_POP)
+    _CodePatch(assignPop, OP_POPCLAUSE);
+  assignPop = 0;
   if (CompileCurClause + 1 >= CompileClauseItems) {
     int items = CompileClauseItems + 100;
     void* grown = std::realloc(CompileClause, sizeof(ClauseRec) * items);
@@ -198,12 +206,25 @@ void C_assign() {
   const bool stem = symbolhasdot == 0 && symbolstr.len > 0 &&
                     symbolstr.buf[symbolstr.len - 1] == '.';
   nextsymbol();
-  emit(OP_CREATE);
+  const std::size_t start = _CodeAddDWord(OP_CREATE);
   _CodeAddPtr(target);
   if (symbol != SYM_EQ) RxCompileError(35, 0);
   nextsymbol();
   // The value went straight into the target (no final COPY): the target is still on the stack.
-  if (C_expr(0) != 0) { emit(OP_POP, 1); }
+  if (C_expr(0) != 0) {
+    assignPop = CompileCodeLen;
+    emit(OP_POP, 1);
+  } else if (CompileCodeLen == start + 6 * RxWordSize &&
+             _CodeWord(start + 2 * RxWordSize) == OP_PUSHLIT) {
+    // CREATE p, PUSHLIT q tag, COPY: one word with both leaves and the literal's tag.
+    const RxWord lit = _CodeWord(start + 3 * RxWordSize);
+    const RxWord tag = _CodeWord(start + 4 * RxWordSize);
+    _CodePatch(start, OP_SETLIT);
+    _CodePatch(start + 2 * RxWordSize, lit);
+    _CodePatch(start + 3 * RxWordSize, tag);
+    CompileCodeLen = start + 4 * RxWordSize;
+    CompileCodePtr = CompileCode->buf + CompileCodeLen;
+  }
   if (stem) {
     emit(OP_STEMASSIGN);
     _CodeAddPtr(target);
@@ -313,6 +334,7 @@ void RxInitCompile(RxFile* file, Lstr* interpret) {
   CompileCodeLen = CompileCode->len;
   CompileCodePtr = CompileCode->buf + CompileCodeLen;
   compileStart = CompileCodeLen;
+  assignPop = 0;
   if (!CompileClause) {
     CompileClause = static_cast<ClauseRec*>(std::calloc(100, sizeof(ClauseRec)));
     if (!CompileClause) RxCompileError(5, 0);

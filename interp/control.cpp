@@ -232,8 +232,9 @@ void C_do() {
   std::size_t down = 0, tested = 0;
   if (flags & DO_TO) {
     if (signpos) {
-      emit(OP_DUP, depth - signpos);
-      down = jump(OP_JT);
+      down = _CodeAddDWord(OP_JTDUP);
+      _CodeAddDWord(depth - signpos);
+      _CodeAddDWord(0);
     }
     toTest(depth - topos, var, bysign < 0 ? OP_DOWNTO : OP_UPTO, exit);
     tested = CompileCodeLen;
@@ -243,11 +244,17 @@ void C_do() {
     _CodeAddDWord(static_cast<RxWord>(exit));
   }
   // Every pass starts the DO clause again for tracing.
+  const std::size_t pass = CompileCodeLen;
   emit(OP_NEWCLAUSE);
   if (symbol != SYM_EOC) RxCompileError(27, 0, &symbolstr);
 
   symbolstat = STAT_BODY;
+  const int body = CompileCurClause;
   bodyToEnd();
+  // Directly behind it the NEWCLAUSE of the body's first clause (or of the END).
+  if (body < CompileCurClause && CompileClause[body].code == pass + RxWordSize &&
+      _CodeWord(pass + RxWordSize) == OP_NEWCLAUSE)
+    _CodePatch(pass, OP_PASSCLAUSE);
   symbolstat = saved;
   nextsymbol();
   if (var) {
@@ -270,20 +277,20 @@ void C_do() {
     // that it never lands in a temporary or in the literal pool.
     patchHere(step);
     if (flags & DO_BY) {
-      emit(OP_CREATE);
+      emit(OP_STEPJMP);
       _CodeAddPtr(var);
-      emit(OP_DUP, 0);
-      emit(OP_DUP, depth - bypos + 2);
-      emit(OP_ADD);
-      TraceByte(TAG_RESULT);
-      emit(OP_POP, 1);
+      _CodeAddDWord(depth - bypos);
     } else {
-      emitLeaf(OP_INCVAR, var, TAG_RESULT);
+      emit(OP_INCJMP);
+      _CodeAddPtr(var);
     }
+    _CodeAddDWord(static_cast<RxWord>(top));
+    TraceByte(TAG_RESULT);
+  } else {
+    jump(OP_JMP, top);
   }
-  jump(OP_JMP, top);
   if (down) {
-    patchHere(down);
+    _CodePatch(down + 2 * RxWordSize, static_cast<RxWord>(CompileCodeLen));
     toTest(depth - topos, var, OP_DOWNTO, exit);
     jump(OP_JMP, tested);
   }

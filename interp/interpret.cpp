@@ -287,6 +287,23 @@ inline void PollHalt() {
   }
 }
 
+// A control variable's step by 1: an integer in place, as Linc stores it.
+inline void Increment(Lstr *v) {
+  if (v->type == LINTEGER && IntOf(v) < INT32_MAX) {
+    const int32_t i = IntOf(v) + 1;
+    std::memcpy(v->buf, &i, sizeof i);
+  } else {
+    Linc(v);
+  }
+}
+
+// The word at byte offset to, from a jump at cip; a jump back polls the interrupt flag.
+inline RxWord *JumpTo(RxWord *cip, RxWord to) {
+  RxWord *target = reinterpret_cast<RxWord *>(Rxcodestart + to);
+  if (target < cip) PollHalt();
+  return target;
+}
+
 // Runs words until the program ends (true). A trap leaves by the jump it throws.
 bool RunLoop() {
   // One entry per row of the opcode table. Each instruction ends by fetching and dispatching
@@ -327,6 +344,21 @@ bool RunLoop() {
     cip = Rxcip;
     trace = _trace;
   }
+  RX_NEXT();
+  RX_CASE(PASSCLAUSE) : PollHalt();
+  if (trace) {
+    // Traced, it is the pass's NEWCLAUSE alone; the body's NEWCLAUSE follows as a word.
+    TraceClause();
+    cip = Rxcip;
+    trace = _trace;
+    RX_NEXT();
+  }
+  cip++;  // the body's NEWCLAUSE, untraced: nothing more to do
+  RX_NEXT();
+  RX_CASE(POPCLAUSE) : RxStckTop -= static_cast<int32_t>(*cip++);
+  if (trace) RX_NEXT();
+  PollHalt();
+  cip++;  // the next clause's NEWCLAUSE, untraced
   RX_NEXT();
   RX_CASE(NOP) : RX_NEXT();
   RX_CASE(PUSHLIT) : Push(&LeafOf(*cip++)->key);
@@ -476,20 +508,66 @@ bool RunLoop() {
       cip++;
     RX_NEXT();
   }
-  RX_CASE(INCVAR) : {
+  RX_CASE(INCVAR) : RX_CASE(INCJMP) : {
     // CREATE and INC in one: the variable is on the stack while its new value is traced.
+    // INCJMP then jumps back to the loop's test as the JMP behind INCVAR would.
     BinLeaf *sym = LeafOf(*cip++);
+    const RxWord to = op == OP_INCJMP ? *cip++ : 0;
     Rxcip = cip;
     Lstr *v = CreateVar(sym);
     Push(v);
-    if (v->type == LINTEGER && IntOf(v) < INT32_MAX) {
-      const int32_t i = IntOf(v) + 1;  // as Linc stores it: the integer in place
-      std::memcpy(v->buf, &i, sizeof i);
-    } else {
-      Linc(v);
-    }
+    Increment(v);
     if (trace) TraceInstruction(static_cast<int>(*cip & 0xFF));
     RxStckTop--;
+    cip++;
+    if (op == OP_INCJMP) cip = JumpTo(cip, to);
+    RX_NEXT();
+  }
+  RX_CASE(STEPJMP) : {
+    // CREATE, DUP 0, DUP n+2, ADD, POP 1 and JMP in one, with the stack checks of the pushes.
+    BinLeaf *sym = LeafOf(*cip++);
+    Lstr *by = RxStck[RxStckTop - static_cast<int32_t>(*cip++)];
+    const RxWord to = *cip++;
+    Rxcip = cip;
+    const int32_t t = PushIndex();
+    Lstr *v = CreateVar(sym);
+    RxStck[t] = v;
+    RxStckTop = t;
+    if (t + 2 >= RX_STACK_LIMIT) Lraise(5, 0);
+    if (v->type == LINTEGER && by->type == LINTEGER)
+      Lstorewide(v, int64_t{IntOf(v)} + int64_t{IntOf(by)});
+    else
+      Ladd(v, v, by);
+    if (trace) TraceInstruction(static_cast<int>(*cip & 0xFF));
+    RxStckTop = t - 1;
+    cip++;
+    cip = JumpTo(cip, to);
+    RX_NEXT();
+  }
+  RX_CASE(JTDUP) : {
+    // DUP and JT in one: the flag stays where it is.
+    Lstr *flag = RxStck[RxStckTop - static_cast<int32_t>(*cip++)];
+    PushIndex();
+    if (Lbool(flag))
+      cip = reinterpret_cast<RxWord *>(Rxcodestart + *cip);
+    else
+      cip++;
+    RX_NEXT();
+  }
+  RX_CASE(SETLIT) : {
+    // CREATE, PUSHLIT and COPY in one; both entries are on the stack while the literal is
+    // traced.
+    BinLeaf *sym = LeafOf(*cip++);
+    Lstr *lit = &LeafOf(*cip++)->key;
+    Rxcip = cip;
+    const int32_t t = PushIndex();
+    Lstr *v = CreateVar(sym);
+    RxStck[t] = v;
+    RxStckTop = t;
+    Push(lit);
+    if (trace) TraceInstruction(static_cast<int>(*cip & 0xFF));
+    if (v != lit) Lstrcpy(v, lit);
+    RxStckTop = t - 1;
     cip++;
     RX_NEXT();
   }
@@ -521,12 +599,8 @@ bool RunLoop() {
     trace = _trace;  // a typed line that signals ends with its pause
     RX_NEXT();
   }
-  RX_CASE(JMP) : {
-    RxWord *target = reinterpret_cast<RxWord *>(Rxcodestart + *cip);
-    if (target < cip) PollHalt();
-    cip = target;
-    RX_NEXT();
-  }
+  RX_CASE(JMP) : cip = JumpTo(cip, *cip);
+  RX_NEXT();
   RX_CASE(JF) : RX_CASE(JT) : {
     bool b = Lbool(RxStck[RxStckTop]) != 0;
     RxStckTop--;

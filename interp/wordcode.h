@@ -117,6 +117,19 @@ constexpr std::size_t RxWordSize = sizeof(RxWord);
 //                              dispatch instead of three and no conversion at run time
 //   PARSEVAR                   for PARSE on the value of a simple variable that no target
 //                              names: the string is read in place instead of copied
+//   PASSCLAUSE                 for the NEWCLAUSE of a DO's pass when the NEWCLAUSE of its
+//                              body's first clause follows: with clause tracing off, one
+//                              dispatch instead of two per loop pass (the second word stays)
+//   POPCLAUSE n                for POP n when the next clause's NEWCLAUSE follows: with clause
+//                              tracing off, one dispatch instead of two (the second word stays)
+//   SETLIT p p                 for CREATE p, PUSHLIT p, COPY: 4 words out of 6, one dispatch
+//                              instead of three per assignment of a literal
+//   INCJMP p j                 for INCVAR p, JMP j: 4 words out of 5, one dispatch instead of
+//                              two per loop step
+//   STEPJMP p n j              for CREATE p, DUP 0, DUP n+2, ADD, POP 1, JMP j: 5 words out of
+//                              12, one dispatch instead of six per step by a BY value
+//   JTDUP n j                  for DUP n, JT j: one dispatch instead of two per pass of a loop
+//                              whose BY value's sign is tested at run time
 #define RX_FUSED_OPCODES(X) \
   X(UPTO,        "npj",    "unchanged",              0, "DO's TO test: jump when variable p is above the TO value n below the top") \
   X(DOWNTO,      "npj",    "unchanged",              0, "DO's TO test, BY < 0: jump when variable p is below the TO value n below the top") \
@@ -136,7 +149,13 @@ constexpr std::size_t RxWordSize = sizeof(RxWord);
   X(PVARTO,      "p",      "unchanged",              1, "assign the current piece to the variable, created empty when missing (CREATE PVAR)") \
   X(PABSN,       "n",      "unchanged",              0, "absolute position n, a whole number of the template (PUSHLIT TOINT PABS)") \
   X(PRELN,       "n",      "unchanged",              0, "relative position n, a whole number of the template (PUSHLIT TOINT PREL)") \
-  X(PARSEVAR,    "",       "unchanged",              0, "PARSE on a simple variable that no target names: a string value is read in place")
+  X(PARSEVAR,    "",       "unchanged",              0, "PARSE on a simple variable that no target names: a string value is read in place") \
+  X(PASSCLAUSE,  "",       "unchanged",              0, "NEWCLAUSE of a DO's pass; untraced, it also does the NEWCLAUSE word that follows") \
+  X(POPCLAUSE,   "n",      "pops n",                 0, "discard n entries; untraced, also the NEWCLAUSE word that follows (POP NEWCLAUSE)") \
+  X(SETLIT,      "pp",     "unchanged",              1, "assignment of a literal: variable p := the second leaf's key (CREATE PUSHLIT COPY)") \
+  X(INCJMP,      "pj",     "unchanged",              1, "DO's step and the jump back to the test (INCVAR JMP)") \
+  X(STEPJMP,     "pnj",    "unchanged",              1, "DO's step by the BY value n below the top, then the jump back (CREATE DUP DUP ADD POP JMP)") \
+  X(JTDUP,       "nj",     "unchanged",              0, "jump when the entry n below the top is true; nothing popped (DUP JT)")
 // clang-format on
 
 // Every opcode in numbering order: the plain words, then the fused ones.

@@ -89,15 +89,15 @@ TEST_F(Compiler, Assignments) {
     const char* source;
     const char* words;
   } cases[] = {
-      {"x = 1", "NEWCLAUSE\nCREATE X\nPUSHLIT 1 tag2\nCOPY\n"},
+      {"x = 1", "NEWCLAUSE\nSETLIT X 1 tag2\n"},
       {"x=y", "NEWCLAUSE\nCREATE X\nLOAD Y tag3\nCOPY\n"},
-      {"x = 'it''s'", "NEWCLAUSE\nCREATE X\nPUSHLIT 'it's' tag2\nCOPY\n"},
-      {"x =", "NEWCLAUSE\nCREATE X\nPUSHLIT '' tag0\nCOPY\n"},
-      {"x /* c */ = 1.50", "NEWCLAUSE\nCREATE X\nPUSHLIT '1.50' tag2\nCOPY\n"},
-      {"say = 1", "NEWCLAUSE\nCREATE SAY\nPUSHLIT 1 tag2\nCOPY\n"},
-      {"a. = 0", "NEWCLAUSE\nCREATE A.\nPUSHLIT 0 tag2\nCOPY\nSTEMASSIGN A.\n"},
+      {"x = 'it''s'", "NEWCLAUSE\nSETLIT X 'it's' tag2\n"},
+      {"x =", "NEWCLAUSE\nSETLIT X '' tag0\n"},
+      {"x /* c */ = 1.50", "NEWCLAUSE\nSETLIT X '1.50' tag2\n"},
+      {"say = 1", "NEWCLAUSE\nSETLIT SAY 1 tag2\n"},
+      {"a. = 0", "NEWCLAUSE\nSETLIT A. 0 tag2\nSTEMASSIGN A.\n"},
       {"a.b = c.d", "NEWCLAUSE\nCREATE A.B\nLOAD C.D tag3\nCOPY\n"},
-      {"a.b. = 0", "NEWCLAUSE\nCREATE A.B.\nPUSHLIT 0 tag2\nCOPY\n"},
+      {"a.b. = 0", "NEWCLAUSE\nSETLIT A.B. 0 tag2\n"},
   };
   for (const Case& c : cases) EXPECT_EQ(words(c.source), std::string(c.words) + kEnd) << c.source;
 }
@@ -112,18 +112,18 @@ TEST_F(Compiler, LabelsShareTheirClause) {
   // A clause behind one that emitted nothing but its NEWCLAUSE word (a label) shares that
   // record and word, on the label's line or a later one; two labels in a row share one offset.
   EXPECT_EQ(words("a: b:\nx = 1; c: y = 2", true),
-            "0 NEWCLAUSE\n8 CREATE X\n24 PUSHLIT 1 tag2\n48 COPY\n"
-            "56 NEWCLAUSE\n64 CREATE Y\n80 PUSHLIT 2 tag2\n104 COPY\n"
-            "112 PUSHLIT 0 tag0\n136 EXIT\n");
+            "0 NEWCLAUSE\n8 SETLIT X 1 tag2\n"
+            "40 NEWCLAUSE\n48 SETLIT Y 2 tag2\n"
+            "80 PUSHLIT 0 tag0\n104 EXIT\n");
   ASSERT_TRUE(label("A") && label("B") && label("C"));
   EXPECT_EQ(label("A")->offset, 0);
   EXPECT_EQ(label("B")->offset, 0);
-  EXPECT_EQ(label("C")->offset, 56);
+  EXPECT_EQ(label("C")->offset, 40);
   EXPECT_EQ(label("A")->type, 0);
   ASSERT_EQ(CompileCurClause, 2);
   EXPECT_EQ(CompileClause[0].line, 1);
   EXPECT_EQ(CompileClause[1].line, 2);
-  EXPECT_EQ(CompileClause[1].code, 56u);
+  EXPECT_EQ(CompileClause[1].code, 40u);
 }
 
 TEST_F(Compiler, FirstDefinitionOfALabelWins) {
@@ -161,9 +161,8 @@ TEST_F(Compiler, InterpretStringEndsWithInterend) {
   RxInitCompile(&file, &interp);
   ASSERT_EQ(RxCompile(), 0);
   EXPECT_EQ(Disassemble(_code, mainEnd, _code->len, true),
-            std::to_string(mainEnd) + " NEWCLAUSE\n" + std::to_string(mainEnd + 8) + " CREATE Y\n" +
-                std::to_string(mainEnd + 24) + " PUSHLIT 2 tag2\n" + std::to_string(mainEnd + 48) +
-                " COPY\n" + std::to_string(mainEnd + 56) + " INTEREND\n");
+            std::to_string(mainEnd) + " NEWCLAUSE\n" + std::to_string(mainEnd + 8) +
+                " SETLIT Y 2 tag2\n" + std::to_string(mainEnd + 40) + " INTEREND\n");
   EXPECT_EQ(CompileCurClause, mainClauses + 1);
   EXPECT_EQ(CompileClause[mainClauses].code, mainEnd);
 }
@@ -207,10 +206,10 @@ TEST_F(Compiler, ManyClausesGrowTableAndCode) {
   ASSERT_EQ(CompileCurClause, 250);
   for (int i = 0; i < 250; i++) {
     ASSERT_EQ(CompileClause[i].line, i + 1);
-    ASSERT_EQ(CompileClause[i].code, static_cast<std::size_t>(i) * 7 * RxWordSize);
+    ASSERT_EQ(CompileClause[i].code, static_cast<std::size_t>(i) * 5 * RxWordSize);
   }
   EXPECT_EQ(Disassemble(_code, CompileClause[249].code, _code->len),
-            std::string("NEWCLAUSE\nCREATE V250\nPUSHLIT 250 tag2\nCOPY\n") + kEnd);
+            std::string("NEWCLAUSE\nSETLIT V250 250 tag2\n") + kEnd);
 }
 
 TEST_F(Compiler, Errors) {

@@ -543,3 +543,46 @@ end
 2147483646
 2147483647
 2.1474836E+09
+
+=== a step by a BY value of a control variable made no number is error 41 at the END
+k = 1
+do j = 1 to 3 by k
+  say j
+  j = 'abc'
+end
+--- stdout
+1
+--- stderr
+     5 *-*  end
+Error 41 running prog.rex, line 5: Bad arithmetic conversion
+--- rc 41
+
+=== a step by 1 of a control variable made no number is error 41 at the END
+do i = 1 to 3
+  if i = 2 then i = 'x'
+end
+--- stderr
+     3 *-*  end
+Error 41 running prog.rex, line 3: Bad arithmetic conversion
+--- rc 41
+
+=== loops with a BY value, ITERATE, UNTIL and elements set in the body
+signal on novalue
+k = 2
+do j = 1 to 5 by k
+  a.j = j
+  m = a.j + 1
+  say j m
+end
+do i = 1 to 3; iterate; end
+say i j
+do n = 1 by 1 until n > 2; end
+say n
+exit
+novalue: say 'novalue' sigl
+--- stdout
+1 2
+3 4
+5 6
+4 7
+3

@@ -82,62 +82,61 @@ TEST(DoLoop, Layouts) {
       // line behind the loop.
       {"do i = a to b by c for d while w\nnop\nend",
        "0 NEWCLAUSE\n1 CREATE I\n3 LOAD A tag3\n6 COPY\n7 LOAD B tag3\n10 COPY2TMP\n"
-       "11 LOAD C tag3\n14 BYSIGN @0\n16 LOAD D tag3\n19 FORCHK\n20 DUP 1\n22 PUSHLIT 0 tag0\n"
-       "25 LT_IP tag0\n27 JMP @33\n29 JMP @71\n31 JMP @53\n33 LOAD W tag3\n36 JF @29\n"
-       "38 DUP 0\n40 JT @65\n42 UPTO 3 I @29\n46 FORDEC 1 @29\n49 NEWCLAUSE\n50 NEWCLAUSE\n"
-       "51 NOP\n52 NEWCLAUSE\n53 CREATE I\n55 DUP 0\n57 DUP 4\n59 ADD tag1\n61 POP 1\n"
-       "63 JMP @33\n65 DOWNTO 3 I @29\n69 JMP @46\n71 POP 4\n73 PUSHLIT 0 tag0\n76 EXIT\n"},
+       "11 LOAD C tag3\n14 BYSIGN @0\n16 LOAD D tag3\n19 FORCHK\n20 DUP 1\n"
+       "22 PUSHLIT 0 tag0\n25 LT_IP tag0\n27 JMP @33\n29 JMP @63\n31 JMP @52\n"
+       "33 LOAD W tag3\n36 JF @29\n38 JTDUP 0 @57\n41 UPTO 3 I @29\n45 FORDEC 1 @29\n"
+       "48 PASSCLAUSE\n49 NEWCLAUSE\n50 NOP\n51 NEWCLAUSE\n52 STEPJMP I 2 @33 tag1\n"
+       "57 DOWNTO 3 I @29\n61 JMP @45\n63 POP 4\n65 PUSHLIT 0 tag0\n68 EXIT\n"},
       // A repetition count is counted down like FOR.
       {"do 3\nnop\nend",
        "0 NEWCLAUSE\n1 PUSHLIT 3 tag2\n4 FORCHK\n5 JMP @9\n7 JMP @18\n9 FORDEC 0 @7\n"
-       "12 NEWCLAUSE\n13 NEWCLAUSE\n14 NOP\n15 NEWCLAUSE\n16 JMP @9\n18 POP 1\n"
+       "12 PASSCLAUSE\n13 NEWCLAUSE\n14 NOP\n15 NEWCLAUSE\n16 JMP @9\n18 POP 1\n"
        "20 PUSHLIT 0 tag0\n23 EXIT\n"},
       {"do for n\nend",
        "0 NEWCLAUSE\n1 LOAD N tag3\n4 FORCHK\n5 JMP @9\n7 JMP @16\n9 FORDEC 0 @7\n"
-       "12 NEWCLAUSE\n13 NEWCLAUSE\n14 JMP @9\n16 POP 1\n18 PUSHLIT 0 tag0\n21 EXIT\n"},
+       "12 PASSCLAUSE\n13 NEWCLAUSE\n14 JMP @9\n16 POP 1\n18 PUSHLIT 0 tag0\n21 EXIT\n"},
       // TO as a private copy; without BY the step increments the variable in place.
       {"do i = 1 to 3\nend",
-       "0 NEWCLAUSE\n1 CREATE I\n3 PUSHLIT 1 tag2\n6 COPY\n7 PUSHLIT 3 tag2\n10 COPY2TMP\n"
-       "11 JMP @17\n13 JMP @28\n15 JMP @23\n17 UPTO 0 I @13\n21 NEWCLAUSE\n22 NEWCLAUSE\n"
-       "23 INCVAR I tag1\n26 JMP @17\n28 POP 1\n30 PUSHLIT 0 tag0\n33 EXIT\n"},
+       "0 NEWCLAUSE\n1 SETLIT I 1 tag2\n5 PUSHLIT 3 tag2\n8 COPY2TMP\n9 JMP @15\n"
+       "11 JMP @25\n13 JMP @21\n15 UPTO 0 I @11\n19 PASSCLAUSE\n20 NEWCLAUSE\n"
+       "21 INCJMP I @15 tag1\n25 POP 1\n27 PUSHLIT 0 tag0\n30 EXIT\n"},
       // A literal BY decides the comparison when compiling.
       {"do i = 3 to 1 by -1\nend",
-       "0 NEWCLAUSE\n1 CREATE I\n3 PUSHLIT 3 tag2\n6 COPY\n7 PUSHLIT 1 tag2\n10 COPY2TMP\n"
-       "11 PUSHTMP\n12 PUSHLIT 1 tag2\n15 NEG tag5\n17 BYSIGN @0\n19 JMP @25\n21 JMP @43\n"
-       "23 JMP @31\n25 DOWNTO 1 I @21\n29 NEWCLAUSE\n30 NEWCLAUSE\n31 CREATE I\n33 DUP 0\n"
-       "35 DUP 2\n37 ADD tag1\n39 POP 1\n41 JMP @25\n43 POP 2\n45 PUSHLIT 0 tag0\n48 EXIT\n"},
+       "0 NEWCLAUSE\n1 SETLIT I 3 tag2\n5 PUSHLIT 1 tag2\n8 COPY2TMP\n9 PUSHTMP\n"
+       "10 PUSHLIT 1 tag2\n13 NEG tag5\n15 BYSIGN @0\n17 JMP @23\n19 JMP @34\n"
+       "21 JMP @29\n23 DOWNTO 1 I @19\n27 PASSCLAUSE\n28 NEWCLAUSE\n"
+       "29 STEPJMP I 0 @23 tag1\n34 POP 2\n36 PUSHLIT 0 tag0\n39 EXIT\n"},
       // The parts in another order: FOR at position 1, BY at 2, TO at 3.
       {"do i=1 for 3 by 2 to 9\nend",
-       "0 NEWCLAUSE\n1 CREATE I\n3 PUSHLIT 1 tag2\n6 COPY\n7 PUSHLIT 3 tag2\n10 FORCHK\n"
-       "11 PUSHLIT 2 tag2\n14 BYSIGN @0\n16 PUSHLIT 9 tag2\n19 COPY2TMP\n20 JMP @26\n"
-       "22 JMP @47\n24 JMP @35\n26 UPTO 0 I @22\n30 FORDEC 2 @22\n33 NEWCLAUSE\n34 NEWCLAUSE\n"
-       "35 CREATE I\n37 DUP 0\n39 DUP 3\n41 ADD tag1\n43 POP 1\n45 JMP @26\n47 POP 3\n"
-       "49 PUSHLIT 0 tag0\n52 EXIT\n"},
+       "0 NEWCLAUSE\n1 SETLIT I 1 tag2\n5 PUSHLIT 3 tag2\n8 FORCHK\n9 PUSHLIT 2 tag2\n"
+       "12 BYSIGN @0\n14 PUSHLIT 9 tag2\n17 COPY2TMP\n18 JMP @24\n20 JMP @38\n"
+       "22 JMP @33\n24 UPTO 0 I @20\n28 FORDEC 2 @20\n31 PASSCLAUSE\n32 NEWCLAUSE\n"
+       "33 STEPJMP I 1 @24 tag1\n38 POP 3\n40 PUSHLIT 0 tag0\n43 EXIT\n"},
       // BY without TO: no comparison at all, whatever the sign; UNTIL is skipped on the first
       // pass and reached from the END before the step.
       {"do i=10 by -1 until i=5\nend",
-       "0 NEWCLAUSE\n1 CREATE I\n3 PUSHLIT 10 tag2\n6 COPY\n7 PUSHTMP\n8 PUSHLIT 1 tag2\n"
-       "11 NEG tag5\n13 BYSIGN @0\n15 JMP @21\n17 JMP @52\n19 JMP @40\n"
-       "21 JMP @36\n23 PUSHTMP\n24 LOAD I tag3\n27 PUSHLIT 5 tag2\n30 EQ tag5\n32 JT @17\n"
-       "34 JMP @40\n36 NEWCLAUSE\n37 NEWCLAUSE\n38 JMP @23\n"
-       "40 CREATE I\n42 DUP 0\n44 DUP 2\n46 ADD tag1\n48 POP 1\n50 JMP @21\n"
-       "52 POP 1\n54 PUSHLIT 0 tag0\n57 EXIT\n"},
+       "0 NEWCLAUSE\n1 SETLIT I 10 tag2\n5 PUSHTMP\n6 PUSHLIT 1 tag2\n9 NEG tag5\n"
+       "11 BYSIGN @0\n13 JMP @19\n15 JMP @43\n17 JMP @38\n19 JMP @34\n21 PUSHTMP\n"
+       "22 LOAD I tag3\n25 PUSHLIT 5 tag2\n28 EQ tag5\n30 JT @15\n32 JMP @38\n"
+       "34 PASSCLAUSE\n35 NEWCLAUSE\n36 JMP @21\n38 STEPJMP I 0 @19 tag1\n43 POP 1\n"
+       "45 PUSHLIT 0 tag0\n48 EXIT\n"},
       {"do forever while x\nend",
-       "0 NEWCLAUSE\n1 JMP @5\n3 JMP @14\n5 LOAD X tag3\n8 JF @3\n10 NEWCLAUSE\n11 NEWCLAUSE\n"
-       "12 JMP @5\n14 PUSHLIT 0 tag0\n17 EXIT\n"},
+       "0 NEWCLAUSE\n1 JMP @5\n3 JMP @14\n5 LOAD X tag3\n8 JF @3\n10 PASSCLAUSE\n"
+       "11 NEWCLAUSE\n12 JMP @5\n14 PUSHLIT 0 tag0\n17 EXIT\n"},
       {"do until x\nend",
-       "0 NEWCLAUSE\n1 JMP @5\n3 JMP @20\n5 JMP @14\n7 LOAD X tag3\n10 JT @3\n12 JMP @18\n"
-       "14 NEWCLAUSE\n15 NEWCLAUSE\n16 JMP @7\n18 JMP @5\n20 PUSHLIT 0 tag0\n23 EXIT\n"},
+       "0 NEWCLAUSE\n1 JMP @5\n3 JMP @20\n5 JMP @14\n7 LOAD X tag3\n10 JT @3\n"
+       "12 JMP @18\n14 PASSCLAUSE\n15 NEWCLAUSE\n16 JMP @7\n18 JMP @5\n"
+       "20 PUSHLIT 0 tag0\n23 EXIT\n"},
       // A simple group has no words of its own.
       {"do\nnop\nend", "0 NEWCLAUSE\n1 NOP\n2 NEWCLAUSE\n3 PUSHLIT 0 tag0\n6 EXIT\n"},
       // A variable named TO is a repetition count; FOREVER followed by "=" is a variable.
       {"do to\nend",
        "0 NEWCLAUSE\n1 LOAD TO tag3\n4 FORCHK\n5 JMP @9\n7 JMP @16\n9 FORDEC 0 @7\n"
-       "12 NEWCLAUSE\n13 NEWCLAUSE\n14 JMP @9\n16 POP 1\n18 PUSHLIT 0 tag0\n21 EXIT\n"},
+       "12 PASSCLAUSE\n13 NEWCLAUSE\n14 JMP @9\n16 POP 1\n18 PUSHLIT 0 tag0\n21 EXIT\n"},
       {"do forever = 1\nend forever",
-       "0 NEWCLAUSE\n1 CREATE FOREVER\n3 PUSHLIT 1 tag2\n6 COPY\n7 JMP @13\n9 JMP @20\n"
-       "11 JMP @15\n13 NEWCLAUSE\n14 NEWCLAUSE\n15 INCVAR FOREVER tag1\n18 JMP @13\n"
-       "20 PUSHLIT 0 tag0\n23 EXIT\n"},
+       "0 NEWCLAUSE\n1 SETLIT FOREVER 1 tag2\n5 JMP @11\n7 JMP @17\n9 JMP @13\n"
+       "11 PASSCLAUSE\n12 NEWCLAUSE\n13 INCJMP FOREVER @11 tag1\n17 PUSHLIT 0 tag0\n"
+       "20 EXIT\n"},
   };
   ExpectListings(cases);
 }
@@ -146,26 +145,24 @@ TEST(DoLoop, Layouts) {
 // named loop's leave jump or step; alone they use the innermost loop without a pop.
 TEST(DoLoop, NamedLeaveAndIterate) {
   EXPECT_EQ(Listing("do i=1 to 3\ndo j=1 by s\ndo 2\nleave i\niterate j\niterate\nend\nend\nend"),
-            "0 NEWCLAUSE\n1 CREATE I\n3 PUSHLIT 1 tag2\n6 COPY\n7 PUSHLIT 3 tag2\n10 COPY2TMP\n"
-            "11 JMP @17\n13 JMP @93\n15 JMP @88\n17 UPTO 0 I @13\n21 NEWCLAUSE\n22 NEWCLAUSE\n"
-            "23 CREATE J\n25 PUSHLIT 1 tag2\n28 COPY\n29 LOAD S tag3\n32 BYSIGN @0\n"
-            "34 JMP @40\n36 JMP @85\n38 JMP @73\n40 NEWCLAUSE\n41 NEWCLAUSE\n"
-            "42 PUSHLIT 2 tag2\n45 FORCHK\n46 JMP @50\n48 JMP @70\n50 FORDEC 0 @48\n"
-            "53 NEWCLAUSE\n54 NEWCLAUSE\n55 POP 2\n57 JMP @13\n59 NEWCLAUSE\n60 POP 1\n"
-            "62 JMP @38\n64 NEWCLAUSE\n65 JMP @50\n67 NEWCLAUSE\n68 JMP @50\n70 POP 1\n"
-            "72 NEWCLAUSE\n73 CREATE J\n75 DUP 0\n77 DUP 2\n79 ADD tag1\n81 POP 1\n83 JMP @40\n"
-            "85 POP 1\n87 NEWCLAUSE\n88 INCVAR I tag1\n91 JMP @17\n93 POP 1\n"
-            "95 PUSHLIT 0 tag0\n98 EXIT\n");
+            "0 NEWCLAUSE\n1 SETLIT I 1 tag2\n5 PUSHLIT 3 tag2\n8 COPY2TMP\n9 JMP @15\n"
+            "11 JMP @81\n13 JMP @77\n15 UPTO 0 I @11\n19 PASSCLAUSE\n20 NEWCLAUSE\n"
+            "21 SETLIT J 1 tag2\n25 LOAD S tag3\n28 BYSIGN @0\n30 JMP @36\n32 JMP @74\n"
+            "34 JMP @69\n36 PASSCLAUSE\n37 NEWCLAUSE\n38 PUSHLIT 2 tag2\n41 FORCHK\n"
+            "42 JMP @46\n44 JMP @66\n46 FORDEC 0 @44\n49 PASSCLAUSE\n50 NEWCLAUSE\n51 POP 2\n"
+            "53 JMP @11\n55 NEWCLAUSE\n56 POP 1\n58 JMP @34\n60 NEWCLAUSE\n61 JMP @46\n"
+            "63 NEWCLAUSE\n64 JMP @46\n66 POP 1\n68 NEWCLAUSE\n69 STEPJMP J 0 @36 tag1\n"
+            "74 POP 1\n76 NEWCLAUSE\n77 INCJMP I @15 tag1\n81 POP 1\n83 PUSHLIT 0 tag0\n"
+            "86 EXIT\n");
 }
 
 // ITERATE in a loop with UNTIL goes to the UNTIL test, which then falls into the step.
 TEST(DoLoop, IterateReachesUntil) {
   EXPECT_EQ(Listing("do k=1 until k>2\niterate\nend k"),
-            "0 NEWCLAUSE\n1 CREATE K\n3 PUSHLIT 1 tag2\n6 COPY\n7 JMP @13\n9 JMP @40\n"
-            "11 JMP @35\n13 JMP @28\n15 PUSHTMP\n16 LOAD K tag3\n19 PUSHLIT 2 tag2\n"
-            "22 GT tag5\n24 JT @9\n26 JMP @35\n28 NEWCLAUSE\n29 NEWCLAUSE\n30 JMP @15\n"
-            "32 NEWCLAUSE\n33 JMP @15\n35 INCVAR K tag1\n38 JMP @13\n40 PUSHLIT 0 tag0\n"
-            "43 EXIT\n");
+            "0 NEWCLAUSE\n1 SETLIT K 1 tag2\n5 JMP @11\n7 JMP @37\n9 JMP @33\n11 JMP @26\n"
+            "13 PUSHTMP\n14 LOAD K tag3\n17 PUSHLIT 2 tag2\n20 GT tag5\n22 JT @7\n"
+            "24 JMP @33\n26 PASSCLAUSE\n27 NEWCLAUSE\n28 JMP @13\n30 NEWCLAUSE\n31 JMP @13\n"
+            "33 INCJMP K @11 tag1\n37 PUSHLIT 0 tag0\n40 EXIT\n");
 }
 
 // The code is never rewritten when it runs: no BYSIGN names a word to change, and every TO
@@ -287,7 +284,8 @@ TEST(If, Layouts) {
        "25 NOP\n26 PUSHLIT 0 tag0\n29 EXIT\n"},
       {"do while i < 3\nend",
        "0 NEWCLAUSE\n1 JMP @5\n3 JMP @19\n5 PUSHTMP\n6 LOAD I tag3\n9 PUSHLIT 3 tag2\n"
-       "12 JFLT @3 tag5\n15 NEWCLAUSE\n16 NEWCLAUSE\n17 JMP @5\n19 PUSHLIT 0 tag0\n22 EXIT\n"},
+       "12 JFLT @3 tag5\n15 PASSCLAUSE\n16 NEWCLAUSE\n17 JMP @5\n19 PUSHLIT 0 tag0\n"
+       "22 EXIT\n"},
       {"select\nwhen a = 1 then nop\nend",
        "0 NEWCLAUSE\n1 JMP @5\n3 JMP @21\n5 NEWCLAUSE\n6 PUSHTMP\n7 LOAD A tag3\n"
        "10 PUSHLIT 1 tag2\n13 JFEQ @21 tag5\n16 NEWCLAUSE\n17 NOP\n18 JMP @3\n20 NEWCLAUSE\n"

@@ -201,7 +201,7 @@ TEST(Expr, ResultSlot) {
       {"x = a + b", "CREATE X\nLOAD A tag3\nLOAD B tag3\nADD tag5\nPOP 1\n"},
       // A single term is copied.
       {"x = a", "CREATE X\nLOAD A tag3\nCOPY\n"},
-      {"x = 'lit'", "CREATE X\nPUSHLIT 'lit' tag2\nCOPY\n"},
+      {"x = 'lit'", "SETLIT X 'lit' tag2\n"},
       // The product needs a temporary; the sum writes into x.
       {"x = a + b * c",
        "CREATE X\nLOAD A tag3\nPUSHTMP\nLOAD B tag3\nLOAD C tag3\nMUL tag5\nADD tag5\nPOP 1\n"},
@@ -216,7 +216,7 @@ TEST(Expr, ResultSlot) {
        "CREATE X\nPUSHTMP\nLOAD A tag3\nLOAD B tag3\nADD tag5\nCALL F 1 1 1 1 2 tag6\nPOP 1\n"},
       {"x = -a", "CREATE X\nLOAD A tag3\nNEG tag5\nPOP 1\n"},
       {"x = (a b)", "CREATE X\nLOAD A tag3\nLOAD B tag3\nBCONCAT tag5\nPOP 1\n"},
-      {"x =", "CREATE X\nPUSHLIT '' tag0\nCOPY\n"},
+      {"x =", "SETLIT X '' tag0\n"},
       // A stem assignment keeps its words behind the expression's.
       {"s. = a + 1", "CREATE S.\nLOAD A tag3\nPUSHLIT 1 tag2\nADD tag5\nPOP 1\nSTEMASSIGN S.\n"},
       // Where the value must end as a private copy, every operation has a temporary.

@@ -393,3 +393,72 @@ f:
      3 *-*  f:
 Error 41 running prog.rex, line 3: Bad arithmetic conversion
 --- rc 41
+
+=== TRACE I shows a step by a BY value known only at run time, either way, and each assignment of a literal
+trace i
+k = 2
+do j = 1 to 4 by k
+  x = 'lit'
+end
+k = -3
+do j = 5 to 0 by k
+  y = j + 1
+  z = 0
+end
+trace r
+do i = 1 to 2
+  w = i * 2
+  v = 7
+end
+--- stderr
+     2 *-* k = 2
+       >L>   "2"
+     3 *-* do j = 1 to 4 by k  
+       >L>   "1"
+       >L>   "4"
+       >V>   "2"
+     3 *-* do j = 1 to 4 by k  
+     4 *-*  x = 'lit'
+       >L>    "lit"
+     5 *-*  end
+       >>>    "3"
+     3 *-* do j = 1 to 4 by k  
+     4 *-*  x = 'lit'
+       >L>    "lit"
+     5 *-*  end
+       >>>    "5"
+     6 *-* k = -3
+       >L>   "3"
+       >O>   "-3"
+     7 *-* do j = 5 to 0 by k  
+       >L>   "5"
+       >L>   "0"
+       >V>   "-3"
+     7 *-* do j = 5 to 0 by k  
+     8 *-*  y = j + 1  
+       >V>    "5"
+       >L>    "1"
+       >O>    "6"
+     9 *-*  z = 0
+       >L>    "0"
+    10 *-*  end
+       >>>    "2"
+     7 *-* do j = 5 to 0 by k  
+     8 *-*  y = j + 1  
+       >V>    "2"
+       >L>    "1"
+       >O>    "3"
+     9 *-*  z = 0
+       >L>    "0"
+    10 *-*  end
+       >>>    "-1"
+    11 *-* trace r
+    12 *-* do i = 1 to 2  
+    12 *-* do i = 1 to 2  
+    13 *-*  w = i * 2  
+    14 *-*  v = 7
+    15 *-*  end
+    12 *-* do i = 1 to 2  
+    13 *-*  w = i * 2  
+    14 *-*  v = 7
+    15 *-*  end

@@ -13,7 +13,7 @@
 namespace {
 
 TEST(WordCode, NumberingIsFixed) {
-  EXPECT_EQ(OP_COUNT, 105);
+  EXPECT_EQ(OP_COUNT, 111);
   const std::pair<RxOpcode, RxWord> pinned[] = {
       {OP_NEWCLAUSE, 0x00},
       {OP_PATCH, 0x08},
@@ -43,6 +43,12 @@ TEST(WordCode, NumberingIsFixed) {
       {OP_PVARTO, 0x65},
       {OP_PRELN, 0x67},
       {OP_PARSEVAR, 0x68},
+      {OP_PASSCLAUSE, 0x69},
+      {OP_POPCLAUSE, 0x6a},
+      {OP_SETLIT, 0x6b},
+      {OP_INCJMP, 0x6c},
+      {OP_STEPJMP, 0x6d},
+      {OP_JTDUP, 0x6e},
   };
   for (auto [op, code] : pinned) EXPECT_EQ(static_cast<RxWord>(op), code) << RxOpTable[op].name;
 }
