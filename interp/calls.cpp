@@ -72,10 +72,10 @@ BinLeaf *LeafHolding(BinLeaf *root, const Lstr *value) {
 // Finds the name of the variable of scope whose value record is value.
 bool NameOf(Scope *scope, const Lstr *value, Target &t) {
   // The element that the last compound lookup resolved, which is usually the one.
-  if (varname && varname->len > 0 && varidx.buf) {
+  if (varname && varname->len > 0 && RxTailText()->buf) {
     if (BinLeaf *stem = BinFind(NameTree(scope, varname), varname)) {
       if (Scope *elements = VarOf(stem)->stem) {
-        BinLeaf *el = RxElementFind(elements, &varidx);
+        BinLeaf *el = RxElementFind(elements, RxTailText());
         if (el && static_cast<const Lstr *>(el->value) == value) {
           t.compound = true;
           Keep(t.stem, &stem->key);
@@ -133,7 +133,7 @@ Lstr *VariableOf(Scope *scope, const Target &t) {
   }
   const Lstr *saved = varname;
   varname = &stem;
-  Lstrcpy(&varidx, &tail);
+  Lstrcpy(RxTailText(), &tail);
   BinLeaf *el = RxVarAddName(scope, &stem, 1, sl);
   varname = saved;
   return static_cast<Lstr *>(el->value);
@@ -212,7 +212,7 @@ void ProtectPending(int32_t lo, int32_t slot, std::size_t offset, Target &t) {
       const auto *cache = static_cast<const LookupCache *>(leaf->value);
       t.compound = cache && cache->parts > 0;
       Keep(t.stem, t.compound ? varname : &leaf->key);
-      if (t.compound) Keep(t.tail, &varidx);
+      if (t.compound) Keep(t.tail, RxTailText());
     }
   }
   bool seen = false;

@@ -17,11 +17,32 @@
 #include "values/recpool.h"
 
 int32_t hashchar[256];
-Lstr varidx{};
 const Lstr* varname = nullptr;
 Lstr stemvaluenotfound{};
 
 namespace {
+
+// The tail of the last compound lookup. A tail of one whole-number component (a.i) is first
+// kept as its number alone (tailNumber, else -1), with varidx empty: a lookup that finds the
+// element in the index's array needs no text. TailText() writes the digits for other readers.
+Lstr varidx{};
+int64_t tailNumber = -1;
+
+Lstr* TailText() {
+  if (tailNumber >= 0) {
+    if (!varidx.buf || varidx.maxlen < LNUMTEXT) Lfx(&varidx, LNUMTEXT);
+    varidx.len = static_cast<uint32_t>(Lint2text(static_cast<int32_t>(tailNumber), varidx.buf));
+    tailNumber = -1;
+  }
+  return &varidx;
+}
+
+// Empties the tail (and forgets a number kept for it).
+inline void ResetTail() {
+  tailNumber = -1;
+  varidx.len = 0;
+  varidx.type = LSTRING;
+}
 
 Lstr int_varname{};  // the stem of a name looked up as a string
 BinTree PoolTree;  // registered pools by upper-case name
@@ -271,12 +292,15 @@ constexpr int64_t kReadNumber = -2;
 class Tail {
  public:
   explicit Tail(const Lstr* text, int64_t number = kReadNumber)
-      : text_(text), number_(number == kReadNumber ? TailNumber(text) : number) {}
-  const Lstr* text() const { return text_; }
+      : text_(text), number_(number != kReadNumber            ? number
+                             : text == &varidx && tailNumber >= 0 ? tailNumber
+                                                                 : TailNumber(text)) {}
+  // The last lookup's tail gets its digits here when it was kept as a number.
+  const Lstr* text() const { return text_ == &varidx ? TailText() : text_; }
   int64_t number() const { return number_; }
   uint64_t hash() {
     if (!hashed_) {
-      hash_ = KeyHash(text_);
+      hash_ = KeyHash(text());
       hashed_ = true;
     }
     return hash_;
@@ -491,7 +515,7 @@ Scope* StemScope(Variable* stem) {
 // Returns the tail's number for Tail: known at once for a single whole-number component, -1 for
 // a tail of several (they have dots), else kReadNumber.
 int64_t ResolveTail(LookupCache* c, Scope* tails, int32_t id) {
-  Reset(&varidx);
+  ResetTail();
   BinLeaf** slot = c->slot();
   if (c->parts == 2 && slot[1]) {  // one component (a.i), the usual case: no loop, no dots
     BinLeaf* comp = slot[1];
@@ -504,11 +528,16 @@ int64_t ResolveTail(LookupCache* c, Scope* tails, int32_t id) {
       }
       if (var) value = &VarOf(var)->value;
     }
+    if (value->type == LINTEGER) {
+      int32_t i;
+      std::memcpy(&i, value->buf, sizeof i);
+      if (i >= 0 && i < 1000000000) {
+        tailNumber = i;  // its digits are written when they are read
+        return i;
+      }
+    }
     AppendValue(&varidx, value);
-    if (value->type != LINTEGER) return kReadNumber;
-    int32_t i;
-    std::memcpy(&i, value->buf, sizeof i);
-    return i >= 0 && i < 1000000000 ? i : -1;
+    return value->type == LINTEGER ? -1 : kReadNumber;
   }
   const Lstr* last = nullptr;
   for (int32_t k = 1; k < c->parts; k++) {
@@ -537,7 +566,7 @@ int64_t ResolveTail(LookupCache* c, Scope* tails, int32_t id) {
 // Steps shared by both lookups once the stem (leaf or null) and the tail are known.
 BinLeaf* FindElement(BinLeaf* stemleaf, int* found, int64_t number = kReadNumber) {
   if (!stemleaf) {
-    StemAndTail(&stemvaluenotfound, varname, &varidx);
+    StemAndTail(&stemvaluenotfound, varname, TailText());
     *found = 0;
     return nullptr;
   }
@@ -552,7 +581,7 @@ BinLeaf* FindElement(BinLeaf* stemleaf, int* found, int64_t number = kReadNumber
   if (stem->value.buf)
     Lstrcpy(&stemvaluenotfound, &stem->value);
   else
-    StemAndTail(&stemvaluenotfound, varname, &varidx);
+    StemAndTail(&stemvaluenotfound, varname, TailText());
   *found = 0;
   return stemleaf;
 }
@@ -560,8 +589,9 @@ BinLeaf* FindElement(BinLeaf* stemleaf, int* found, int64_t number = kReadNumber
 __attribute__((noinline)) void TraceCompoundName() {
   if (_rx_proc < 0 || _Proc[_rx_proc].trace != TRACE_I) return;
   Lview stem(varname);
+  const Lstr* tail = TailText();
   std::fprintf(stderr, "       >C>  %*s\"%.*s%.*s\"\n", _nesting, "", static_cast<int>(stem.n),
-               stem.p, static_cast<int>(varidx.len), varidx.buf ? varidx.buf : "");
+               stem.p, static_cast<int>(tail->len), tail->buf ? tail->buf : "");
 }
 
 // The stem of a compound symbol (its leaf, or null when there is none yet), with varname set
@@ -712,12 +742,14 @@ void ToText(Lstr* v) {
 
 // ---- lifecycle ------------------------------------------------------------------------------
 
+Lstr* RxTailText() { return TailText(); }
+
 void RxInitVariables() {
   for (int i = 0; i < 255; i++) hashchar[i] = i % SCOPE_TREES;
   hashchar[255] = 0;
   Reset(&int_varname);
   Lfx(&varidx, 250);
-  Reset(&varidx);
+  ResetTail();
   Reset(&stemvaluenotfound);
   varname = &int_varname;
   PoolTree = BinTree{};
@@ -727,6 +759,7 @@ void RxInitVariables() {
 void RxDoneVariables() {
   Lfreebuf(&int_varname);
   Lfreebuf(&varidx);
+  tailNumber = -1;
   Lfreebuf(&stemvaluenotfound);
   varname = nullptr;
   BinDisposeLeaf(&PoolTree, PoolTree.root, FreePool);
@@ -792,7 +825,7 @@ BinLeaf* RxVarFindOld(Scope* scope, const Lstr* name, int* found) {
   Reset(&int_varname);
   Append(&int_varname, nv.p, static_cast<uint32_t>(dot) + 1);
   varname = &int_varname;
-  Reset(&varidx);
+  ResetTail();
   Ltemp comp;
   const char* end = nv.p + nv.n;
   for (const char* p = nv.p + dot + 1; p <= end;) {
@@ -876,7 +909,7 @@ void RxVarDel(Scope* scope, BinLeaf* symbol, BinLeaf* variable) {
   if (c && c->parts > 0) {
     // An element stays in its tree and reads like an unset one (no NOVALUE).
     Ltemp text;
-    StemAndTail(text, varname, &varidx);
+    StemAndTail(text, varname, TailText());
     DropValue(VarOf(variable), text);
     return;
   }
@@ -888,7 +921,7 @@ void RxVarDelOld(Scope* scope, const Lstr* name, BinLeaf* variable) {
   Lview nv(name);
   if (StemDot(nv.p, nv.n) >= 0) {
     Ltemp text;
-    StemAndTail(text, varname, &varidx);
+    StemAndTail(text, varname, TailText());
     DropValue(VarOf(variable), text);
     return;
   }
@@ -975,7 +1008,7 @@ void RxVarExpose(Scope* scope, BinLeaf* symbol) {
       if (cstem->value.buf)
         Lstrcpy(&el->value, &cstem->value);
       else
-        StemAndTail(&el->value, stemname, &varidx);
+        StemAndTail(&el->value, stemname, TailText());
     } catch (...) {
       RxVarFree(el);
       throw;

@@ -21,10 +21,11 @@ struct Variable {
 // The tree of a name: hashchar of its first byte.
 extern int32_t hashchar[256];
 
-// The tail being resolved, the stem name it belongs to, and the value of the last compound
-// variable found unset (the stem's default, or the stem name followed by the tail). Set by
-// every lookup of a compound name; RxVarAdd and RxVarDel of a compound use the last lookup's.
-extern Lstr varidx;
+// The tail being resolved (RxTailText), the stem name it belongs to, and the value of the
+// last compound variable found unset (the stem's default, or the stem name followed by the
+// tail). Set by every lookup of a compound name; RxVarAdd and RxVarDel of a compound use the
+// last lookup's. A tail that is one whole number gets its text only when it is read.
+Lstr* RxTailText();
 extern const Lstr* varname;
 extern Lstr stemvaluenotfound;
 

@@ -317,3 +317,61 @@ say c.7.1 value('C.7.1')
 set
 C.K.1 C.K.1
 seven seven
+
+=== elements of whole-number tails read as their names when unset, after DROP and through EXPOSE, VALUE and SYMBOL
+i = 5; j = 999999999; k = 1000000000; m = -3; z = 0
+say a.i a.j a.k a.m a.z
+a.i = 'five'; a.k = 'big'; a.m = 'neg'
+say a.i a.5 a.k a.1000000000 a.m
+drop a.i
+say a.i a.5
+call sub
+say a.i b.i
+say value('A.'i) symbol('a.i') symbol('a.k')
+do n = 8 to 10
+  c.n = n * n
+end
+n = 9
+say c.n c.9 c.10
+drop c.n
+say c.n c.9 c.10
+exit
+sub: procedure expose a.i b.i
+a.i = 'set in sub'; b.i = 'b'
+return
+--- stdout
+A.5 A.999999999 A.1000000000 A.-3 A.0
+five five big big neg
+A.5 A.5
+A.5 B.5
+A.5 VAR VAR
+81 81 100
+C.9 C.9 100
+
+=== TRACE I names the element of a whole-number tail, set or not
+trace i
+i = 7
+x = q.i
+q.i = 1
+y = q.i
+--- stderr
+     2 *-* i = 7
+       >L>   "7"
+     3 *-* x = q.i
+       >C>   "Q.7"
+       >V>   "Q.7"
+     4 *-* q.i = 1
+       >C>   "Q.7"
+       >L>   "1"
+     5 *-* y = q.i
+       >C>   "Q.7"
+       >V>   "1"
+
+=== an element dropped through a variable tail reads as its name
+i = 12
+say 'set' s.i
+s.12 = 'x'; drop s.i
+say s.i s.12
+--- stdout
+set S.12
+S.12 S.12
