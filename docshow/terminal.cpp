@@ -128,6 +128,18 @@ volatile sig_atomic_t g_signal = 0;
 
 void on_signal(int signo) { g_signal = signo; }
 
+// Input that is always ready (a stream of bytes that are no keys) lets ppoll return at once and
+// keeps a signal that came meanwhile pending and blocked, so pending ones are looked at too.
+void note_pending_signal() {
+  sigset_t pending;
+  if (g_signal || sigpending(&pending) != 0) return;
+  for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
+    if (sigismember(&pending, s)) {
+      g_signal = s;
+      return;
+    }
+}
+
 void write_out(const std::string& s) {
   size_t done = 0;
   while (done < s.size()) {
@@ -141,6 +153,7 @@ void write_out(const std::string& s) {
 // The next input byte, waiting at most timeout_ms (-1: no limit); -1 when none came.
 int next_byte(int timeout_ms) {
   for (;;) {
+    note_pending_signal();
     if (g_signal) throw TermSignal{g_signal};
     if (g_term.eof && g_term.input.empty()) return -1;
     if (!g_term.input.empty()) {
@@ -291,6 +304,7 @@ int TermKey(const Screen& s, bool wait) {
   write_out(out);
   if (g_term.eof) return 27;
   if (!wait) {
+    note_pending_signal();
     if (g_signal) throw TermSignal{g_signal};
     if (g_term.input.empty()) {
       pollfd p{STDIN_FILENO, POLLIN, 0};

@@ -226,6 +226,22 @@ keys C-z
 keys C-c
 expect_exit 130
 
+# --- a signal ends the viewer while input that holds no keys keeps coming
+"$work/manual" </dev/zero >/dev/null 2>&1 &
+pid=$!
+sleep 0.5
+kill -TERM "$pid"
+for ((i = 0; i < 100; i++)); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$pid" 2>/dev/null; then
+  fail "a stream of NUL bytes kept the viewer from ending on SIGTERM"
+  kill -KILL "$pid"
+fi
+wait "$pid"; rc=$?
+[[ $rc == 143 ]] || fail "SIGTERM under a stream of NUL bytes: rc $rc"
+
 # --- keys from a pipe: when they run out the viewer ends as on Esc
 out=$(printf 'F\033[B' | timeout 20 "$work/manual" 2>&1); rc=$?
 [[ $rc == 0 ]] || fail "piped keys: rc $rc"
