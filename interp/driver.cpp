@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "interp/bintree.h"
@@ -171,14 +172,20 @@ RxSource RxReadSource(std::FILE *stream, Lstr *text, uint64_t limit) {
   char chunk[65536];
   size_t n;
   // Text mode: a Ctrl-Z ends the text (anything behind it, such as appended object code, is
-  // not program text), so reading stops there; an endless stream ends at the size limit.
-  while ((n = std::fread(chunk, 1, sizeof chunk, stream)) > 0) {
-    const void *ctrlz = std::memchr(chunk, kCtrlZ, n);
-    size_t take = ctrlz ? static_cast<size_t>(static_cast<const char *>(ctrlz) - chunk) : n;
-    if (raw.size() + take > limit) return RxSource::TooLarge;
-    raw.append(chunk, take);
-    // One end of file ends the text: on a terminal another read would wait for a second Ctrl-D.
-    if (ctrlz || n < sizeof chunk) break;
+  // not program text), so reading stops there; an endless stream ends at the size limit, or
+  // earlier when memory runs out.
+  try {
+    while ((n = std::fread(chunk, 1, sizeof chunk, stream)) > 0) {
+      const void *ctrlz = std::memchr(chunk, kCtrlZ, n);
+      size_t take = ctrlz ? static_cast<size_t>(static_cast<const char *>(ctrlz) - chunk) : n;
+      if (raw.size() + take > limit) return RxSource::TooLarge;
+      raw.append(chunk, take);
+      // One end of file ends the text: on a terminal another read would wait for a second
+      // Ctrl-D.
+      if (ctrlz || n < sizeof chunk) break;
+    }
+  } catch (const std::bad_alloc &) {
+    return RxSource::TooLarge;
   }
   if (std::ferror(stream)) return RxSource::Failed;
   // CR LF is a line end like LF.

@@ -1,6 +1,9 @@
 // The driver's pieces that a run cannot show on its own: reading program text, the program
 // built from command-line words, file names and types, and TRACE settings of the first frame.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -70,6 +73,28 @@ TEST(Driver, ProgramTextLimit) {
     std::fclose(f);
   }
 }
+
+#if !defined(__SANITIZE_ADDRESS__)
+// An endless stream read under a memory limit below the size limit: the memory runs out first,
+// and that is a text too large, not an abort. Run in a child, whose address space is limited.
+TEST(Driver, ProgramTextOutOfMemory) {
+  std::fflush(nullptr);
+  pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    struct rlimit limit = {192u << 20, 192u << 20};
+    setrlimit(RLIMIT_AS, &limit);
+    std::FILE *zero = std::fopen("/dev/zero", "rb");
+    if (!zero) _exit(2);
+    Ltemp text;
+    _exit(RxReadSource(zero, text, uint64_t(1) << 40) == RxSource::TooLarge ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+#endif
 
 TEST(Driver, ProgramFromWords) {
   char say[] = "say", linein[] = "linein", expr[] = "1+1";
