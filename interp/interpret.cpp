@@ -686,6 +686,8 @@ bool RunLoop() {
       :  // A simple variable that no target of the template names: its string is read in place.
         BeginTemplate(RxStckTop, false);
   RX_NEXT();
+  RX_CASE(PWORDTO) : ParseWord();
+  goto op_PVARTO;
   RX_CASE(PVARTO) : {
     // CREATE and PVAR in one word; the target is on the stack only while it is traced, but a
     // full stack is error 5.0 here as CREATE's push makes it.
@@ -726,6 +728,9 @@ bool RunLoop() {
   RX_NEXT();
   RX_CASE(PLIT) : ParseLiteral(RxStck[RxStckTop]);
   RxStckTop--;
+  RX_NEXT();
+  RX_CASE(PLITP) : PushIndex();  // the pattern's push: a full stack is 5.0 here too
+  ParseLiteral(&LeafOf(*cip++)->key);
   RX_NEXT();
   RX_CASE(PABS) : {
     int32_t p = IntOf(RxStck[RxStckTop]);

@@ -80,12 +80,14 @@ class Template {
       symbol = SYM_NAME;
   }
 
-  // The pending target takes the piece that the words before it delimited.
-  void flush() {
+  // The pending target takes the piece that the words before it delimited; with word, the
+  // next blank-delimited word is delimited first (PWORD, in one word with a variable's PVARTO).
+  void flush(bool word = false) {
     if (!pending_) return;
+    if (word && (!target_ || stem_)) emit(OP_PWORD);
     if (target_) {
       if (target_ == source_) source_ = nullptr;
-      emitLeaf(OP_PVARTO, target_, TAG_RESULT);
+      emitLeaf(word && !stem_ ? OP_PWORDTO : OP_PVARTO, target_, TAG_RESULT);
       // A stem takes its piece as an assignment to it does: every element it has gets it too.
       if (stem_) {
         emit(OP_STEMASSIGN);
@@ -174,8 +176,7 @@ class Template {
       case SYM_DOT:
         if (pending_) {
           // Another target follows: the pending one takes the next word.
-          emit(OP_PWORD);
-          flush();
+          flush(true);
           return;
         }
         pending_ = true;
@@ -186,8 +187,8 @@ class Template {
         return;
       case SYM_CONST:
         if (symbolisstr) {
-          pushLiteral(_Add2Lits(&symbolstr, 0), TAG_NONE);
-          emit(OP_PLIT);
+          emit(OP_PLITP);
+          _CodeAddPtr(_Add2Lits(&symbolstr, 0));
         } else {
           literalPosition(1, OP_PABSN, OP_PABS);
         }

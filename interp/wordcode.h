@@ -130,6 +130,10 @@ constexpr std::size_t RxWordSize = sizeof(RxWord);
 //                              12, one dispatch instead of six per step by a BY value
 //   JTDUP n j                  for DUP n, JT j: one dispatch instead of two per pass of a loop
 //                              whose BY value's sign is tested at run time
+//   PLITP p                    for PUSHLIT p (untraced), PLIT: 2 words out of 4, one dispatch
+//                              instead of two per literal pattern of a template
+//   PWORDTO p                  for PWORD, PVARTO p: one dispatch instead of two per target
+//                              that takes a blank-delimited word
 #define RX_FUSED_OPCODES(X) \
   X(UPTO,        "npj",    "unchanged",              0, "DO's TO test: jump when variable p is above the TO value n below the top") \
   X(DOWNTO,      "npj",    "unchanged",              0, "DO's TO test, BY < 0: jump when variable p is below the TO value n below the top") \
@@ -155,7 +159,9 @@ constexpr std::size_t RxWordSize = sizeof(RxWord);
   X(SETLIT,      "pp",     "unchanged",              1, "assignment of a literal: variable p := the second leaf's key (CREATE PUSHLIT COPY)") \
   X(INCJMP,      "pj",     "unchanged",              1, "DO's step and the jump back to the test (INCVAR JMP)") \
   X(STEPJMP,     "pnj",    "unchanged",              1, "DO's step by the BY value n below the top, then the jump back (CREATE DUP DUP ADD POP JMP)") \
-  X(JTDUP,       "nj",     "unchanged",              0, "jump when the entry n below the top is true; nothing popped (DUP JT)")
+  X(JTDUP,       "nj",     "unchanged",              0, "jump when the entry n below the top is true; nothing popped (DUP JT)") \
+  X(PLITP,       "p",      "unchanged",              0, "search the literal pattern, the leaf's key (PUSHLIT PLIT)") \
+  X(PWORDTO,     "p",      "unchanged",              1, "delimit the next word and assign it to the variable (PWORD PVARTO)")
 // clang-format on
 
 // Every opcode in numbering order: the plain words, then the fused ones.

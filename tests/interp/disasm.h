@@ -50,9 +50,10 @@ inline std::string Disassemble(const Lstr* code, std::size_t from, std::size_t t
       switch (*kind) {
         case 'p':
         case 'l':
-          // literals in quotes: PUSHLIT's leaf and SETLIT's second one
+          // literals in quotes: the leaf of PUSHLIT and PLITP, the second one of SETLIT
           out += " " + DisasmKey(reinterpret_cast<const BinLeaf*>(w),
-                                 words[at] == OP_PUSHLIT || (words[at] == OP_SETLIT && k == at + 3));
+                                 words[at] == OP_PUSHLIT || words[at] == OP_PLITP ||
+                                     (words[at] == OP_SETLIT && k == at + 3));
           break;
         case 'j':
         case 'o': out += " @" + std::to_string(w); break;

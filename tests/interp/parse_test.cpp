@@ -35,15 +35,15 @@ TEST(Parse, Sources) {
        "PARSE\nPEND\nPVARTO A tag1\nPOP 1\n"},
       // The value is a private copy; after WITH, a name WITH is a target like any other.
       {"parse value 'a b' with with rest",
-       "PUSHLIT 'a b' tag2\nCOPY2TMP\nPARSE\nPWORD\nPVARTO WITH tag1\nPEND\n"
-       "PVARTO REST tag1\nPOP 1\n"},
+       "PUSHLIT 'a b' tag2\nCOPY2TMP\nPARSE\nPWORDTO WITH tag1\nPEND\nPVARTO REST tag1\n"
+       "POP 1\n"},
       {"parse value with a", "PUSHLIT '' tag0\nCOPY2TMP\nPARSE\nPEND\nPVARTO A tag1\nPOP 1\n"},
       {"parse upper value x || y with a",
        "PUSHTMP\nLOAD X tag3\nLOAD Y tag3\nCONCAT tag5\nCOPY2TMP\nUPPERTOP\nPARSE\n"
        "PEND\nPVARTO A tag1\nPOP 1\n"},
       {"parse var x", "LOAD X tag3\nPARSEVAR\nPOP 1\n"},
       // The value is read in place only when no target is the variable itself.
-      {"parse var x a x", "LOAD X tag3\nPARSE\nPWORD\nPVARTO A tag1\nPEND\nPVARTO X tag1\nPOP 1\n"},
+      {"parse var x a x", "LOAD X tag3\nPARSE\nPWORDTO A tag1\nPEND\nPVARTO X tag1\nPOP 1\n"},
       {"parse var x a.x", "LOAD X tag3\nPARSEVAR\nPEND\nPVARTO A.X tag1\nPOP 1\n"},
       {"parse var x. a", "LOAD X. tag3\nPARSE\nPEND\nPVARTO A tag1\nPOP 1\n"},
   };
@@ -62,8 +62,8 @@ TEST(Parse, ArgTemplates) {
       // ... but after ARG it is skipped and the first template takes argument 1.
       {"arg , b", "LOADARG 0\nCOPY2TMP\nUPPERTOP\nPARSE\nPEND\nPVARTO B tag1\nPOP 1\n"},
       {"arg a b",
-       "LOADARG 0\nCOPY2TMP\nUPPERTOP\nPARSE\nPWORD\nPVARTO A tag1\nPEND\n"
-       "PVARTO B tag1\nPOP 1\n"},
+       "LOADARG 0\nCOPY2TMP\nUPPERTOP\nPARSE\nPWORDTO A tag1\nPEND\nPVARTO B tag1\n"
+       "POP 1\n"},
       {"parse arg", "LOADARG 0\nPARSE\nPOP 1\n"},
       // (A comma at the end of the line would continue the clause.)
       {"parse arg a,;",
@@ -79,8 +79,8 @@ TEST(Parse, TemplateElements) {
   const Case cases[] = {
       // The example of the template compiler: literal, words, placeholder.
       {"parse var x a ',' b .",
-       "LOAD X tag3\nPARSEVAR\nPUSHLIT ',' tag0\nPLIT\nPVARTO A tag1\nPWORD\n"
-       "PVARTO B tag1\nPEND\nPDOT tag7\nPOP 1\n"},
+       "LOAD X tag3\nPARSEVAR\nPLITP ','\nPVARTO A tag1\nPWORDTO B tag1\nPEND\n"
+       "PDOT tag7\nPOP 1\n"},
       {"parse var x . a", "LOAD X tag3\nPARSEVAR\nPWORD\nPDOT tag7\nPEND\nPVARTO A tag1\nPOP 1\n"},
       // Absolute positions, plain and with "="; the literal 05 keeps its text.
       {"parse var x a 05 b =7 c",
@@ -106,12 +106,12 @@ TEST(Parse, TemplateElements) {
        "LOAD X tag3\nPARSEVAR\nLOAD D tag0\nPLIT\nPVARTO A tag1\nPEND\nPVARTO B tag1\n"
        "POP 1\n"},
       {"parse var x ':'(d)b",
-       "LOAD X tag3\nPARSEVAR\nPUSHLIT ':' tag0\nPLIT\nLOAD D tag0\nPLIT\nPEND\n"
-       "PVARTO B tag1\nPOP 1\n"},
+       "LOAD X tag3\nPARSEVAR\nPLITP ':'\nLOAD D tag0\nPLIT\nPEND\nPVARTO B tag1\n"
+       "POP 1\n"},
       {"parse var x 3(d)", "LOAD X tag3\nPARSEVAR\nPABSN 3\nLOAD D tag0\nPLIT\nPOP 1\n"},
       {"parse var x a b c",
-       "LOAD X tag3\nPARSEVAR\nPWORD\nPVARTO A tag1\nPWORD\nPVARTO B tag1\nPEND\n"
-       "PVARTO C tag1\nPOP 1\n"},
+       "LOAD X tag3\nPARSEVAR\nPWORDTO A tag1\nPWORDTO B tag1\nPEND\nPVARTO C tag1\n"
+       "POP 1\n"},
       // A stem target gives its piece to the elements it has, as an assignment does.
       {"parse var x s. t.1",
        "LOAD X tag3\nPARSEVAR\nPWORD\nPVARTO S. tag1\nSTEMASSIGN S.\nPEND\n"

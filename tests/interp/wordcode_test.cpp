@@ -13,7 +13,7 @@
 namespace {
 
 TEST(WordCode, NumberingIsFixed) {
-  EXPECT_EQ(OP_COUNT, 111);
+  EXPECT_EQ(OP_COUNT, 113);
   const std::pair<RxOpcode, RxWord> pinned[] = {
       {OP_NEWCLAUSE, 0x00},
       {OP_PATCH, 0x08},
@@ -49,6 +49,8 @@ TEST(WordCode, NumberingIsFixed) {
       {OP_INCJMP, 0x6c},
       {OP_STEPJMP, 0x6d},
       {OP_JTDUP, 0x6e},
+      {OP_PLITP, 0x6f},
+      {OP_PWORDTO, 0x70},
   };
   for (auto [op, code] : pinned) EXPECT_EQ(static_cast<RxWord>(op), code) << RxOpTable[op].name;
 }
