@@ -596,7 +596,8 @@ __attribute__((noinline)) void TraceCompoundName() {
 
 // The stem of a compound symbol (its leaf, or null when there is none yet), with varname set
 // to its name and its tail resolved into varidx (*number as ResolveTail gives it).
-BinLeaf* ResolveCompound(Scope* scope, LookupCache* c, int32_t id, Scope* tails, int64_t* number) {
+__attribute__((noinline)) BinLeaf* ResolveAnyCompound(Scope* scope, LookupCache* c, int32_t id,
+                                                      Scope* tails, int64_t* number) {
   BinLeaf* stemsym = c->slot()[0];
   varname = &stemsym->key;
   LookupCache* sc = CacheOf(stemsym);
@@ -613,6 +614,30 @@ BinLeaf* ResolveCompound(Scope* scope, LookupCache* c, int32_t id, Scope* tails,
   *number = ResolveTail(c, tails, id);
   if (_trace) TraceCompoundName();
   return stemleaf;
+}
+
+// The same, inline for the usual symbol (a.i): its stem and its one component cached for
+// activation id, the component's value a whole number, no tracing. Anything else takes the
+// whole resolution, which leaves the same state.
+inline BinLeaf* ResolveCompound(Scope* scope, LookupCache* c, int32_t id, Scope* tails,
+                                int64_t* number) {
+  BinLeaf** slot = c->slot();
+  BinLeaf* stemleaf = CachedLeaf(CacheOf(slot[0]), id);
+  if (stemleaf && c->parts == 2 && !_trace && slot[1]) {
+    if (BinLeaf* var = CachedLeaf(CacheOf(slot[1]), id)) {
+      const Lstr* value = &VarOf(var)->value;
+      int32_t i = -1;
+      if (value->type == LINTEGER) std::memcpy(&i, value->buf, sizeof i);
+      if (i >= 0 && i < 1000000000) {
+        varname = &slot[0]->key;
+        ResetTail();
+        tailNumber = i;
+        *number = i;
+        return stemleaf;
+      }
+    }
+  }
+  return ResolveAnyCompound(scope, c, id, tails, number);
 }
 
 // The lookup behind RxVarFind; id -1 reads and writes no cache.
@@ -666,7 +691,8 @@ BinLeaf* AddNewElement(Scope* elements, Tail& tail, const Variable* stem) {
 // The element of a compound symbol to be assigned: found, or made, in one walk of its tree.
 BinLeaf* ElementToSet(Scope* scope, LookupCache* c, int32_t id, Scope* tails) {
   int64_t number;
-  Variable* stem = StemRecord(scope, varname, ResolveCompound(scope, c, id, tails, &number));
+  BinLeaf* found = ResolveCompound(scope, c, id, tails, &number);  // sets varname
+  Variable* stem = StemRecord(scope, varname, found);
   Scope* elements = StemScope(stem);
   Tail tail(&varidx, number);
   if (BinLeaf* leaf = ElementOf(elements, tail)) return leaf;
