@@ -3,6 +3,7 @@
 // standard input it reads commands interactively and takes keys from the terminal.
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -193,10 +194,16 @@ static std::string hex4(unsigned v) {
   return b;
 }
 
+static int g_output_errno = 0;  // why standard output could not be written, once known
+
+static void note_output_error() {
+  if (fflush(stdout) != 0 && g_output_errno == 0) g_output_errno = errno ? errno : EIO;
+}
+
 static void say(const std::string& s) {
   fflush(stderr);
   fwrite(s.data(), 1, s.size(), stdout);
-  fflush(stdout);
+  note_output_error();
 }
 
 // ---- commands -------------------------------------------------------------------------------
@@ -805,6 +812,13 @@ int main(int argc, char** argv) {
       fflush(stdout);
       fprintf(stderr, "pcsim: line %d: machine halted: %s\n", lineno, e.what());
     }
+  }
+  // Output that could not be written is a failure, even when every command ran.
+  note_output_error();
+  if (g_output_errno || ferror(stdout)) {
+    fprintf(stderr, "pcsim: standard output: %s\n",
+            strerror(g_output_errno ? g_output_errno : EIO));
+    return 1;
   }
   return failures ? 1 : 0;
 }

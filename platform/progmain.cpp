@@ -3,7 +3,9 @@
 // of the arguments, its console the real one.
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "platform/bios.h"
@@ -29,7 +31,12 @@ int main(int argc, char** argv) {
       fprintf(stderr, "%s: cannot start: DOS error %d\n", MACHINE_PROGRAM, err);
       return 255;
     }
-    fflush(stdout);
+    // Output that could not be written is a failure, even of a program that ended well.
+    errno = 0;
+    if (fflush(stdout) != 0 || ferror(stdout)) {
+      fprintf(stderr, "%s: standard output: %s\n", MACHINE_PROGRAM, strerror(errno ? errno : EIO));
+      return m->dos->child_code ? m->dos->child_code : 255;
+    }
     return m->dos->child_code;
   } catch (const MachineHalt& e) {
     fflush(stdout);
