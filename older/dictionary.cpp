@@ -66,6 +66,53 @@ static DictNode* searchTree(DictNode* header, std::string_view key, DictNode** p
   return nullptr;
 }
 
+// Whether a tail is one whole number written plainly (no sign, no leading zero, at most nine
+// digits), and its value.
+static bool plainWhole(std::string_view tail, uint32_t* n) {
+  if (tail.empty() || tail.size() > 9 || (tail[0] == '0' && tail.size() > 1)) return false;
+  uint32_t v = 0;
+  for (char ch : tail) {
+    if (ch < '0' || ch > '9') return false;
+    v = v * 10 + static_cast<uint32_t>(ch - '0');
+  }
+  *n = v;
+  return true;
+}
+
+// Enters a compound just made in the tail tree whose header is given into the header's
+// index, when its tail is a plain whole number near enough to the index's size: the index
+// grows to at most four entries per compound it holds (and a thousand beyond), so that a
+// sparse stem costs no more than its tree. A tail too far away caps the index instead.
+static void indexTail(DictNode* tails, DictNode* node, std::string_view tail) {
+  uint32_t n;
+  if (!(tails->flags & DICT_TAILS) || !plainWhole(tail, &n)) return;
+  auto* h = static_cast<TailHeader*>(tails);
+  if (n >= h->dense.size()) {
+    if (h->capped) return;
+    if (n > 1024 + 4 * h->indexed) {
+      h->capped = true;
+      return;
+    }
+    try {
+      h->dense.resize(static_cast<size_t>(n) + 1, nullptr);
+    } catch (const std::bad_alloc&) {
+      h->capped = true;
+      return;
+    }
+  }
+  h->dense[n] = node;
+  ++h->indexed;
+}
+
+// Empties a tail-tree header's index along with its tree.
+static void clearIndex(DictNode* tails) {
+  if (!(tails->flags & DICT_TAILS)) return;
+  auto* h = static_cast<TailHeader*>(tails);
+  std::vector<DictNode*>().swap(h->dense);
+  h->indexed = 0;
+  h->capped = false;
+}
+
 static DictNode* insertNode(DictNode* parent, int lastCmp, std::string_view key) {
   DictNode* n = getEntry();
   n->parent = parent;
@@ -111,6 +158,7 @@ static int findEntryDot(bool insert, std::string_view name, size_t dot, DictNode
     // A compound that does not exist reads through its stem's header.
     if (!insert) return 1;
     *out = insertNode(parent, cmp, name);
+    indexTail(tails, *out, name.substr(dot + 1));
     return 0;
   }
   if (!insert) {
@@ -119,11 +167,17 @@ static int findEntryDot(bool insert, std::string_view name, size_t dot, DictNode
   }
   DictNode* made = insertNode(parent, cmp, stemKey);
   made->flags |= DICT_STEM;
-  DictNode* tails = getEntry();
-  tails->flags = DICT_HEADER;
+  DictNode* tails;
+  try {
+    tails = new TailHeader;
+  } catch (const std::bad_alloc&) { raiseMessage(825, "getEntry"); }
+  tails->flags = DICT_HEADER | DICT_TAILS;
   made->ref = tails;
   *out = tails;
-  if (hasTail || forcedTail) *out = insertNode(tails, -1, name);
+  if (hasTail || forcedTail) {
+    *out = insertNode(tails, -1, name);
+    indexTail(tails, *out, name.substr(dot + 1));
+  }
   return 0;
 }
 
@@ -264,10 +318,18 @@ static void putValue(DictNode* e, std::string_view value) {
   e->flags = static_cast<uint8_t>((e->flags & ~DICT_EXPOSED_NEW) | DICT_VALUE);
 }
 
+// Assigns value to the entry findEntry gave (found: it existed before).
+static void assignEntry(DictNode* e, bool found, std::string_view name, std::string_view value);
+
 static void setVarKey(std::string_view name, const std::string& key, bool forced,
                       std::string_view value, size_t dot, DictNode** stemCache) {
   DictNode* e;
-  if (findEntryDot(true, key, dot, currentLevel("setVar"), &e, forced, stemCache)) {
+  bool found = findEntryDot(true, key, dot, currentLevel("setVar"), &e, forced, stemCache);
+  assignEntry(e, found, name, value);
+}
+
+static void assignEntry(DictNode* e, bool found, std::string_view name, std::string_view value) {
+  if (found) {
     e = followLinks(e);
     e->value.clear();
     if (e->flags & DICT_HEADER) {
@@ -387,9 +449,39 @@ static bool isCompound(VarSlot& slot, std::string_view name) {
   return slot.kind == 2;
 }
 
+// A compound of one part whose tail is a plain whole number, looked up in its stem's index
+// when this level's stem node is known: 1 with the compound's node, 0 with the tail-tree
+// header when there is no such compound, -1 when the index cannot tell (the tree then can).
+static int indexedEntry(CompoundSlot& c, DictNode** out) {
+  if (c.parts.size() != 1) return -1;
+  DictNode* stem = stemOfLevel(c);
+  if (!stem) return -1;
+  TailPart& part = c.parts[0];
+  const std::string* value = part.constant ? nullptr : varValueAt(part.slot, part.upper);
+  uint32_t n;
+  if (!plainWhole(value ? std::string_view(*value) : std::string_view(part.upper), &n)) return -1;
+  DictNode* tails = stem->ref;
+  while (tails->flags & DICT_LINK) tails = tails->ref;
+  if (!(tails->flags & DICT_TAILS)) return -1;
+  auto* h = static_cast<TailHeader*>(tails);
+  if (n >= h->dense.size()) return -1;
+  iterContinuing = false;
+  DictNode* e = h->dense[n];
+  *out = e ? e : tails;
+  return e ? 1 : 0;
+}
+
 const std::string* varValueAt(VarSlot& slot, std::string_view name) {
   if (isCompound(slot, name)) {
     if (dictLevel < 0) return nullptr;
+    CompoundSlot& known = compoundOf(slot, name);
+    DictNode* e;
+    if (indexedEntry(known, &e) >= 0) {
+      e = followLinks(e);
+      if (e->flags & DICT_EXPOSED_NEW)
+        while (!isHeader(e)) e = e->parent;
+      return (e->flags & DICT_VALUE) ? &e->value : nullptr;
+    }
     bool forced;
     std::string key = compoundKey(slot, name, &forced);
     CompoundSlot& c = compoundOf(slot, name);
@@ -413,9 +505,14 @@ void setVarAt(VarSlot& slot, std::string_view name, std::string_view value) {
     return;
   }
   if (isCompound(slot, name)) {
+    if (dictLevel < 0) currentLevel("setVar");
+    DictNode* e;
+    if (indexedEntry(compoundOf(slot, name), &e) == 1) {
+      assignEntry(e, true, name, value);
+      return;
+    }
     bool forced;
     std::string key = compoundKey(slot, name, &forced);
-    if (dictLevel < 0) currentLevel("setVar");
     CompoundSlot& c = compoundOf(slot, name);
     setVarKey(name, key, forced, value, c.stem.size(), &stemOfLevel(c));
     return;
@@ -484,7 +581,7 @@ static void freeNode(DictNode* n) {
   if (n->flags & DICT_STEM) {
     DictNode* tails = n->ref;
     if (!(tails->flags & DICT_LINK)) freeTree(tails);
-    delete tails;
+    delete static_cast<TailHeader*>(tails);
   }
   delete n;
 }
@@ -509,6 +606,7 @@ void freeTree(DictNode* header) {
     }
   }
   header->left = nullptr;
+  clearIndex(header);
 }
 
 void dropLevel() {

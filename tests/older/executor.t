@@ -1077,3 +1077,57 @@ at a.
 at a.b
 at a.
 --- rc 0
+
+=== compounds whose tails are whole numbers: leading zeros, blanks, drops, stem assignments, far tails and exposed stems
+/* x */
+a. = 'dflt'
+do i = 1 to 5; a.i = i * i; end
+k = '01'; say a.k a.1
+k = 0; say a.k
+k = 3; say a.k a.3 a.6
+k = '3.0'; say a.k
+k = ' 3'; say a.k
+a.k = 'blank'; say a.3 a.k
+k = 3; a.k = 'x'; say a.3 a.k
+drop a.3; say a.3 a.k
+a. = 'new'; say a.2 a.5 a.k
+a.7 = 7; say a.7 a.2
+drop a.; say a.2 a.7
+n = 999999999; a.n = 'far'; say a.n
+m = 5000; a.m = 'near'; say a.m a.n a.4999
+b.4000 = 'b'; j = 4000; say b.j
+do j = 1 to 3; b.j = j; end; say b.1 b.3 b.4000
+call sub; say a.1 a.4 a.5
+call sub2; say a.1
+call sub3; say a.2 a.3
+exit
+sub: procedure expose a.
+do i = 1 to 4; a.i = 'p'i; end; say a.4 a.6; return
+sub2: procedure
+do i = 1 to 2; a.i = 'local'; end; say a.1 a.3; return
+sub3: procedure expose a.2
+do i = 2 to 3; a.i = 'e'i; end; say a.2 a.3; return
+--- args PROG
+--- stdout
+dflt 1
+dflt
+9 9 dflt
+dflt
+dflt
+9 blank
+x x
+A.3 A.3
+new new new
+7 new
+A.2 A.7
+far
+near far A.4999
+b
+1 3 b
+p4 A.6
+p1 p4 A.5
+local A.3
+p1
+e2 e3
+e2 p3
+--- rc 0

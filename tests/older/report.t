@@ -45,6 +45,52 @@ Instruction was: if b then nop
 -------------------------
 --- rc 1
 
+=== the key d lists whole-number compounds in their tree's order
+/* x */
+s. = 0
+do i = 12 to 1 by -1; s.i = i; end
+do i = 1 to 3; t.i = s.i + 1; end
+t.x = 'x'; t.01 = 'lead'
+call sub
+exit
+sub: procedure expose s.
+do i = 1 to 2; s.i = 'p'; end
+say s.1 / 2
+--- args PROG
+--- stdin nonl
+d
+--- stdout
+
+JEV827 Non-numeric value (p) found during expression evaluation in SUB of PROG.BAT
+Instruction was: say s.1 / 2 
+(Press any key)
+
+-------------------------
+2: I                '3'
+-------------------------
+1: I                '4'
+1: T.1              '2'
+1: T.3              '4'
+1: T.2              '3'
+1: T.01             'lead'
+1: T.X              'x'
+1: S.1              'p'
+1: S.2              'p'
+1: S.4              '4'
+1: S.3              '3'
+1: S.6              '6'
+1: S.8              '8'
+1: S.7              '7'
+1: S.10             '10'
+1: S.12             '12'
+1: S.11             '11'
+1: S.9              '9'
+1: S.5              '5'
+-------------------------
+0: SUB              Label
+-------------------------
+--- rc 1
+
 === an unclosed quote reports its line without waiting
 /* x */
 a = 1

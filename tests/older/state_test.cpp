@@ -118,9 +118,9 @@ TEST_P(StateReset, LeavesNothingOfTheRunBehind) {
 
   // The next run starts as the first did.
   std::string next = dir + "state_next.BAT";
-  std::ofstream(next, std::ios::binary) << "/* n */\nreturn queued() symbol('x') digits()\n";
+  std::ofstream(next, std::ios::binary) << "/* n */\nk = 3\nreturn queued() symbol('x') digits() symbol('a.k')\n";
   initFiles();
-  EXPECT_EQ(runProgram(next, {}, "COMMAND"), std::optional<std::string>("0 LIT 9"));
+  EXPECT_EQ(runProgram(next, {}, "COMMAND"), std::optional<std::string>("0 LIT 9 LIT"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -137,6 +137,10 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"interpret",
                 "/* i */\nqueue q\nsignal on novalue\ncall read 'DATA'\n"
                 "interpret 'do j = 1 to 2; call deeper; end'\ndeeper: say substr()\n",
+                true},
+        EndCase{"stems",
+                "/* s */\ndo k = 1 to 50\n  a.k = k\nend\ncall sub\nsub: procedure expose a.\n"
+                "  do k = 40 to 60; a.k = -k; end\n  say a.3 / 0\n",
                 true},
         EndCase{"unknown", "/* u */\ntrace i\ncall read 'DATA'\nx = 1\ncall 'NOSUCH'\n", true}),
     [](const auto& info) { return std::string(info.param.name); });
