@@ -5,8 +5,8 @@
 //   --- args <shell words>    command-line words after the executable (default: the file name)
 //   --- name <file>           file name of the program (default from --file)
 //   --- env NAME=value        environment for the run (repeatable)
-//   --- rc <n>                expected exit code (default 0)
-//   --- timeout <seconds>     a run longer than this fails (default 30)
+//   --- rc <n>                expected exit code, 0 to 255 (default 0)
+//   --- timeout <seconds>     a run longer than this fails, 1 to 3600 (default 30)
 //   --- stdin [flags]         standard input (default: empty)
 //   --- stdout [flags]        expected standard output (default: empty)
 //   --- stderr [flags]        expected standard error (default: empty)
@@ -175,12 +175,24 @@ std::vector<Case> parse(const std::string& path, const std::string& default_name
         c.env.push_back(rest);
         continue;
       }
+      // A whole number from lo to hi, or the table is refused: a typo must not pass or crash.
+      auto whole = [&](int lo, int hi) {
+        std::istringstream in(rest);
+        long n = 0;
+        std::string more;
+        if (!(in >> n) || (in >> more) || n < lo || n > hi) {
+          std::cerr << path << ":" << lineno << ": " << kind << " needs a whole number from " << lo
+                    << " to " << hi << ", not '" << rest << "'\n";
+          std::exit(2);
+        }
+        return static_cast<int>(n);
+      };
       if (kind == "rc") {
-        c.rc = std::stoi(rest);
+        c.rc = whole(0, 255);
         continue;
       }
       if (kind == "timeout") {
-        c.timeout = std::stoi(rest);
+        c.timeout = whole(1, 3600);
         continue;
       }
       if (kind == "program") {
