@@ -343,8 +343,6 @@ void dos_printf(Machine& m, const char* fmt, ...) {
 
 // ---- console input --------------------------------------------------------------------------
 
-constexpr int kNullKeyLimit = 1024;
-
 int console_read_byte(Machine& m) {
   if (m.dos->host_stdin) {
     // A wait for a key, with interrupts enabled meanwhile as the BIOS's wait has them.
@@ -367,19 +365,22 @@ int console_read_byte(Machine& m) {
   // A keyboard vector that leads to no code never delivers a key: waiting would never end.
   if (m.dead_calls != dead)
     throw MachineHalt("a program waits for a key and INT 16h leads to no code");
-  // Nor does one that only ever gives the empty key word (a vector turned to other code that
-  // leaves AX as it was): a keyboard never sends so many in a row.
-  if (r.ax != 0) {
-    m.dos->null_keys = 0;
-  } else if (++m.dos->null_keys >= kNullKeyLimit) {
-    m.dos->null_keys = 0;
-    throw MachineHalt("a program waits for a key and INT 16h delivers none");
-  }
   if (r.al() == 0 || r.al() == 0xE0) {
     m.dos->pending_scan = r.ah();
     return 0;
   }
   return r.al();
+}
+
+// Keys one console line may take before it ends: a line holds 127 characters, so a keyboard
+// vector turned to other code that hands out keys without end (never the Enter that ends the
+// line) would otherwise keep the read going for ever.
+constexpr int kLineKeyLimit = 4096;
+
+int console_line_key(Machine& m, int& keys) {
+  if (!m.dos->host_stdin && ++keys > kLineKeyLimit)
+    throw MachineHalt("a program reads a line and the keyboard never ends it");
+  return console_read_byte(m);
 }
 
 static bool console_ready(Machine& m) {
@@ -402,11 +403,12 @@ static void buffered_input(Machine& m, FarPtr buf) {
   int max = rd8(m, buf);
   if (max == 0) return;
   std::string line;
+  int keys = 0;
   for (;;) {
-    int c = console_read_byte(m);
+    int c = console_line_key(m, keys);
     if (c == '\r' || c == 0x1A) break;
     if (c == 0) {  // extended key: its scan code follows and is dropped
-      console_read_byte(m);
+      console_line_key(m, keys);
       continue;
     }
     if (c == 8) {

@@ -82,7 +82,6 @@ struct DosState {
   std::string printer;  // bytes written to PRN
   std::string con_line;  // rest of a console line read through a handle
   int pending_scan = -1;  // second byte of an extended key read through DOS
-  int null_keys = 0;  // key words 0000 read in a row through INT 16h
   std::map<uint16_t, uint16_t> data_next;  // per PSP: next free offset of psp_alloc
 };
 
@@ -156,5 +155,8 @@ std::span<const DosFunction> dos_kernel_functions();
 std::span<const DosFunction> dos_file_functions();
 void close_process_files(Machine& m, uint16_t psp_seg);
 int console_read_byte(Machine& m);
+// One key of a console line being read, keys counting those the line has taken: a line that
+// never ends halts the machine.
+int console_line_key(Machine& m, int& keys);
 
 }  // namespace pc

@@ -269,13 +269,17 @@ static OpenFile device_file(const std::string& dev) {
   return f;
 }
 
+// A line from the console as DOS reads one for a handle: at most 127 characters (others are
+// refused, as the line editor refuses them), ended by Enter.
 static std::string con_line(Machine& m) {
+  constexpr size_t kLineChars = 127;
   std::string line;
+  int keys = 0;
   for (;;) {
-    int c = console_read_byte(m);
+    int c = console_line_key(m, keys);
     if (c == 0x1A) return line;
     if (c == 0) {
-      console_read_byte(m);
+      console_line_key(m, keys);
       continue;
     }
     if (c == 8) {
@@ -283,6 +287,7 @@ static std::string con_line(Machine& m) {
       continue;
     }
     if (c == '\r') break;
+    if (line.size() >= kLineChars) continue;
     line += char(c);
     if (!m.dos->host_stdin) host_write(m, 1, std::string(1, char(c)));
   }

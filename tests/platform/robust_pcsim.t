@@ -61,7 +61,7 @@ still here
 pcsim: line 2: machine halted: a program waits for a key and INT 16h leads to no code
 pcsim: line 3: machine halted: a program waits for a key and INT 16h leads to no code
 
-=== reading a key through a keyboard vector turned to other code halts instead of waiting forever
+=== reading a line through a keyboard vector turned to other code halts instead of waiting forever
 poke 0000:0058 00
 int 21 ax=3F00 bx=0000 cx=0010 ds=3000 dx=0000
 poke 3000:0000 10
@@ -71,8 +71,18 @@ echo still here
 --- stdout
 still here
 --- stderr
-pcsim: line 2: machine halted: a program waits for a key and INT 16h delivers none
-pcsim: line 4: machine halted: a program waits for a key and INT 16h delivers none
+pcsim: line 2: machine halted: a program reads a line and the keyboard never ends it
+pcsim: line 4: machine halted: a program reads a line and the keyboard never ends it
+
+=== a keyboard vector that hands out blanks without end: the line keeps 127 and the read halts
+poke 0000:0058 10
+int 21 ax=3F00 bx=0000 cx=0010 ds=3000 dx=0000
+echo still here
+--- rc 1
+--- stdout
+                                                                                                                               still here
+--- stderr
+pcsim: line 2: machine halted: a program reads a line and the keyboard never ends it
 
 === the current directory and the root cannot be removed; a directory left can
 poke 3000:0000 5C 53 55 42 00
