@@ -548,7 +548,7 @@ bool RunLoop() {
     // DUP and JT in one: the flag stays where it is.
     Lstr *flag = RxStck[RxStckTop - static_cast<int32_t>(*cip++)];
     PushIndex();
-    if (Lbool(flag))
+    if (flag->type == LINTEGER ? IntOf(flag) != 0 : Lbool(flag) != 0)  // LT_IP made it 0 or 1
       cip = reinterpret_cast<RxWord *>(Rxcodestart + *cip);
     else
       cip++;
