@@ -11,10 +11,10 @@ namespace {
 // merge all its small free chunks first, each time.
 constexpr size_t kBlockBytes = size_t{1} << 20;
 
-// Once this much is in use the program holds many records (a large stem): its further blocks
+// Once this much is mapped the program holds many records (a large stem): its further blocks
 // are 2 MB, aligned so that the system may back each with one huge page, which takes one page
 // fault instead of 512. Small programs never get one, so their memory stays small.
-constexpr size_t kHugeAfter = 4 * kBlockBytes;
+constexpr size_t kHugeAfter = 16 * kBlockBytes;
 constexpr size_t kHugeBytes = size_t{2} << 20;
 size_t mapped = 0;
 
