@@ -547,6 +547,161 @@ NumText numResult(const NumSettings& settings, NumRecord value) {
   return resultText(sane(settings), value, false);
 }
 
+namespace {
+
+constexpr uint64_t kTen[] = {1ull,
+                             10ull,
+                             100ull,
+                             1000ull,
+                             10000ull,
+                             100000ull,
+                             1000000ull,
+                             10000000ull,
+                             100000000ull,
+                             1000000000ull,
+                             10000000000ull,
+                             100000000000ull,
+                             1000000000000ull,
+                             10000000000000ull,
+                             100000000000000ull,
+                             1000000000000000ull,
+                             10000000000000000ull,
+                             100000000000000000ull,
+                             1000000000000000000ull};
+
+// A number as parseNum would hold it, read in binary: value = sign x coefficient x
+// 10^exponent, with count the digits parseNum keeps (trailing zeros included).
+struct Scaled {
+  int sign = 0;
+  int count = 1;
+  uint64_t coefficient = 0;
+  int64_t exponent = 0;
+};
+
+// Reads a number without blanks whose significant digits parseNum would keep whole (at most
+// allowed of them) and whose exponent is well inside the limits; false for anything else,
+// which the digit path then handles (errors included).
+bool scaledNumber(std::string_view t, int allowed, Scaled& out) {
+  const char* p = t.data();
+  const char* end = p + t.size();
+  if (p == end) return false;
+  int sign = 1;
+  if (*p == '-' || *p == '+') {
+    if (*p == '-') sign = -1;
+    ++p;
+  }
+  uint64_t c = 0;
+  int count = 0;
+  int64_t e = 0;
+  bool point = false, digits = false;
+  for (; p < end; ++p) {
+    char ch = *p;
+    if (ch == '.') {
+      if (point) return false;
+      point = true;
+      continue;
+    }
+    auto d = static_cast<unsigned>(static_cast<unsigned char>(ch) - '0');
+    if (d > 9) break;
+    digits = true;
+    if (point) --e;
+    if (count == 0 && d == 0) continue;
+    if (++count > allowed) return false;
+    c = c * 10 + d;
+  }
+  if (!digits) return false;
+  if (p < end) {
+    if (*p != 'E' && *p != 'e') return false;
+    if (++p == end) return false;
+    int64_t esign = 1;
+    if (*p == '+' || *p == '-') {
+      if (*p == '-') esign = -1;
+      if (++p == end) return false;
+    }
+    int64_t written = 0;
+    for (; p < end; ++p) {
+      auto d = static_cast<unsigned>(static_cast<unsigned char>(*p) - '0');
+      if (d > 9 || written > 99999999) return false;
+      written = written * 10 + d;
+    }
+    e += esign * written;
+  }
+  // Far from the exponent limit, so the result's exponent cannot reach it either.
+  if (e > 900000000 || e < -900000000) return false;
+  if (count == 0) {
+    out = Scaled{};  // zero, as parseNum holds it
+    return true;
+  }
+  out.sign = sign;
+  out.count = count;
+  out.coefficient = c;
+  out.exponent = e;
+  return true;
+}
+
+NumRecord recordOf(int sign, uint64_t coefficient, int64_t exponent) {
+  NumRecord r;
+  r.sign = sign;
+  r.exponent = exponent;
+  r.count = unsignedDigits(coefficient, r.digit);
+  return r;
+}
+
+int digitCount(uint64_t v) {
+  int n = 1;
+  while (n < 19 && v >= kTen[n]) ++n;
+  return n;
+}
+
+// addRecords on two scaled numbers, in binary: the same early returns, the exact sum and the
+// same rounding to precision digits. False when the aligned operands are too wide for 64 bits.
+bool addScaled(Scaled a, Scaled b, bool subtract, int precision, NumRecord& r) {
+  if (subtract) b.sign = -b.sign;
+  if (b.sign == 0 || a.sign == 0) {
+    const Scaled& x = b.sign == 0 ? a : b;
+    if (x.sign == 0)
+      setZero(r);
+    else  // kept as parsed, trailing zeros and all
+      r = recordOf(x.sign, x.coefficient, x.exponent);
+    return true;
+  }
+  int64_t m = std::min(a.exponent, b.exponent);
+  int64_t relA = a.exponent - m;
+  int64_t relB = b.exponent - m;
+  if (relA + a.count - b.count > precision || relB + b.count - a.count > precision) return false;
+  if (a.count + relA > 18 || b.count + relB > 18) return false;
+  uint64_t x = a.coefficient * kTen[relA];
+  uint64_t y = b.coefficient * kTen[relB];
+  uint64_t v;
+  int sign;
+  if (a.sign == b.sign) {
+    v = x + y;
+    sign = a.sign;
+  } else if (x == y) {
+    setZero(r);
+    return true;
+  } else {
+    v = x > y ? x - y : y - x;
+    sign = x > y ? a.sign : b.sign;
+  }
+  int n = digitCount(v);
+  if (n > precision) {
+    int drop = n - precision;
+    uint64_t q = v / kTen[drop];
+    unsigned next = static_cast<unsigned>((v / kTen[drop - 1]) % 10);
+    m += drop;
+    if (next >= 5 && ++q == kTen[precision]) {
+      q = kTen[precision - 1];
+      ++m;
+    }
+    v = q;
+  }
+  r = recordOf(sign, v, m);
+  return true;
+}
+
+}  // namespace
+
 NumText addNum(const NumSettings& settings, std::string_view a, std::string_view b, int op) {
   const NumSettings s = sane(settings);
   bool subtract = op != numAdd;
@@ -556,6 +711,19 @@ NumText addNum(const NumSettings& settings, std::string_view a, std::string_view
     int64_t v = subtract ? x - y : x + y;
     if (fitsDigits(v, s.digits)) return integerText(v);
   }
+  Scaled sa;
+  Scaled sb;
+  NumRecord r;
+  if (scaledNumber(b, s.digits + 1, sb) && scaledNumber(a, s.digits + 1, sa) &&
+      addScaled(sa, sb, subtract, s.digits, r))
+    return resultText(s, r, false);
+  return addNumByDigits(s, a, b, op);
+}
+
+NumText addNumByDigits(const NumSettings& settings, std::string_view a, std::string_view b,
+                       int op) {
+  const NumSettings s = sane(settings);
+  bool subtract = op != numAdd;
   NumRecord ra;
   NumRecord rb;
   loadOperands(a, b, s.digits, ra, rb);

@@ -84,6 +84,9 @@ NumText numResult(const NumSettings& settings, NumRecord value);
 // The operators. Non-numbers raise JEV827, a zero divisor JEV846, a too large exponent JEV852.
 // addNum takes numAdd or numSubtract; divNum takes numDivide, numIntDivide or numRemainder.
 NumText addNum(const NumSettings& settings, std::string_view a, std::string_view b, int op);
+// addNum by the digit strings alone, without the binary shortcuts (which must give the same).
+NumText addNumByDigits(const NumSettings& settings, std::string_view a, std::string_view b,
+                       int op);
 NumText mulNum(const NumSettings& settings, std::string_view a, std::string_view b);
 NumText divNum(const NumSettings& settings, std::string_view a, std::string_view b, int op);
 NumText powNum(const NumSettings& settings, std::string_view base, std::string_view exponent);

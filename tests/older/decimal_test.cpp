@@ -184,6 +184,18 @@ const OpCase kOperatorCases[] = {
     {9, S, "0", "**", "5", "0"},
     {4, S, "3", "**", "9", "1.968E+4"},
     {9, E, "10", "**", "10", "10E+9"},
+    // Sums past DIGITS, as a running total grows: rounded half up on the first dropped digit.
+    {9, S, "1.00000100E+12", "+", "1999998", "1.00000300E+12"},
+    {9, S, "999999999", "+", "1", "1.00000000E+9"},
+    {9, S, "999999999", "+", "5", "1.00000000E+9"},
+    {9, S, "999999999", "+", "4", "1.00000000E+9"},
+    {9, S, "123456789", "+", "0.5", "123456790"},
+    {9, S, "123456789", "+", "0.4", "123456789"},
+    {9, S, "1.5", "-", "1.50", "0"},
+    {9, S, "1.500", "+", "0", "1.500"},
+    {9, S, "0.00", "-", "2.50", "-2.50"},
+    {5, S, "99.99e-2", "+", "+7.10E2", "711.00"},
+    {9, E, "1.00000100E+12", "+", "2", "1.00000100E+12"},
 };
 
 TEST(DecimalOperators, TableOfResults) {
@@ -289,6 +301,29 @@ TEST(DecimalOperators, FastPathMatchesDigitPath) {
             EXPECT_EQ(fastCmp, slowCmp)
                 << a << " = " << b << " at DIGITS " << digits << " FUZZ " << fuzz;
           }
+        }
+      }
+    }
+  }
+}
+
+// addNum's binary shortcuts against the digit strings alone: operands with points, exponents,
+// trailing zeros, ten significant digits (kept whole at DIGITS 9) and more (truncated), far
+// apart and close together, at several DIGITS.
+TEST(DecimalOperators, ScaledAdditionMatchesDigitPath) {
+  const char* values[] = {"0",          "-0.00",       "1",          "-1",         "0.5",
+                          "1.500",      "-2.25",       "1E+12",      "1.00000100E+12",
+                          "1999998",    "-999999999",  "9999999999", "1234567891", "12345678912",
+                          "5E-3",       ".005",        "1.",         "+7.10E2",    "99.99e-2",
+                          "4.99999999", "0.000000001", "3E+20",      "-6e-7",      "500000000.5",
+                          "1E5",        "0E9",         "123456789E-9", "-1.5E+8", "999999999.5"};
+  for (int digits : {1, 3, 8, 9}) {
+    NumSettings s = at(digits);
+    for (const char* a : values) {
+      for (const char* b : values) {
+        for (int op : {numAdd, numSubtract}) {
+          EXPECT_EQ(addNum(s, a, b, op).str(), addNumByDigits(s, a, b, op).str())
+              << a << (op == numAdd ? " + " : " - ") << b << " at DIGITS " << digits;
         }
       }
     }
