@@ -84,19 +84,24 @@ static bool plainWhole(std::string_view tail, uint32_t* n) {
 // grows to at most four entries per compound it holds (and a thousand beyond), so that a
 // sparse stem costs no more than its tree. A tail too far away caps the index instead.
 static void indexTail(DictNode* tails, DictNode* node, std::string_view tail) {
-  uint32_t n;
-  if (!(tails->flags & DICT_TAILS) || !plainWhole(tail, &n)) return;
+  if (!(tails->flags & DICT_TAILS)) return;
   auto* h = static_cast<TailHeader*>(tails);
+  uint32_t n;
+  if (!plainWhole(tail, &n)) {
+    ++h->others;
+    return;
+  }
   if (n >= h->dense.size()) {
-    if (h->capped) return;
-    if (n > 1024 + 4 * h->indexed) {
+    if (h->capped || n > 1024 + 4 * h->indexed) {
       h->capped = true;
+      ++h->others;
       return;
     }
     try {
       h->dense.resize(static_cast<size_t>(n) + 1, nullptr);
     } catch (const std::bad_alloc&) {
       h->capped = true;
+      ++h->others;
       return;
     }
   }
@@ -110,7 +115,42 @@ static void clearIndex(DictNode* tails) {
   auto* h = static_cast<TailHeader*>(tails);
   std::vector<DictNode*>().swap(h->dense);
   h->indexed = 0;
+  h->others = 0;
   h->capped = false;
+}
+
+// searchTree in a stem's tail tree, through its index where it can answer. While every
+// compound of the tree is in the index, tree order among them is the order of their numbers,
+// so a new compound's place is beside the nearest smaller one found in the index: its right
+// child when that is free, else the left child of the leftmost node of its right subtree
+// (the one free place between the two, where a walk from the root would end as well).
+static DictNode* searchTails(DictNode* tails, std::string_view key, size_t dot, DictNode** parent,
+                             int* lastCmp) {
+  uint32_t n;
+  if ((tails->flags & DICT_TAILS) && plainWhole(key.substr(dot + 1), &n)) {
+    auto* h = static_cast<TailHeader*>(tails);
+    size_t size = h->dense.size();
+    if (n < size && h->dense[n]) return h->dense[n];
+    if (h->others == 0 && !h->capped) {
+      size_t k = n < size ? n : size;
+      size_t stop = k > 64 ? k - 64 : 0;
+      while (k > stop && !h->dense[k - 1]) --k;
+      if (k > stop) {
+        DictNode* p = h->dense[k - 1];
+        if (!p->right) {
+          *parent = p;
+          *lastCmp = 1;
+        } else {
+          p = p->right;
+          while (p->left) p = p->left;
+          *parent = p;
+          *lastCmp = -1;
+        }
+        return nullptr;
+      }
+    }
+  }
+  return searchTree(tails, key, parent, lastCmp);
 }
 
 static DictNode* insertNode(DictNode* parent, int lastCmp, std::string_view key) {
@@ -151,7 +191,7 @@ static int findEntryDot(bool insert, std::string_view name, size_t dot, DictNode
     while (tails->flags & DICT_LINK) tails = tails->ref;
     *out = tails;
     if (!hasTail && !forcedTail) return 1;
-    if (DictNode* n = searchTree(tails, name, &parent, &cmp)) {
+    if (DictNode* n = searchTails(tails, name, dot, &parent, &cmp)) {
       *out = n;
       return 1;
     }

@@ -29,6 +29,7 @@ enum : uint8_t {
 struct TailHeader : DictNode {
   std::vector<DictNode*> dense;
   size_t indexed = 0;  // the entries that are not null
+  size_t others = 0;  // the compounds of the tree that are not in the index
   // Set once a whole-number tail was left out for lying far beyond the index: the index
   // then never grows again, so that it stays complete below its size.
   bool capped = false;

@@ -55,6 +55,63 @@ TEST_F(Dictionary, StaysShallowForAscendingAndMixedNames) {
   EXPECT_EQ(value("a.19999"), "v");
 }
 
+// The shape of a tree: names in pre-order, "-" for an empty child.
+std::string shape(const DictNode* n) {
+  if (!n) return "-";
+  return "(" + n->name + " " + shape(n->left) + " " + shape(n->right) + ")";
+}
+
+// A stem's compounds whose tails are whole numbers find their place through the stem's index:
+// the tree must come out as a walk from the root would build it, for every order of
+// insertion, since listings follow the tree.
+TEST_F(Dictionary, IndexedTailsBuildTheTreeAWalkBuilds) {
+  std::vector<std::vector<int>> orders;
+  orders.push_back({});
+  for (int i = 1; i <= 300; ++i) orders.back().push_back(i);  // ascending
+  orders.push_back({});
+  for (int i = 300; i >= 0; --i) orders.back().push_back(i);  // descending, to zero
+  orders.push_back({});
+  for (int step = 2; step <= 7; ++step)  // a sieve's strides
+    for (int j = step * step; j <= 400; j += step) orders.back().push_back(j);
+  orders.push_back({});
+  for (int i = 0; i < 500; ++i) orders.back().push_back((i * 7919) % 1009);  // scattered
+  for (const std::vector<int>& order : orders) {
+    resetDictionary();
+    labelDictionary = crDictionary();
+    crDictionary();
+    // The reference: the same names put in by a walk from the root.
+    DictNode reference;
+    reference.flags = DICT_HEADER;
+    for (int v : order) {
+      std::string name = "A." + std::to_string(v);
+      setVar("a." + std::to_string(v), "x");
+      DictNode* parent = &reference;
+      DictNode** place = &reference.left;
+      bool known = false;
+      while (*place) {
+        const std::string& other = (*place)->name;
+        if (other == name) {
+          known = true;
+          break;
+        }
+        bool before = name.size() != other.size() ? name.size() < other.size() : name < other;
+        parent = *place;
+        place = before ? &parent->left : &parent->right;
+      }
+      if (known) continue;
+      auto* n = new DictNode;
+      n->name = name;
+      n->parent = parent;
+      *place = n;
+      updateHeights(n);
+    }
+    DictNode* tails;
+    ASSERT_EQ(findEntry(false, "A.", dictLevels[dictLevel], &tails, false), 1);
+    EXPECT_EQ(shape(tails->left), shape(reference.left)) << "order " << &order - orders.data();
+    freeTree(&reference);
+  }
+}
+
 struct TailCase {
   const char* setup;  // variables set first, "NAME=value;..."
   const char* name;
