@@ -390,7 +390,8 @@ int _conio_kbhit() {
     int c;
     const Byte b = TryByte(&c);
     if (b == Byte::Got) std::ungetc(c, stdin);
-    return b == Byte::None ? 0 : 1;
+    // Ended input holds no key: a loop that takes keys while KBHIT says so ends there.
+    return b == Byte::Got ? 1 : 0;
   }
   if (!typed.empty()) return 1;
   KeyMode();

@@ -285,12 +285,25 @@ xfirst line\nsecond line\n\r\x00
 FIRST LINE
 second line
 0D 00
-[] 1
+[] 0
 
-=== GETCH at the end of input gives the empty string at once, every time
+=== GETCH at the end of input gives the empty string at once, every time; KBHIT says 0
 say '['getch()']' '['getch()']' kbhit()
 --- stdout
-[] [] 1
+[] [] 0
+
+=== a loop taking the keys that wait ends when the input does
+n = 0
+do while kbhit()
+  k = getch()
+  n = n + 1
+  if n > 10 then leave
+end
+say n
+--- stdin nonl
+ab
+--- stdout
+2
 
 === WHEREX and WHEREY follow what is written: text, new lines, moves, wraps and scrolling
 call w 'start'

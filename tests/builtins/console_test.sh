@@ -165,11 +165,11 @@ pid=$(ps -o pid= --ppid "$shell" | head -1 | tr -d ' ')
 if [[ -n "$pid" ]]; then kill -TERM "$pid"; else fail "no quill process"; fi
 expect_exit 143
 
-# --- keys from a pipe and from nothing at all: the program never waits
+# --- keys from a pipe and from nothing at all: the program never waits, and ended input holds no key
 out=$(printf 'ab' | timeout 20 "$quill" - "say kbhit() c2x(getch()) c2x(getch()) '['getch()']'" 2>&1)
 [[ "$out" == "1 61 62 []" ]] || fail "piped keys: '$out'"
-out=$(timeout 20 "$quill" - "do until kbhit(); end; say '['getch()']'" </dev/null 2>&1)
-[[ "$out" == "[]" ]] || fail "no keys: '$out'"
+out=$(timeout 20 "$quill" - "do while kbhit(); call getch; end; say kbhit() '['getch()']'" </dev/null 2>&1)
+[[ "$out" == "0 []" ]] || fail "no keys: '$out'"
 
 if ((failures)); then
   echo "$failures failure(s)"
