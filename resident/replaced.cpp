@@ -3,6 +3,7 @@
 // the resident heap, the command runner that hands lines back to the client, the program
 // search in the machine's file system, and the console through DOS.
 #include <algorithm>
+#include <filesystem>
 #include <new>
 
 #include "older/command.h"
@@ -140,7 +141,11 @@ bool tryMachineDir(Galres& g, const std::string& dir, const std::string& name, s
   FILE* f = std::fopen(host.c_str(), "rb");
   if (!f) return false;
   std::fclose(f);
-  out = host;
+  // The program's name shows in PARSE SOURCE and in messages: inside the process's own
+  // directory it is given as galliard gives it, relative ("S.BAT"), not as a host path.
+  std::error_code ec;
+  const std::string here = std::filesystem::current_path(ec).string() + "/";
+  out = !ec && host.compare(0, here.size(), here) == 0 ? host.substr(here.size()) : host;
   return true;
 }
 

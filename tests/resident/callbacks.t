@@ -238,8 +238,8 @@ stop: CF=0
 callback 3 "" bx=1
 
 callback 3 "Halted by the client" bx=0
-Halted by the clientcallback 3 " in top level of $DIR/S.BAT" bx=1
- in top level of $DIR/S.BAT
+Halted by the clientcallback 3 " in top level of S.BAT" bx=1
+ in top level of S.BAT
 callback 3 "Instruction was: " bx=0
 Instruction was: callback 3 "pull a " bx=1
 pull a 
@@ -268,7 +268,7 @@ start: AX=0000 CF=0
 run: "cd<0D><0A>"
 stop: CF=0
 
-Stopped in top level of $DIR/D.BAT
+Stopped in top level of D.BAT
 Instruction was: 'cd' 
 (Press any key)
 run: end

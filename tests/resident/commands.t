@@ -173,7 +173,7 @@ exit arg(1)
 start: AX=0000 CF=0
 rc 3
 
-JEV827 Non-numeric value (abc) found during expression evaluation in top level of $DIR/C.BAT
+JEV827 Non-numeric value (abc) found during expression evaluation in top level of C.BAT
 Instruction was: 'SUB abc' 
 (Press any key)
 run: end

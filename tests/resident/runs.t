@@ -79,7 +79,7 @@ say 'three files'
 0CC8 Z free 9337
 start: AX=0000 CF=0
 
-JEV836 Can't use more than 2 files in top level of $DIR/F.BAT
+JEV836 Can't use more than 2 files in top level of F.BAT
 Instruction was: call write 'C.TMP' , 'c' 
 (Press any key)
 run: end
@@ -110,7 +110,7 @@ start: AX=0000 CF=0
 40
 60
 
-JEV825 Not enough storage Stack Overflow in F of $DIR/DEEP.BAT
+JEV825 Not enough storage Stack Overflow in F of DEEP.BAT
 Instruction was: call f n + 1 
 (Press any key)
 run: end
@@ -147,7 +147,7 @@ address DOS 'echo' copies('x', 130)
 start: AX=0000 CF=0
 callback 2 "" bx=1
 
-JEV801 Input line can't exceed 123 characters in top level of $DIR/L.BAT
+JEV801 Input line can't exceed 123 characters in top level of L.BAT
 Instruction was: address DOS 'echo' copies ( 'x' , 130 ) 
 (Press any key)
 run: end

@@ -277,7 +277,7 @@ store: CF=1
 fetch: CF=0 "kept"
 callback 2 "" bx=1
 
-JEV825 Not enough storage Store Variable in top level of $DIR/Q.BAT
+JEV825 Not enough storage Store Variable in top level of Q.BAT
 Instruction was: 'cmd' 
 (Press any key)
 run: end
@@ -349,7 +349,7 @@ galext: call MYFUNC("1", "2", "3", "4", "5", "6", "7", "8", "9", "10")
 the answer
 galext: AX=0005 NOSUCH passed on
 
-JEV838 Undefined routine (NOSUCH) in top level of $DIR/E.BAT
+JEV838 Undefined routine (NOSUCH) in top level of E.BAT
 Instruction was: say nosuch ( 1 ) 
 (Press any key)
 run: end
