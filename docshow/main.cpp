@@ -2,6 +2,7 @@
 #include <signal.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "docformat.h"
@@ -45,6 +46,11 @@ int main(int argc, char** argv) {
     ViewerStart(viewer, command_line);
     int rc = KeyLoop(viewer);
     TermClose();
+    if (int err = TermOutputError()) {
+      // What was shown never reached the screen: that is no success.
+      std::fprintf(stderr, "docshow: standard output: %s\n", std::strerror(err));
+      return 1;
+    }
     return rc;
   } catch (const TermSignal& s) {
     TermClose();

@@ -140,12 +140,17 @@ void note_pending_signal() {
     }
 }
 
+int g_output_error = 0;  // errno of the first write to standard output that failed
+
 void write_out(const std::string& s) {
   size_t done = 0;
   while (done < s.size()) {
     ssize_t n = write(STDOUT_FILENO, s.data() + done, s.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
+    if (n <= 0) {
+      if (!g_output_error) g_output_error = n < 0 ? errno : EIO;
+      return;
+    }
     done += static_cast<size_t>(n);
   }
 }
@@ -318,3 +323,5 @@ int TermKey(const Screen& s, bool wait) {
   int k = DecodeKey(next_byte);
   return g_term.eof && k < 0 ? 27 : k;
 }
+
+int TermOutputError() { return g_output_error; }

@@ -26,5 +26,7 @@ struct TermSignal {
 // Raw keyboard, alternate screen and hidden cursor; restored by TermClose.
 void TermOpen();
 void TermClose();
+// The errno of the first write to standard output that failed, or 0.
+int TermOutputError();
 // Draws the screen and reads a key (0 when none waits and `wait` is false); throws TermSignal.
 int TermKey(const Screen& s, bool wait);

@@ -248,6 +248,11 @@ out=$(printf 'F\033[B' | timeout 20 "$work/manual" 2>&1); rc=$?
 [[ "$out" == *"p1.02 text of page 1 line 2"* ]] || fail "piped keys: no scrolled screen"
 timeout 20 "$work/manual" </dev/null >/dev/null 2>&1; rc=$?
 [[ $rc == 0 ]] || fail "no keyboard: rc $rc"
+# --- a screen that cannot be written is a failure, with its reason
+if [[ -w /dev/full ]]; then
+  err=$(timeout 20 "$work/manual" </dev/null 2>&1 >/dev/full); rc=$?
+  [[ $rc == 1 && "$err" == "docshow: standard output: "* ]] || fail "full output: '$err' rc $rc"
+fi
 
 # --- documents that cannot be shown: a message and exit code 1, the screen untouched
 check_refused() {
