@@ -564,7 +564,8 @@ int64_t ResolveTail(LookupCache* c, Scope* tails, int32_t id) {
 }
 
 // Steps shared by both lookups once the stem (leaf or null) and the tail are known.
-BinLeaf* FindElement(BinLeaf* stemleaf, int* found, int64_t number = kReadNumber) {
+__attribute__((always_inline)) inline BinLeaf* FindElement(BinLeaf* stemleaf, int* found,
+                                                         int64_t number = kReadNumber) {
   if (!stemleaf) {
     StemAndTail(&stemvaluenotfound, varname, TailText());
     *found = 0;
