@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 enum : uint8_t {
   DICT_VALUE = 0x01,  // value holds the variable's string
@@ -18,21 +17,7 @@ enum : uint8_t {
   DICT_HEADER = 0x10,  // a tree header; as a tail-tree header, value is the stem's default
   DICT_EXPOSED_NEW = 0x20,  // made in a caller's level by EXPOSE and not assigned since
   DICT_HAS_LINKS = 0x40,  // (tail-tree header) some compounds of this level are EXPOSE links
-  DICT_TAILS = 0x80,  // a stem's tail-tree header: a TailHeader
-};
-
-// A stem's tail-tree header. Beside the tree it keeps an index of the compounds whose tail is
-// one whole number written plainly (digits without a leading zero): entry n is the node of
-// the tail n, or null when there is none. Every such node with n below the index's size is
-// in it, so a null entry answers "no such compound" without a walk. The tree stays the one
-// model of the stem: listings walk it alone.
-struct TailHeader : DictNode {
-  std::vector<DictNode*> dense;
-  size_t indexed = 0;  // the entries that are not null
-  size_t others = 0;  // the compounds of the tree that are not in the index
-  // Set once a whole-number tail was left out for lying far beyond the index: the index
-  // then never grows again, so that it stays complete below its size.
-  bool capped = false;
+  DICT_TAILS = 0x80,  // a stem's tail-tree header: a TailHeader (records.h)
 };
 
 

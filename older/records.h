@@ -132,6 +132,20 @@ struct DictNode {
   uint8_t flags = 0;
 };
 
+// A stem's tail-tree header. Beside the tree it keeps an index of the compounds whose tail is
+// one whole number written plainly (digits without a leading zero): entry n is the node of
+// the tail n, or null when there is none. Every such node with n below the index's size is
+// in it, so a null entry answers "no such compound" without a walk. The tree stays the one
+// model of the stem: listings walk it alone.
+struct TailHeader : DictNode {
+  std::vector<DictNode*> dense;
+  size_t indexed = 0;  // the entries that are not null
+  size_t others = 0;  // the compounds of the tree that are not in the index
+  // Set once a whole-number tail was left out for lying far beyond the index: the index
+  // then never grows again, so that it stays complete below its size.
+  bool capped = false;
+};
+
 // A running loop; records live on the loop's own frame and form a stack, top first.
 struct JmpRecord {
   JmpRecord* next = nullptr;
