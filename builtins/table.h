@@ -207,12 +207,17 @@ inline int32_t RxArgInt(int i, int32_t minimum, int32_t deflt) {
 // Option argument i: its first character upper-cased; deflt when omitted, 0 when empty.
 int RxArgOption(int i, int deflt);
 // Single-character argument i (a pad): exactly one character; deflt when omitted. A string of
-// one byte is read inline.
+// one byte is read inline, and so is a digit held as a whole number (the pad '0').
 char RxArgCharOf(const Lstr *a);
 inline char RxArgChar(int i, char deflt) {
   const Lstr *a = RxArgOpt(i);
   if (!a) return deflt;
   if (a->type == LSTRING && a->len == 1) return a->buf[0];
+  if (a->type == LINTEGER) {
+    int32_t n;
+    __builtin_memcpy(&n, a->buf, sizeof n);
+    if (static_cast<uint32_t>(n) < 10u) return static_cast<char>('0' + n);
+  }
   return RxArgCharOf(a);
 }
 // Sets the result to the empty string.

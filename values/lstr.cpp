@@ -233,6 +233,18 @@ void _Lsubstr(Lstr* target, const Lstr* source, uint32_t start, uint32_t length)
   Lbcpy(target, v.p + p, length);
 }
 
+namespace {
+// The last whole number written out by a view, with its text: a loop's counter is often read as
+// text twice in one pass (joined to a name, then padded or searched), and the second is a copy.
+// Whole numbers below a hundred never come here, so the empty entry for 0 is never matched.
+struct IntText {
+  int32_t i;
+  uint32_t n;
+  char text[16];  // the longest, "-2147483648", and its terminator fit
+};
+thread_local IntText lastIntText = {0, 0, {}};
+}  // namespace
+
 void Lview::number(const Lstr* v) {
   if (v->type == LINTEGER) {
     int32_t i;
@@ -241,8 +253,19 @@ void Lview::number(const Lstr* v) {
       tmp[0] = (char)('0' + i);
       tmp[1] = '\0';
       n = 1;
+    } else if ((uint32_t)i < 100u) {  // two: a width, a column or a short literal such as '99'
+      tmp[0] = (char)('0' + i / 10);
+      tmp[1] = (char)('0' + i % 10);
+      tmp[2] = '\0';
+      n = 2;
+    } else if (i == lastIntText.i) {
+      std::memcpy(tmp, lastIntText.text, sizeof lastIntText.text);
+      n = lastIntText.n;
     } else {
       n = (uint32_t)Lint2text(i, tmp);
+      lastIntText.i = i;
+      lastIntText.n = n;
+      std::memcpy(lastIntText.text, tmp, sizeof lastIntText.text);
     }
   } else {
     double d;

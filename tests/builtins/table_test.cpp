@@ -229,6 +229,17 @@ TEST_F(Args, ChecksOfCountPresenceNumbersAndCharacters) {
   EXPECT_EQ(Raised([] { RxArgChar(6, ' '); }), std::make_pair(40, 0));
   Call({"x"});
   EXPECT_EQ(RxArgChar(1, ' '), 'x');
+  // a pad held as a whole number: a digit is its character, anything longer is error 40
+  for (int32_t n : {0, 7, 9}) {
+    Licpy(&values[0], n);
+    Rxarg.a[0] = &values[0];
+    EXPECT_EQ(RxArgChar(1, ' '), static_cast<char>('0' + n)) << n;
+  }
+  for (int32_t n : {10, -1, 100}) {
+    Licpy(&values[0], n);
+    Rxarg.a[0] = &values[0];
+    EXPECT_EQ(Raised([] { RxArgChar(1, ' '); }), std::make_pair(40, 0)) << n;
+  }
 }
 
 TEST_F(Args, AFunctionWithoutItsHandlerYetIsError49Point1NamingIt) {

@@ -268,4 +268,20 @@ TEST(LstrView, IntegersOfEverySize) {
   }
 }
 
+// Views of whole numbers read in turn, repeated and alternating, each give the number's own text
+// (a view keeps the last number's text to copy it when the same number comes again).
+TEST(LstrView, IntegersReadInTurn) {
+  for (int32_t i : {12345, 12345, 54321, 12345, 100, -100, 100, 99, 100, INT32_MIN, INT32_MIN,
+                    INT32_MAX, 7, INT32_MAX, -12345}) {
+    Lstr v{};
+    Licpy(&v, i);
+    Lview first(&v);
+    Lview second(&v);
+    EXPECT_EQ(std::string(first.p, first.n), std::to_string(i)) << i;
+    EXPECT_EQ(std::string(second.p, second.n), std::to_string(i)) << i;
+    EXPECT_EQ(second.p[second.n], '\0') << i;
+    Lfreebuf(&v);
+  }
+}
+
 }  // namespace
