@@ -417,7 +417,7 @@ void scan_tree(Run& r, const std::string& prefix, const std::string& rel,
   }
 }
 
-// The next directory of the ENVVAR list, made absolute on the specification's drive.
+// The next directory of the ENVVAR list, made absolute on the file pattern's drive.
 bool search_env_path(const Spec& s, const std::string& list, size_t& cursor, std::string& out,
                      const std::string& cwd) {
   while (cursor <= list.size()) {

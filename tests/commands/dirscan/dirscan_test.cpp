@@ -358,7 +358,7 @@ TEST(Dirscan, EnvironmentDirectoriesAreSearchedAfterTheSpecificationsOwn) {
   std::string cwd;
   d.setup = [&](pc::Machine& m) {
     // A relative item, an empty one, an absolute one with its backslash (and a "/" for one), a
-    // drive with a relative path: the relative ones are taken from the specification's current
+    // drive with a relative path: the relative ones are taken from the file pattern's current
     // directory.
     pc::set_master_env(m, "MYP", "bin;;/SUB\\DEEP\\;C:BIN");
     m.dos->cwd = cwd;
@@ -369,7 +369,7 @@ TEST(Dirscan, EnvironmentDirectoriesAreSearchedAfterTheSpecificationsOwn) {
                // The variable's name is upper-cased; its list is read again for each spec.
                {" ROOT.TXT TOOL.TXT ( ENVVAR myp FILEID",
                 "C:\\ROOT.TXT\nC:\\BIN\\TOOL.TXT\nC:\\BIN\\TOOL.TXT\n", "", 0},
-               // A drive or an absolute directory in the specification: its own directory only.
+               // A drive or an absolute directory in the file pattern: its own directory only.
                {" C:*.TXT ( ENVVAR MYP FILEID", "C:\\ROOT.TXT\n", "", 0},
                {" \\*.TXT ( ENVVAR MYP FILEID", "C:\\ROOT.TXT\n", "", 0},
                // An unset variable is an empty list.
