@@ -326,6 +326,13 @@ void action(Client& c, const std::string& line) {
     say(m, "queue: AX=" + hex4(r.ax) + " IF=" + (after ? "1" : "0") + "\n");
   } else if (op == "break") {
     pc::inject_break(m);  // Ctrl-Break, taken at the next poll point
+  } else if (op == "irq") {
+    // A processor or hardware interrupt at the next poll point (inside a callback: as soon as
+    // the callback returns into galres).
+    if (w.size() != 2) throw CommandError("client irq <hex vector>");
+    pc::InjectedInterrupt irq;
+    irq.vector = int(pc::parse_number(w[1], 0, 0xFF, "vector", 16));
+    pc::inject_interrupt(m, std::move(irq));
   } else if (op == "check") {
     r.ax = 9;
     request(c, r);
@@ -358,9 +365,14 @@ void action(Client& c, const std::string& line) {
         throw CommandError("client block [none] [env=NAME] [ext=EXT] [any] [callback]");
       }
     }
+  } else if (op == "env" && w.size() == 2 && w[1] == "none") {
+    // A client without an environment of its own: its prefix names none.
+    pc::wr16(m, FarPtr(c.psp, pc::psp::env), 0);
   } else if (op == "env") {
     if (w.size() != 2 || w[1].find('=') == std::string::npos)
-      throw CommandError("client env NAME=value");
+      throw CommandError("client env NAME=value | none");
+    if (pc::rd16(m, FarPtr(c.psp, pc::psp::env)) == 0)
+      throw CommandError("client env: the client has no environment");
     std::vector<std::string> vars = pc::environment_of(m, c.psp);
     std::string key = w[1].substr(0, w[1].find('=') + 1);
     std::string image;
@@ -407,10 +419,10 @@ void cmdClient(Session& s, const std::string& rest) { action(*clientOf(s), rest)
 
 pc::PcsimCommand clientCommand(
     "client", cmdClient,
-    "<action>: a galres client: block [none] [env=] [ext=] [any] [callback], env NAME=value, "
+    "<action>: a galres client: block [none] [env=] [ext=] [any] [callback], env NAME=value|none, "
     "start PROG [args], run, loop, go PROG [args], child CODE, stop TEXT, fetch NAME, "
     "store NAME VALUE, queue LINE [lifo] [bl=] [bh=] [cli] (a VALUE or LINE size=N is N x), check, uninstall [bx], drop, "
-    "answer REQ VALUE [count=N], during REQ ACTION, break");
+    "answer REQ VALUE [count=N], during REQ ACTION, break, irq NN");
 
 // ---- The extension ----
 
@@ -505,7 +517,8 @@ pc::StandinRegistrar extensionRegistrar(
     "an extension on INT 7Ch: answers AX=5 and AX=7 for the functions galext gives it, logs AX=8");
 
 // "galext func NAME value" gives the extension a function; "galext hook NN [shared]" puts a
-// handler in front of vector NN that passes everything on, with or without a sharing header.
+// handler in front of vector NN that passes everything on, with or without a sharing header,
+// and with "log" says so each time.
 void cmdGalext(Session& s, const std::string& rest) {
   auto w = pc::split_words(rest);
   Machine& m = *s.m;
@@ -515,9 +528,14 @@ void cmdGalext(Session& s, const std::string& rest) {
     e->functions[upper(w[1])] = pc::parse_value(wordsFrom(w, 2));
     return;
   }
-  if ((w.size() == 2 || (w.size() == 3 && w[2] == "shared")) && w[0] == "hook") {
+  if (w.size() >= 2 && w.size() <= 4 && w[0] == "hook") {
     int vector = int(pc::parse_number(w[1], 0, 0xFF, "vector", 16));
-    bool shared = w.size() == 3;
+    bool shared = false, log = false;
+    for (size_t i = 2; i < w.size(); ++i) {
+      if (w[i] == "shared") shared = true;
+      else if (w[i] == "log") log = true;
+      else throw CommandError("galext hook NN [shared] [log]");
+    }
     uint16_t seg = 0, largest = 0;
     if (pc::dos_alloc(m, 0x02, m.dos->root_psp, seg, largest)) throw CommandError("no memory");
     FarPtr h(seg, 0);
@@ -533,18 +551,19 @@ void cmdGalext(Session& s, const std::string& rest) {
       pc::wr8(m, h, 0xEA);  // a far jump, no header
       pc::wrfar(m, h + 1, before);
     }
-    pc::register_routine(m, h, [h, shared](Machine& mm, Regs& r) {
+    pc::register_routine(m, h, [h, shared, log, vector](Machine& mm, Regs& r) {
+      if (log) say(mm, "hook " + hex4(uint16_t(vector)).substr(2) + ": AX=" + hex4(r.ax) + "\n");
       FarPtr next = shared ? pc::rdfar(mm, h + 2) : pc::rdfar(mm, h + 1);
       if (!next.null()) pc::call_handler(mm, next, r);
     });
     pc::set_vector(m, vector, h);
     return;
   }
-  throw CommandError("galext func NAME VALUE | galext hook NN [shared]");
+  throw CommandError("galext func NAME VALUE | galext hook NN [shared] [log]");
 }
 
 pc::PcsimCommand galextCommand("galext", cmdGalext,
-                               "func NAME VALUE | hook NN [shared]: functions of the extension; "
-                               "a handler in front of a vector");
+                               "func NAME VALUE | hook NN [shared] [log]: functions of the extension; "
+                               "a handler in front of a vector (log: it says when it is called)");
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The resident heap: one free list in address order inside the data segment, first fit,
 // blocks split and merged, the heap end lowered when the last block goes. Interrupts are off
 // while the lists change, since the queue service may allocate at interrupt level.
+#include <exception>
+
 #include "older/message.h"
 #include "resident/galres.h"
 
@@ -13,16 +15,25 @@ namespace {
 uint16_t word(Galres& g, uint16_t at) { return pc::rd16(*g.m, dataPtr(g, at)); }
 void setWord(Galres& g, uint16_t at, uint16_t v) { pc::wr16(*g.m, dataPtr(g, at), v); }
 
-// Interrupts off for the lifetime of the guard, back as they were afterwards.
+// Interrupts off for the lifetime of the guard, back as they were afterwards.  Enabling them
+// again takes the interrupts that came meanwhile, and a divide error among them ends the run
+// from here, so the guard lets it through; while the block is left by an error already, the
+// flag goes back without taking them (the next enable does).
 struct NoInterrupts {
   pc::Machine& m;
   bool was;
   explicit NoInterrupts(pc::Machine& machine) : m(machine), was(pc::interrupts_enabled(machine)) {
     pc::disable_interrupts(m);
   }
-  ~NoInterrupts() {
-    if (was) pc::enable_interrupts(m);
+  ~NoInterrupts() noexcept(false) {
+    if (!was) return;
+    if (std::uncaught_exceptions())
+      m.interrupts = true;
+    else
+      pc::enable_interrupts(m);
   }
+  NoInterrupts(const NoInterrupts&) = delete;
+  NoInterrupts& operator=(const NoInterrupts&) = delete;
 };
 
 int levelsOf(const Galres& g) {

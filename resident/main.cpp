@@ -53,6 +53,10 @@ void registerHandlers(const std::shared_ptr<Galres>& owner) {
   put(SLOT_7C, int7cEntry);
   put(SLOT_00, [](Galres& g, Regs& r) {
     if (g.co && pc::current_coroutine() == g.co.get()) {
+      // The run ends as after a stack overflow, and its report runs without further checks:
+      // another divide error meanwhile changes nothing.
+      if (g.stackFailed) return;
+      g.stackFailed = true;
       pc::dos_write(*g.m, 2, "Divide error\r\n");
       raiseMessage(825, "Stack Overflow");
     }

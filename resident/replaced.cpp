@@ -3,6 +3,7 @@
 // the resident heap, the command runner that hands lines back to the client, the program
 // search in the machine's file system, and the console through DOS.
 #include <algorithm>
+#include <exception>
 #include <filesystem>
 #include <new>
 
@@ -45,7 +46,13 @@ struct HeapText {
   uint16_t at;
   HeapText(Galres& owner, std::string_view text, const char* what)
       : g(owner), at(heapTextOrFail(owner, text, what)) {}
-  ~HeapText() {
+  // A divide error taken while the block goes back ends the run from here; while the run is
+  // left by an error already, a damaged heap adds no second one.
+  ~HeapText() noexcept(false) {
+    if (!std::uncaught_exceptions()) {
+      resFree(g, at);
+      return;
+    }
     try {
       resFree(g, at);
     } catch (const JevRaise&) {}

@@ -39,6 +39,28 @@ C:\CLIENT C:\CLIENT
 1
 run: end
 
+=== a client without an environment: GETENV, the program search and COMSPEC read galres's own
+run galres
+env PATH=C:\LIB
+client env none
+client block env=EDIT
+client go G
+client env X=1
+--- file LIB/G.BAT
+/* g */
+say getenv('PATH') '['getenv('X')']'
+address DOS 'echo hi'
+say 'rc' rc
+--- stdout
+start: AX=0000 CF=0
+C:\LIB []
+hi
+rc 0
+run: end
+--- stderr
+pcsim: line 6: client env: the client has no environment
+--- rc 1
+
 === the program is looked up along the client's PATH, also a PATH longer than a command line
 run galres
 client env PATH=C:\LIB
@@ -114,6 +136,46 @@ JEV825 Not enough storage Stack Overflow in F of DEEP.BAT
 Instruction was: call f n + 1 
 (Press any key)
 run: end
+
+=== a divide error in the run ends it as a stack overflow does, one more meanwhile changes nothing; idle, it goes to the handler of before
+galext hook 00 shared log
+run galres
+irq 00 ax=1234
+client check
+client block callback
+client answer 2 -1
+client answer 3 0
+client during 2 irq 00
+client during 2 irq 00
+keys 'x'
+client go D
+client block none
+client go D
+--- file D.BAT
+/* d */
+say 'one'
+say 'two'
+--- stdout
+hook 00: AX=1234
+irq 00: AX=1234 BX=0000 CX=0000 DX=0000 SI=0000 DI=0000 DS=0000 ES=0000 CF=0 ZF=0
+check: AX=4752 CF=0
+start: AX=0000 CF=0
+callback 2 "one" bx=1
+callback 2 "" bx=1
+callback 3 "" bx=1
+callback 3 "JEV825 Not enough storage Stack Overflow" bx=0
+callback 3 " in top level of D.BAT" bx=1
+callback 3 "Instruction was: " bx=0
+callback 3 "say 'one' " bx=1
+callback 3 "(Press any key)" bx=0
+callback 3 "" bx=1
+run: end
+start: AX=0000 CF=0
+one
+two
+run: end
+--- stderr esc
+Divide error\r
 
 === a name and arguments that the command tail cannot hold are refused
 run galres
