@@ -799,7 +799,14 @@ int main(int argc, char** argv) {
       fputs("pcsim> ", stdout);
       fflush(stdout);
     }
-    if (!std::getline(*in, line)) break;
+    if (!std::getline(*in, line)) {
+      // The end of input typed at the prompt: what runs next starts a line of its own.
+      if (s.interactive) {
+        fputs("\n", stdout);
+        fflush(stdout);
+      }
+      break;
+    }
     ++lineno;
     try {
       if (run_script_line(s, line) == 2) break;
