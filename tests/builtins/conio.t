@@ -327,6 +327,8 @@ call charout , 'é'; call w 'two bytes, one column'
 say 1 + 2; call w 'a number'
 call ansigoto 1, 24; say; say; say; call w 'scrolled'
 call ansiinsline; call w 'insert line'
+call charout , 'ab'; call ansiinsline; call w 'insert line: the cursor stays'
+call ansidelline; call w 'delete line: the cursor stays'
 call ansieraseeol; call w 'erase'
 exit
 w: procedure
@@ -340,7 +342,7 @@ abcd\x1b[5;10H\x1b[2A\x1b[100B\x1b[200C\x1b[3D\x1b[s\x1b[2J\x1b[H\x1b[u\x1b[1;1H
 \x1b[24;1H
 
 
-\x1b[L\x1b[K
+\x1b[Lab\x1b[L\x1b[M\x1b[K
 --- expect where
 start: 1 1
 after say: 1 2
@@ -363,7 +365,9 @@ two bytes, one column: 35 12
 a number: 1 13
 scrolled: 1 25
 insert line: 1 25
-erase: 1 25
+insert line: the cursor stays: 3 25
+delete line: the cursor stays: 3 25
+erase: 3 25
 
 === WHEREX and WHEREY reached through INTERPRET count everything written before
 call charout , 'abc'
