@@ -264,6 +264,9 @@ bool replay(Run& r, const std::string& file) {
   bool read_error = false;
   while (dosfile::read_line(in, text, kLineRoom, read_error)) {
     if (text.size() == kLineRoom) report_error(r, 113);
+    // A blank line (a file touched by an editor) holds no command; run, it would fail every
+    // command from now on, since the replay comes first.
+    if (text.find_first_not_of(" \t\r\n\v\f") == std::string::npos) continue;
     vault_command(r, decode_line(text));
   }
   if (read_error && r.read_failed.empty()) r.read_failed = file;
@@ -425,20 +428,29 @@ void second_level(Run& r, int c, const std::string& group) {
     case C_PURGE:
       if (FarPtr g = find_group(r, group); !g.null()) free_vars(r, g);
       break;
-    case C_PUT: case C_PUTP: case C_PUTS:
-      for (const std::string& n : rest_words(r)) {
+    case C_PUT: case C_PUTP: case C_PUTS: {
+      // A store needs a name: without one nothing would be stored, and the command would end
+      // as if it had been.
+      std::vector<std::string> names = rest_words(r);
+      if (names.empty()) report_error(r, 114);
+      for (const std::string& n : names) {
         std::string value = rexx_fetch_var(r, upper(n), truncated);
         store(r, c, group, n, value);
       }
       break;
+    }
     case C_SET: case C_SETP: case C_SETS: {
       std::vector<std::string> w = rest_words(r);
+      if (w.empty()) report_error(r, 114);
       for (size_t i = 0; i < w.size(); i += 2) store(r, c, group, w[i], i + 1 < w.size() ? w[i + 1] : "");
       break;
     }
     case C_SETL: case C_SETLP: case C_SETLS: case C_SETPL: case C_SETSL: {
       std::string name = next_word(r);
-      if (name.empty()) break;
+      if (name.empty()) {
+        if (r.replaying) break;  // a stored line without one stores nothing, as ever
+        report_error(r, 114);
+      }
       // The rest of the line one character after the name, exactly as typed.
       std::string value = r.cursor < r.line.size() ? r.line.substr(r.cursor + 1) : "";
       store(r, c, group, name, value);

@@ -145,12 +145,8 @@ SELECTED TABLE IS: PROJ
 rc 0
 SELECTED TABLE IS: GGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGG
 
-=== setl, set and stack without names do nothing; a stack that fills part-way is 117
+=== stack without names does nothing; a stack that fills part-way is 117
 install rxint
-run varvault setl
-rc
-run varvault set
-rc
 run varvault stack
 rc
 run varvault set C 3 D 4
@@ -158,8 +154,6 @@ rxint capacity 3
 run varvault stack C D
 rc
 --- stdout
-rc 0
-rc 0
 rc 0
 rc 117
 --- stderr

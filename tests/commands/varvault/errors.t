@@ -57,6 +57,57 @@ VARVAULT Error 114: Missing or invalid option
 VARVAULT Error 114: Missing or invalid option
 VARVAULT Error 114: Missing or invalid option
 
+=== a store without a name: 114, and nothing is stored
+install rxint
+run varvault set
+rc
+run varvault setp
+rc
+run varvault select PROJ sets
+rc
+run varvault setl
+rc
+run varvault setlp
+rc
+run varvault setpl  
+rc
+run varvault setls
+rc
+run varvault setsl
+rc
+run varvault put
+rc
+run varvault putp
+rc
+run varvault puts
+rc
+run varvault grplist
+--- stdout
+rc 114
+rc 114
+rc 114
+rc 114
+rc 114
+rc 114
+rc 114
+rc 114
+rc 114
+rc 114
+rc 114
+UNNAMED
+--- stderr
+VARVAULT Error 114: Missing or invalid option
+VARVAULT Error 114: Missing or invalid option
+VARVAULT Error 114: Missing or invalid option
+VARVAULT Error 114: Missing or invalid option
+VARVAULT Error 114: Missing or invalid option
+VARVAULT Error 114: Missing or invalid option
+VARVAULT Error 114: Missing or invalid option
+VARVAULT Error 114: Missing or invalid option
+VARVAULT Error 114: Missing or invalid option
+VARVAULT Error 114: Missing or invalid option
+VARVAULT Error 114: Missing or invalid option
+
 === the variable pool: none (112), out of memory (113), a bad name (116), a value too long (132)
 install rxint
 run varvault set A 1

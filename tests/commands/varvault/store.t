@@ -128,6 +128,26 @@ SELECTED TABLE IS: G
  B=second
  A=first
 
+=== a file edited by hand with blank lines and a line without a name: the rest comes back
+install rxint
+vault unload
+vault load
+run varvault select G list
+rc
+run varvault select G list
+rc
+--- file lasting.vvt esc nonl
+select G setl A first\r\n\r\n   \r\n\tselect G setl\r\nselect G setl B second\r\n\r\n\x1a
+--- stdout
+SELECTED TABLE IS: G
+ B=second
+ A=first
+rc 0
+SELECTED TABLE IS: G
+ B=second
+ A=first
+rc 0
+
 === a store file that cannot be written is reported; the value stays in memory
 install rxint
 vault load drive D
