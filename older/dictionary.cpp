@@ -117,52 +117,110 @@ static void clearIndex(DictNode* tails) {
   h->indexed = 0;
   h->others = 0;
   h->capped = false;
+  h->lastNumber = 0;
 }
 
-// searchTree in a stem's tail tree, through its index where it can answer. While every
-// compound of the tree is in the index, tree order among them is the order of their numbers,
-// so a new compound's place is beside the nearest smaller one found in the index: its right
-// child when that is free, else the left child of the leftmost node of its right subtree
-// (the one free place between the two, where a walk from the root would end as well).
-static DictNode* searchTails(DictNode* tails, std::string_view key, size_t dot, DictNode** parent,
-                             int* lastCmp) {
-  uint32_t n;
-  if ((tails->flags & DICT_TAILS) && plainWhole(key.substr(dot + 1), &n)) {
-    auto* h = static_cast<TailHeader*>(tails);
-    size_t size = h->dense.size();
-    if (n < size && h->dense[n]) return h->dense[n];
-    if (h->others == 0 && !h->capped) {
-      size_t k = n < size ? n : size;
-      size_t stop = k > 64 ? k - 64 : 0;
-      while (k > stop && !h->dense[k - 1]) --k;
-      if (k > stop) {
-        DictNode* p = h->dense[k - 1];
-        if (!p->right) {
-          *parent = p;
-          *lastCmp = 1;
-        } else {
-          p = p->right;
-          while (p->left) p = p->left;
-          *parent = p;
-          *lastCmp = -1;
-        }
-        return nullptr;
-      }
-    }
-  }
-  return searchTree(tails, key, parent, lastCmp);
-}
-
-static DictNode* insertNode(DictNode* parent, int lastCmp, std::string_view key) {
-  DictNode* n = getEntry();
+// Hangs n (without children) below parent on the side a search ended at, and keeps the
+// heights.
+static void hangNode(DictNode* n, DictNode* parent, int lastCmp) {
   n->parent = parent;
   if (lastCmp <= 0)
     parent->left = n;
   else
     parent->right = n;
-  n->name = salloc(key);
   updateHeights(n);
+}
+
+static DictNode* insertNode(DictNode* parent, int lastCmp, std::string_view key) {
+  DictNode* n = getEntry();
+  n->name = salloc(key);
+  hangNode(n, parent, lastCmp);
   return n;
+}
+
+// Hangs the queued compounds of a tail-tree header in its tree, oldest first, each where a
+// search from the root ends: the tree they would have made hung one by one as they came.
+static void settleTails(DictNode* tails) {
+  if (!(tails->flags & DICT_TAILS)) return;
+  auto* h = static_cast<TailHeader*>(tails);
+  DictNode* n = h->pendingFirst;
+  h->pendingFirst = h->pendingLast = nullptr;
+  while (n) {
+    DictNode* next = n->right;
+    n->right = nullptr;
+    DictNode* parent;
+    int cmp;
+    searchTree(tails, n->name, &parent, &cmp);
+    hangNode(n, parent, cmp);
+    n = next;
+  }
+}
+
+// Whether the index can take the whole number n (growing when needed) and so a compound of
+// that tail can wait in the queue: while every compound is in the index, and the index may
+// grow that far (the rule of indexTail).
+static bool indexTakes(TailHeader* h, uint32_t n) {
+  if (h->others != 0 || h->capped) return false;
+  if (n < h->dense.size()) return true;
+  if (n > 1024 + 4 * h->indexed) return false;
+  try {
+    h->dense.resize(static_cast<size_t>(n) + 1, nullptr);
+  } catch (const std::bad_alloc&) { return false; }
+  return true;
+}
+
+// Looks a compound up in its stem's tail tree (name the whole stored name, dot the position
+// of its first period): 1 with its node, 0 when there is none, with the node made when insert
+// is set, else with the header. The index answers for plain whole-number tails below its
+// size, and for every tail while it holds every compound; a new compound it can hold waits
+// in the queue instead of being hung in the tree at once.
+static int findTail(bool insert, std::string_view name, size_t dot, DictNode* tails,
+                    DictNode** out) {
+  std::string_view tail = name.substr(dot + 1);
+  if (tails->flags & DICT_TAILS) {
+    auto* h = static_cast<TailHeader*>(tails);
+    uint32_t n;
+    bool whole = plainWhole(tail, &n);
+    if (whole && n < h->dense.size()) {
+      if (DictNode* e = h->dense[n]) {
+        *out = e;
+        return 1;
+      }
+    }
+    bool complete = h->others == 0 && !h->capped;
+    if (!insert && (complete || (whole && n < h->dense.size()))) {
+      *out = tails;
+      return 0;
+    }
+    if (insert && whole && indexTakes(h, n)) {
+      DictNode* e = getEntry();
+      e->name = salloc(name);
+      e->parent = tails;
+      if (h->pendingLast)
+        h->pendingLast->right = e;
+      else
+        h->pendingFirst = e;
+      h->pendingLast = e;
+      h->dense[n] = e;
+      ++h->indexed;
+      *out = e;
+      return 0;
+    }
+    settleTails(tails);
+  }
+  DictNode* parent;
+  int cmp;
+  if (DictNode* e = searchTree(tails, name, &parent, &cmp)) {
+    *out = e;
+    return 1;
+  }
+  if (!insert) {
+    *out = tails;
+    return 0;
+  }
+  *out = insertNode(parent, cmp, name);
+  indexTail(tails, *out, tail);
+  return 0;
 }
 
 // findEntry with the position of the name's first period (npos for none) already known.
@@ -191,15 +249,8 @@ static int findEntryDot(bool insert, std::string_view name, size_t dot, DictNode
     while (tails->flags & DICT_LINK) tails = tails->ref;
     *out = tails;
     if (!hasTail && !forcedTail) return 1;
-    if (DictNode* n = searchTails(tails, name, dot, &parent, &cmp)) {
-      *out = n;
-      return 1;
-    }
     // A compound that does not exist reads through its stem's header.
-    if (!insert) return 1;
-    *out = insertNode(parent, cmp, name);
-    indexTail(tails, *out, name.substr(dot + 1));
-    return 0;
+    return findTail(insert, name, dot, tails, out) || !insert;
   }
   if (!insert) {
     *out = nullptr;
@@ -214,15 +265,21 @@ static int findEntryDot(bool insert, std::string_view name, size_t dot, DictNode
   tails->flags = DICT_HEADER | DICT_TAILS;
   made->ref = tails;
   *out = tails;
-  if (hasTail || forcedTail) {
-    *out = insertNode(tails, -1, name);
-    indexTail(tails, *out, name.substr(dot + 1));
-  }
+  if (hasTail || forcedTail) findTail(true, name, dot, tails, out);
   return 0;
 }
 
+// A stem's header is given with its tree complete (the queue hung).
 int findEntry(bool insert, std::string_view name, DictNode* header, DictNode** out,
               bool forcedTail) {
+  int found = findEntryDot(insert, name, name.find('.'), header, out, forcedTail);
+  if (*out) settleTails(*out);
+  return found;
+}
+
+// findEntry without hanging the queue (the callers that empty the tree or only mark entries).
+static int findEntryOnly(bool insert, std::string_view name, DictNode* header, DictNode** out,
+                         bool forcedTail) {
   return findEntryDot(insert, name, name.find('.'), header, out, forcedTail);
 }
 
@@ -326,6 +383,9 @@ static DictNode* followLinks(DictNode* n) {
 static std::vector<DictNode*> tailNodes(DictNode* tails) {
   std::vector<DictNode*> nodes;
   std::vector<DictNode*> todo;
+  if (tails->flags & DICT_TAILS)
+    for (DictNode* n = static_cast<TailHeader*>(tails)->pendingFirst; n; n = n->right)
+      nodes.push_back(n);
   if (tails->left) todo.push_back(tails->left);
   while (!todo.empty()) {
     DictNode* n = todo.back();
@@ -418,7 +478,7 @@ static DictNode* slotNode(VarSlot& slot, std::string_view name, bool insert) {
   uint64_t serial = levelSerial[dictLevel];
   if (slot.serial == serial) return slot.node;
   DictNode* e;
-  if (!findEntry(insert, upperName(name), dictLevels[dictLevel], &e, false) && !insert)
+  if (!findEntryOnly(insert, upperName(name), dictLevels[dictLevel], &e, false) && !insert)
     return nullptr;
   slot.serial = serial;
   slot.node = e;
@@ -504,9 +564,23 @@ static int indexedEntry(CompoundSlot& c, DictNode** out) {
   while (tails->flags & DICT_LINK) tails = tails->ref;
   if (!(tails->flags & DICT_TAILS)) return -1;
   auto* h = static_cast<TailHeader*>(tails);
-  if (n >= h->dense.size()) return -1;
+  size_t size = h->dense.size();
+  if (n >= size) return -1;
   iterContinuing = false;
   DictNode* e = h->dense[n];
+  // Loops step through a stem by a fixed amount: the element one step on is fetched into the
+  // cache now, its index entry four steps on, so that neither waits for memory when reached.
+  size_t step = static_cast<size_t>(n) - h->lastNumber;
+  h->lastNumber = n;
+  size_t ahead = n + step;
+  if (ahead < size) {
+    if (DictNode* next = h->dense[ahead]) {
+      __builtin_prefetch(&next->value);
+      __builtin_prefetch(&next->flags);
+    }
+    size_t far = n + 4 * step;
+    if (far < size) __builtin_prefetch(&h->dense[far]);
+  }
   *out = e ? e : tails;
   return e ? 1 : 0;
 }
@@ -572,7 +646,7 @@ void dropVar(std::string_view name) {
   bool forced;
   std::string key = storedName(name, &forced);
   DictNode* e;
-  if (findEntry(true, key, currentLevel("dropVar"), &e, forced)) {
+  if (findEntryOnly(true, key, currentLevel("dropVar"), &e, forced)) {
     e = followLinks(e);
     if (e->flags & DICT_HEADER) {
       if (e->flags & DICT_HAS_LINKS) {
@@ -590,27 +664,33 @@ void dropVar(std::string_view name) {
   e->flags &= static_cast<uint8_t>(~(DICT_VALUE | DICT_EXPOSED_NEW));
 }
 
+// Whether a tree header has entries (a tail-tree header also those still queued).
+static bool hasCompounds(const DictNode* header) {
+  return header->left ||
+         ((header->flags & DICT_TAILS) && static_cast<const TailHeader*>(header)->pendingFirst);
+}
+
 void exposeVar(std::string_view name) {
   if (dictLevel < 1) raiseMessage(843, "exposeVar");
   bool forced;
   std::string key = storedName(name, &forced);
   DictNode* caller;
-  if (!findEntry(true, key, dictLevels[dictLevel - 1], &caller, forced))
+  if (!findEntryOnly(true, key, dictLevels[dictLevel - 1], &caller, forced))
     caller->flags |= DICT_EXPOSED_NEW;
   DictNode* here;
-  int found = findEntry(true, key, dictLevels[dictLevel], &here, forced);
+  int found = findEntryOnly(true, key, dictLevels[dictLevel], &here, forced);
   // A name exposed a second time (EXPOSE A. A.), or a compound of a stem already exposed
   // (EXPOSE A. A.1), reaches the caller's own entry through the link made before: it is
   // exposed already, and linking it again would empty the caller's stem and make the
   // entry link to itself.
   if (here == caller) return;
-  if (found && (here->flags & DICT_HEADER) && here->left) {
+  if (found && (here->flags & DICT_HEADER) && hasCompounds(here)) {
     freeTree(here);
     here->value.clear();
     here->flags &= static_cast<uint8_t>(~DICT_VALUE);
   } else if (!found && key.find('.') != std::string::npos && !(here->flags & DICT_HEADER)) {
     DictNode* tails;
-    if (findEntry(false, stemOf(key), dictLevels[dictLevel], &tails, false))
+    if (findEntryOnly(false, stemOf(key), dictLevels[dictLevel], &tails, false))
       tails->flags |= DICT_HAS_LINKS;
   }
   here->flags |= DICT_LINK;
@@ -646,6 +726,15 @@ void freeTree(DictNode* header) {
     }
   }
   header->left = nullptr;
+  if (header->flags & DICT_TAILS) {
+    auto* h = static_cast<TailHeader*>(header);
+    for (DictNode* q = h->pendingFirst; q;) {
+      DictNode* next = q->right;
+      freeNode(q);
+      q = next;
+    }
+    h->pendingFirst = h->pendingLast = nullptr;
+  }
   clearIndex(header);
 }
 
@@ -667,7 +756,7 @@ void resetDictionary() {
 void addLabel(std::string_view name, int32_t position) {
   if (!labelDictionary) raiseMessage(843, "addLabel");
   DictNode* e;
-  if (!findEntry(true, upperName(name), labelDictionary, &e, false)) {
+  if (!findEntryOnly(true, upperName(name), labelDictionary, &e, false)) {
     e->position = position;
     e->flags |= DICT_LABEL;
   }
@@ -678,8 +767,8 @@ std::optional<int32_t> findLabel(std::string_view name) {
   DictNode* e;
   bool lower = false;
   for (char c : name) lower = lower || (c >= 'a' && c <= 'z');
-  int found = lower ? findEntry(false, upperName(name), labelDictionary, &e, false)
-                    : findEntry(false, name, labelDictionary, &e, false);
+  int found = lower ? findEntryOnly(false, upperName(name), labelDictionary, &e, false)
+                    : findEntryOnly(false, name, labelDictionary, &e, false);
   if (!found || !(e->flags & DICT_LABEL)) return std::nullopt;
   return e->position;
 }
@@ -722,6 +811,7 @@ int nextNode(DictNode* root) {
       next = successor(iterStem);
       iterStem = nullptr;
     } else if ((next->flags & DICT_STEM) && !iterStem) {
+      settleTails(next->ref);
       if (next->ref->left) {
         iterStem = next;
         next = firstInOrder(next->ref->left);

@@ -144,6 +144,13 @@ struct TailHeader : DictNode {
   // Set once a whole-number tail was left out for lying far beyond the index: the index
   // then never grows again, so that it stays complete below its size.
   bool capped = false;
+  // While every compound is in the index, a new one is only entered there and queued here
+  // (oldest first, chained through right, parent the header); the queue is hung in the tree,
+  // in the order the compounds were made, as soon as anything needs the tree itself (a
+  // listing, a tail the index cannot hold), which gives the tree hanging them one by one gives.
+  DictNode* pendingFirst = nullptr;
+  DictNode* pendingLast = nullptr;
+  size_t lastNumber = 0;  // the number last looked up through the index (what comes next)
 };
 
 // A running loop; records live on the loop's own frame and form a stack, top first.

@@ -112,6 +112,114 @@ TEST_F(Dictionary, IndexedTailsBuildTheTreeAWalkBuilds) {
   }
 }
 
+// Puts name into the reference tree as a walk from the root does; false when it is there.
+bool walkInsert(DictNode& reference, const std::string& name) {
+  DictNode* parent = &reference;
+  DictNode** place = &reference.left;
+  while (*place) {
+    const std::string& other = (*place)->name;
+    if (other == name) return false;
+    bool before = name.size() != other.size() ? name.size() < other.size() : name < other;
+    parent = *place;
+    place = before ? &parent->left : &parent->right;
+  }
+  auto* n = new DictNode;
+  n->name = name;
+  n->parent = parent;
+  *place = n;
+  updateHeights(n);
+  return true;
+}
+
+// New compounds of whole-number tails wait beside the index until something needs the tree;
+// however their waits are cut (a listing, a tail the index does not hold, one far beyond it),
+// the tree must be the one hanging them one by one builds. Steps: a tail, or "list".
+TEST_F(Dictionary, QueuedTailsHangAsTheyCame) {
+  std::vector<std::vector<std::string>> runs;
+  runs.push_back({});
+  for (int i = 1; i <= 200; ++i) {
+    runs.back().push_back(std::to_string(i));
+    if (i == 50 || i == 51 || i == 120) runs.back().push_back("list");
+  }
+  runs.back().push_back("X");  // from here on every compound is hung at once
+  for (int i = 260; i > 200; --i) runs.back().push_back(std::to_string(i));
+  runs.push_back({});
+  for (int step = 2; step <= 9; ++step)
+    for (int j = step * step, k = 0; j <= 600; j += step, ++k) {
+      runs.back().push_back(std::to_string(j));
+      if (k % 37 == 36) runs.back().push_back("list");
+    }
+  runs.push_back({});
+  for (int i = 0; i < 300; ++i) runs.back().push_back(std::to_string((i * 7919) % 1009));
+  runs.back().push_back("100000");  // too far for the index: it stops growing
+  for (int i = 300; i < 400; ++i) runs.back().push_back(std::to_string((i * 7919) % 1009));
+  runs.push_back({});
+  for (int i = 90; i >= 10; --i) runs.back().push_back(std::to_string(i));
+  runs.back().push_back("007");  // digits, but no plain whole number
+  for (int i = 9; i >= 0; --i) runs.back().push_back(std::to_string(i));
+  for (const std::vector<std::string>& run : runs) {
+    resetDictionary();
+    labelDictionary = crDictionary();
+    crDictionary();
+    DictNode reference;
+    reference.flags = DICT_HEADER;
+    std::string listed;
+    for (const std::string& step : run) {
+      if (step == "list") {
+        listed = listVars();
+        continue;
+      }
+      setVar("a." + step, step);
+      walkInsert(reference, "A." + step);
+    }
+    DictNode* tails;
+    ASSERT_EQ(findEntry(false, "A.", dictLevels[dictLevel], &tails, false), 1);
+    EXPECT_EQ(shape(tails->left), shape(reference.left)) << "run " << &run - runs.data();
+    for (const std::string& step : run)
+      if (step != "list") { EXPECT_EQ(value("a." + step), step); }
+    freeTree(&reference);
+  }
+}
+
+// Compounds still waiting for the tree go with their stem: DROP, a stem assignment through
+// exposed compounds, EXPOSE of a stem over a local one, a level's end.
+TEST_F(Dictionary, QueuedCompoundsGoWithTheirStem) {
+  setVar("a.1", "one");
+  setVar("a.2", "two");
+  setVar("a.3", "three");
+  dropVar("a.");
+  EXPECT_EQ(value("a.1"), "<unset>");
+  setVar("a.2", "again");
+  EXPECT_EQ(value("a.2"), "again");
+  EXPECT_EQ(value("a.3"), "<unset>");
+
+  setVar("b.1", "caller");
+  crDictionary();
+  setVar("b.1", "local");
+  setVar("b.7", "local7");
+  exposeVar("b.");  // the local compounds go; the caller's show through
+  EXPECT_EQ(value("b.1"), "caller");
+  EXPECT_EQ(value("b.7"), "<unset>");
+  setVar("b.8", "made");
+  dropLevel();
+  EXPECT_EQ(value("b.8"), "made");
+
+  crDictionary();
+  exposeVar("a.2");
+  setVar("a.5", "local5");
+  setVar("a.", "all");  // reaches the caller's A.2 through its link
+  EXPECT_EQ(value("a.5"), "all");
+  dropLevel();
+  EXPECT_EQ(value("a.2"), "all");
+  EXPECT_EQ(listVars(),
+            "-------------------------\n"
+            "1: B.8              'made'\n"
+            "1: B.1              'caller'\n"
+            "1: A.2              'all'\n"
+            "-------------------------\n"
+            "-------------------------\n");
+}
+
 struct TailCase {
   const char* setup;  // variables set first, "NAME=value;..."
   const char* name;
