@@ -1,6 +1,7 @@
 // PARSE and template matching.
 #include "older/parse.h"
 
+#include <deque>
 #include <optional>
 
 #include "older/builtins.h"
@@ -36,28 +37,110 @@ std::string currentText() { return tokenText(Token{curFlags, curValue}); }
 
 [[noreturn]] void badTemplate() { raiseMessage(819); }
 
-// The state of one match. Positions are indices into the source copy.
+// The digits at the front of text as a number, clamped beyond any source.
+long leadingNumber(std::string_view text) {
+  long n = 0;
+  for (size_t i = 0; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    n = n * 10 + (text[i] - '0');
+    if (n > 1000000000L) n = 1000000000L;  // beyond any source: clamped below
+  }
+  return n;
+}
+
+// Takes apart the template that starts at token p: each target, and each pattern with how
+// the match reads it ([+|-] number, string, or (variable)) and whether stepping over it is
+// a template error (a sign before a string, an unclosed or empty parenthesis, a token that
+// is no pattern at all). The list ends at the clause end or at the first such pattern.
+ParsedTemplate takeApart(long p) {
+  ParsedTemplate parsed;
+  for (;;) {
+    while (isBlank(tokenAt(p))) ++p;
+    const Token& t = tokenAt(p);
+    if (isEnd(t)) {
+      parsed.end = p;
+      return parsed;
+    }
+    TemplateItem item;
+    if (isTargetToken(t)) {
+      item.kind = isName(t) ? ITEM_TARGET : ITEM_PERIOD;
+      item.pos = static_cast<uint32_t>(p);
+      if (isName(t)) item.text = tokenText(t);
+      parsed.items.push_back(std::move(item));
+      ++p;
+      continue;
+    }
+    const Token* u = &t;
+    bool signFails = false;
+    if (t.flags == TK_OPERATOR) {
+      if (t.value != OP_PLUS && t.value != OP_MINUS) {
+        item.skipFails = true;
+        parsed.items.push_back(std::move(item));
+        return parsed;
+      }
+      item.sign = t.value == OP_PLUS ? 1 : -1;
+      do u = &tokenAt(++p);
+      while (isBlank(*u));
+      signFails = !(u->flags == TOK_NUMBER || isSpecial(*u, SP_LPAREN));
+    }
+    if (isSpecial(*u, SP_LPAREN)) {
+      long q = p + 1;
+      while (isBlank(tokenAt(q))) ++q;
+      if (!isName(tokenAt(q))) {
+        item.skipFails = true;
+        parsed.items.push_back(std::move(item));
+        return parsed;
+      }
+      item.kind = ITEM_VARIABLE;
+      item.pos = static_cast<uint32_t>(q);
+      item.simple = tokenAt(q).flags == TK_SYMBOL;
+      item.text = tokenText(tokenAt(q));
+      ++q;
+      while (isBlank(tokenAt(q))) ++q;
+      item.skipFails = !isSpecial(tokenAt(q), SP_RPAREN);
+      p = q + 1;
+    } else if (u->flags == TK_STRING || u->flags == TOK_NUMBER) {
+      item.kind = ITEM_LITERAL;
+      item.text = tokenText(*u);
+      item.positional = startsWithDigit(item.text) && u->flags == TOK_NUMBER;
+      if (item.positional) item.number = leadingNumber(item.text);
+      item.skipFails = signFails;
+      ++p;
+    } else {
+      item.skipFails = true;
+    }
+    bool last = item.skipFails;
+    parsed.items.push_back(std::move(item));
+    if (last) return parsed;
+  }
+}
+
+// The template starting at token p, taken apart at its first use and kept with the tokens.
+const ParsedTemplate& templateAt(long p) {
+  VarSlot& slot = slotAt(p);
+  std::deque<ParsedTemplate>& all = curProgram.templates;
+  if (slot.parsed == 0 || slot.parsed > all.size()) {
+    all.push_back(takeApart(p));
+    slot.parsed = static_cast<uint32_t>(all.size());
+  }
+  return all[slot.parsed - 1];
+}
+
+// The state of one match over a template taken apart. Positions are indices into the source.
 class Matcher {
  public:
   // The source outlives the match: it is the caller's own text, never a variable's.
-  Matcher(std::string_view source, long start) : src_(source), at_(start) {}
+  Matcher(std::string_view source, const std::vector<TemplateItem>& items)
+      : src_(source), items_(items.data()), count_(items.size()) {}
 
-  // Runs the whole template; at() is then the position of its clause end.
   void run() {
-    cur_ = next_ = pat_ = 0;
     leadingPatterns();
     bool lookAhead = true;
     size_t segmentEnd = src_.size();
     for (;;) {
-      skipBlanks();
-      const Token& t = tokenAt(at_);
-      if (isEnd(t)) return;
-      if (!isTargetToken(t)) badTemplate();
-      static const std::string period = ".";
-      const long target = at_;
-      const std::string& name = isName(t) ? tokenText(t) : period;
+      if (at_ == count_) return;
+      const TemplateItem& t = items_[at_];
+      if (t.kind > ITEM_PERIOD) badTemplate();
       ++at_;
-      skipBlanks();
       if (lookAhead) {
         lookAhead = false;
         segmentEnd = src_.size();
@@ -68,17 +151,17 @@ class Matcher {
         }
         if (segmentEnd < cur_) segmentEnd = cur_;
       }
-      if (isTargetToken(tokenAt(at_))) {
+      if (at_ < count_ && items_[at_].kind <= ITEM_PERIOD) {
         while (cur_ < segmentEnd && src_[cur_] == ' ') ++cur_;
         size_t end = cur_;
         while (end < segmentEnd && src_[end] != ' ') ++end;
-        assign(target, name, src_.substr(cur_, end - cur_));
+        assign(t, src_.substr(cur_, end - cur_));
         cur_ = end;
         if (cur_ < segmentEnd && src_[cur_] == ' ') ++cur_;
         continue;
       }
-      assign(target, name, src_.substr(cur_, segmentEnd - cur_));
-      if (isEnd(tokenAt(at_))) return;
+      assign(t, src_.substr(cur_, segmentEnd - cur_));
+      if (at_ == count_) return;
       skipPattern();
       cur_ = pat_ = next_;
       leadingPatterns();
@@ -86,30 +169,23 @@ class Matcher {
     }
   }
 
-  long at() const { return at_; }
-
  private:
   struct Found {
     bool positional;
   };
 
   // A target variable gets its part of the source (a period target is dropped by setVar).
-  static void assign(long target, const std::string& name, std::string_view value) {
-    if (name[0] == '.')
-      setVar(name, value);
+  static void assign(const TemplateItem& target, std::string_view value) {
+    static const std::string period = ".";
+    if (target.kind == ITEM_PERIOD)
+      setVar(period, value);
     else
-      setVarAt(slotAt(target), name, value);
-  }
-
-  void skipBlanks() {
-    while (isBlank(tokenAt(at_))) ++at_;
+      setVarAt(slotAt(target.pos), target.text, value);
   }
 
   // Patterns written one after another, before the first target or behind a pattern.
   void leadingPatterns() {
-    for (;;) {
-      skipBlanks();
-      if (!matchPattern(false)) return;
+    while (matchPattern(false)) {
       cur_ = next_;
       skipPattern();
     }
@@ -118,53 +194,36 @@ class Matcher {
   // The pattern at the template position (with lookAhead, behind the targets there):
   // sets the pattern position, the next position and the match mark. No pattern: empty.
   std::optional<Found> matchPattern(bool lookAhead) {
-    long p = at_;
+    size_t p = at_;
     if (lookAhead)
-      while (isTargetToken(tokenAt(p)) || isBlank(tokenAt(p))) ++p;
-    int sign = 0;
-    const Token* t = &tokenAt(p);
-    if (t->flags == TK_OPERATOR) {
-      if (t->value == OP_PLUS)
-        sign = 1;
-      else if (t->value == OP_MINUS)
-        sign = -1;
-      else
-        return std::nullopt;
-      do t = &tokenAt(++p);
-      while (isBlank(*t));
-    }
+      while (p < count_ && items_[p].kind <= ITEM_PERIOD) ++p;
+    if (p == count_) return std::nullopt;
+    const TemplateItem& t = items_[p];
     std::string_view text;
-    bool variable = false;
-    if (isSpecial(*t, SP_LPAREN)) {
-      long q = p + 1;
-      while (isBlank(tokenAt(q))) ++q;
-      if (!isName(tokenAt(q))) return std::nullopt;
-      const Token& v = tokenAt(q);
-      const std::string* value =
-          v.flags == TK_SYMBOL ? getVarAt(slotAt(q), tokenText(v)) : getVar(tokenText(v));
+    bool positional;
+    long n;
+    if (t.kind == ITEM_LITERAL) {
+      text = t.text;
+      positional = t.positional;
+      n = t.number;
+    } else if (t.kind == ITEM_VARIABLE) {
+      const std::string* value = t.simple ? getVarAt(slotAt(t.pos), t.text) : getVar(t.text);
       if (!value) return std::nullopt;
       text = *value;
-      variable = true;
-    } else if (t->flags == TK_STRING || t->flags == TOK_NUMBER) {
-      text = tokenText(*t);
+      positional = startsWithDigit(text);
+      n = positional ? leadingNumber(text) : 0;
     } else {
       return std::nullopt;
     }
-    bool positional = startsWithDigit(text) && (variable || t->flags == TOK_NUMBER);
     if (positional) {
-      long n = 0;
-      for (size_t i = 0; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        n = n * 10 + (text[i] - '0');
-        if (n > 1000000000L) n = 1000000000L;  // beyond any source: clamped below
-      }
       long position;
-      if (sign != 0) {
+      if (t.sign != 0) {
         long base = static_cast<long>(pat_);
         if (mark_) {
           base = static_cast<long>(*mark_);
           cur_ = *mark_;
         }
-        position = base + sign * n;
+        position = base + t.sign * n;
         mark_.reset();
       } else {
         // An absolute position is the last pattern now: a relative one behind it counts
@@ -190,30 +249,14 @@ class Matcher {
 
   // Steps the template position over one pattern.
   void skipPattern() {
-    skipBlanks();
-    const Token* t = &tokenAt(at_);
-    if (t->flags == TK_OPERATOR && (t->value == OP_PLUS || t->value == OP_MINUS)) {
-      ++at_;
-      skipBlanks();
-      t = &tokenAt(at_);
-      if (!(t->flags == TOK_NUMBER || isSpecial(*t, SP_LPAREN))) badTemplate();
-    }
-    if (t->flags == TK_STRING || t->flags == TOK_NUMBER) {
-      ++at_;
-      return;
-    }
-    if (!isSpecial(*t, SP_LPAREN)) badTemplate();
-    ++at_;
-    skipBlanks();
-    if (!isName(tokenAt(at_))) badTemplate();
-    ++at_;
-    skipBlanks();
-    if (!isSpecial(tokenAt(at_), SP_RPAREN)) badTemplate();
+    if (items_[at_].skipFails) badTemplate();
     ++at_;
   }
 
   std::string_view src_;
-  long at_;
+  const TemplateItem* items_;
+  size_t count_;
+  size_t at_ = 0;
   size_t cur_ = 0, next_ = 0, pat_ = 0;
   std::optional<size_t> mark_;
 };
@@ -241,13 +284,56 @@ void parseTemplate(const std::string& value) {
     placeBefore(clauseEndFrom(start));
     return;
   }
-  Matcher matcher(value, start);
-  matcher.run();
-  placeBefore(matcher.at());
+  if (start >= static_cast<long>(curProgram.tokens.size())) {
+    placeBefore(start);  // nothing behind: an empty template
+    return;
+  }
+  const ParsedTemplate& parsed = templateAt(start);
+  Matcher(value, parsed.items).run();
+  placeBefore(parsed.end);
 }
+
+namespace {
+
+// Makes the token at p the current one.
+void setCurrent(long p) {
+  const Token& t = curProgram.tokens[static_cast<size_t>(p)];
+  curPos = p;
+  curFlags = t.flags;
+  curValue = t.value;
+}
+
+void upperInPlace(std::string& text) {
+  for (char& ch : text)
+    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+}
+
+// A PARSE [UPPER] VAR instruction run again from its template taken apart: the same steps as
+// its first run (the variable read at its token, the match there), without the token walk.
+void parseVarAgain(const ParsedTemplate& parsed) {
+  const long varPos = parsed.sourcePos;
+  setCurrent(varPos);
+  const std::string* value = getVarAt(slotAt(varPos), tokenText(tokenAt(varPos)));
+  if (!value) badParse();
+  // A copy: the targets may include the variable itself.
+  std::string& source = runState.parseSource;
+  source.assign(*value);
+  if (parsed.upper) upperInPlace(source);
+  Matcher(source, parsed.items).run();
+  setCurrent(parsed.end);
+}
+
+}  // namespace
 
 void parseInstruction() {
   long parsePos = curPos;
+  if (executing) {
+    const uint32_t known = slotAt(parsePos).parsed;
+    if (known != 0 && known <= curProgram.templates.size()) {
+      parseVarAgain(curProgram.templates[known - 1]);
+      return;
+    }
+  }
   nextToken();
   bool upper = false;
   if (currentRow() == KW_UPPER) {
@@ -255,6 +341,7 @@ void parseInstruction() {
     nextToken();
   }
   std::string source;
+  long varPos = -1;
   switch (currentRow()) {
     case KW_VALUE: {
       std::string value = evalExpr(EXPR_TO_KEYWORD);
@@ -281,6 +368,7 @@ void parseInstruction() {
         const std::string* value = getVarAt(slotAt(curPos), currentText());
         if (!value) badParse();
         source = *value;
+        varPos = curPos;
       }
       break;
     }
@@ -300,9 +388,17 @@ void parseInstruction() {
       break;
   }
   if (!executing) source.clear();
-  if (upper)
-    for (char& ch : source)
-      if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+  if (upper) upperInPlace(source);
   parseTemplate(source);
+  if (varPos >= 0 && varPos + 1 < static_cast<long>(curProgram.tokens.size())) {
+    // The instruction ran whole: its next runs start from its template.
+    const uint32_t known = slotAt(varPos + 1).parsed;
+    if (known != 0 && known <= curProgram.templates.size()) {
+      ParsedTemplate& parsed = curProgram.templates[known - 1];
+      parsed.sourcePos = varPos;
+      parsed.upper = upper;
+      slotAt(parsePos).parsed = known;
+    }
+  }
   nextToken();  // the clause end
 }

@@ -2,6 +2,7 @@
 // them (tokens, queues, the file table, the clock, loops, the dictionary's nodes).
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -28,6 +29,8 @@ struct VarSlot {
   int32_t labelPosition = 0;  // for a routine's name: its label (serial: the label level's)
   uint8_t kind = 0;  // for a variable: 1 a simple symbol, 2 one with a period, 0 not known yet
   const BuiltinRow* builtin = nullptr;  // for a routine's name: its built-in, when known
+  // At a template's first token: 1 + its entry in TokenProgram::templates, 0 not taken apart yet.
+  uint32_t parsed = 0;
 };
 constexpr int32_t NO_LABEL = -3;  // no label of that name
 
@@ -45,6 +48,29 @@ struct CompoundSlot {
   DictNode* stemNode = nullptr;
 };
 
+// A PARSE template taken apart at its first match (older/parse.cpp): its targets and patterns
+// in order, each with what the matcher needs of its tokens. A pattern that stepping over makes
+// a template error ends the list (the match never gets past it).
+enum : uint8_t { ITEM_TARGET, ITEM_PERIOD, ITEM_LITERAL, ITEM_VARIABLE, ITEM_NONE };
+struct TemplateItem {
+  uint8_t kind = ITEM_NONE;  // ITEM_NONE: a pattern that never matches
+  int8_t sign = 0;  // a pattern's + or -
+  bool skipFails = false;  // stepping over the pattern is a template error
+  bool positional = false;  // a literal that is a position, number holding it
+  bool simple = false;  // a variable pattern's name is a symbol without a period
+  uint32_t pos = 0;  // the token of a target, or of a variable pattern's name
+  long number = 0;
+  std::string text;  // a target's or variable's name, a literal's text
+};
+struct ParsedTemplate {
+  std::vector<TemplateItem> items;
+  long end = -1;  // the clause end behind the template
+  // For the template of a PARSE [UPPER] VAR instruction, also found through the slot of its
+  // PARSE token: the source variable's token (-1 for other templates), and UPPER.
+  long sourcePos = -1;
+  bool upper = false;
+};
+
 // The tokens and literal texts of the program (or INTERPRET string) that runs.
 struct TokenProgram {
   std::vector<Token> tokens;  // ends with the end-of-program token
@@ -52,6 +78,7 @@ struct TokenProgram {
   std::string fileName;  // the program file (kept for an INTERPRET string)
   std::vector<VarSlot> slots;  // per token, filled as the program runs
   std::vector<CompoundSlot> compounds;
+  std::deque<ParsedTemplate> templates;  // stay in place as more are added
 };
 
 // One queued line.

@@ -55,6 +55,7 @@ struct RunState {
   int groupDepth = 0;
   bool alternateEnvironment = false;
   bool parseArgFlag = false;
+  std::string parseSource;  // the copy of a PARSE VAR variable that its template matches
   bool interpretFlag = false;
   // While an INTERPRET string runs, the program's own tokens (where labels point) are kept
   // here; null while the program's tokens are the current ones.

@@ -269,3 +269,136 @@ say 'on'
 --- stdout
 skipped
 on
+
+=== a template gives the same parts on every pass (words, strings, variable and relative patterns, UPPER, a target that is the source)
+/* x */
+v = ','
+do i = 1 to 3
+  s = word('a,b=c  d;e12345 f,g=h;x9,,y=;', i)
+  parse var s w1 (v) w2 '=' w3 +1 r1 -2 r2 4 p1 +2 . 1 all
+  say i '<'||w1||'><'||w2||'><'||w3||'><'||r1||'><'||r2||'><'||p1||'><'||all||'>'
+  if i = 1 then v = ';'
+end
+line = 'one two  three'
+do while line \= ''
+  parse var line w line
+  say '['||w||'] ['||line||']'
+end
+k = 1
+do 3
+  src = 'ab cd' k
+  parse upper var src x.k (k) rest
+  say k x.k '<'||rest||'>'
+  k = k + 1
+end
+--- args PROG
+--- stdout
+1 <a><b><=><c><b><=c><a,b=c>
+2 <d><e12345><><><45><12><d;e12345>
+3 <f,g=h><x9,,y><=><;><y=;><=h><f,g=h;x9,,y=;>
+[one] [two  three]
+[two] [ three]
+[three] []
+1 AB CD 1 <AB CD 1>
+2 A <B CD 2>
+3 AB < CD 3>
+
+=== the targets before a bad pattern are set on every call, then JEV819
+/* x */
+do i = 1 to 3
+  call bad 'p q r'
+end
+exit
+bad:
+  signal on syntax
+  a = '-'; b = '-'; c = '-'
+  parse arg a b +'x' c
+  say 'never'
+syntax:
+  say i a '<'||b||'>' c
+  return
+--- args PROG
+--- stdout
+1 p <q r> -
+2 p <q r> -
+3 p <q r> -
+
+=== a variable pattern that loses its value between passes is no pattern on the next
+/* x */
+v = 'c'
+do i = 1 to 2
+  parse value 'abcdef' with 2 x (v) y +1 z
+  parse value 'abcdef' with a (v) b
+  say i '<'||a||'><'||b||'><'||x||'><'||y||'><'||z||'>'
+  drop v
+end
+--- args PROG
+--- stdout
+1 <ab><def><b><c><def>
+2 <abcdef><abcdef><bcdef><b><cdef>
+
+=== a leading variable pattern without a value on a later pass is JEV819
+/* x */
+v = 'c'
+do i = 1 to 3
+  parse value 'abcdef' with a 3 (v) b +1 c
+  say i '<'||a||'><'||b||'><'||c||'>'
+  drop v
+end
+--- args PROG
+--- stdout
+1 <ab><c><def>
+
+JEV819 Invalid PARSE template in top level of PROG.BAT
+Instruction was: parse value 'abcdef' with a 3 ( v ) b + 1 c 
+(Press any key)
+--- rc 1
+
+=== TRACE R shows the targets on every pass
+/* x */
+trace r
+do i = 1 to 2
+  parse value 'x y z' with a . c
+end
+--- args PROG
+--- stdout
+*-*     do i = 1 to 2 
+>>>         [i = '1']
+*-*       parse value 'x y z' with a . c 
+>>>         [a = 'x']
+>.>         [. = 'y']
+>>>         [c = 'z']
+*-*       end 
+>>>         [i = '2']
+*-*       do i = 1 to 2 
+*-*       parse value 'x y z' with a . c 
+>>>         [a = 'x']
+>.>         [. = 'y']
+>>>         [c = 'z']
+*-*       end 
+>>>         [i = '3']
+*-*       do i = 1 to 2 
+>>>       [result = 'NIL']
+
+=== INTERPRET, PARSE ARG and ARG templates run again
+/* x */
+do i = 1 to 2
+  interpret "parse value 'k=v' i with k '=' v n"
+  say k v n
+  call two 'a b', 'c d', i
+end
+exit
+two:
+  parse arg x y, z, n
+  say x '<'||y||'>' z n
+  arg x, y
+  say x y
+  return
+--- args PROG
+--- stdout
+k v 1
+a <b> c d 1
+A B C D
+k v 2
+a <b> c d 2
+A B C D

@@ -112,6 +112,8 @@ TEST_P(StateReset, LeavesNothingOfTheRunBehind) {
   EXPECT_EQ(runState.labelSerial, 0u);
   EXPECT_TRUE(curProgram.slots.empty());
   EXPECT_TRUE(curProgram.compounds.empty());
+  EXPECT_TRUE(curProgram.templates.empty());
+  EXPECT_TRUE(runState.parseSource.empty());
   EXPECT_TRUE(runState.spareArgLists.empty());
   EXPECT_EQ(runState.routineNesting, -1);
   EXPECT_FALSE(runState.routineEnded);
@@ -141,6 +143,11 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"stems",
                 "/* s */\ndo k = 1 to 50\n  a.k = k\nend\ncall sub\nsub: procedure expose a.\n"
                 "  do k = 40 to 60; a.k = -k; end\n  say a.3 / 0\n",
+                true},
+        EndCase{"parse",
+                "/* p */\nline = 'a b,c'\ndo k = 1 to 3\n  parse var line x y ',' z\n"
+                "  parse value k with n\nend\ncall sub 'q r', 's'\nsub: parse arg u v, w\n"
+                "  parse var line x +'b' y\n",
                 true},
         EndCase{"unknown", "/* u */\ntrace i\ncall read 'DATA'\nx = 1\ncall 'NOSUCH'\n", true}),
     [](const auto& info) { return std::string(info.param.name); });
