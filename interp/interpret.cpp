@@ -256,6 +256,213 @@ void ParseLiteral(const Lstr *pattern) {
   }
 }
 
+// The interrupt flag, polled at each new clause and on every backward jump.
+inline void PollHalt() {
+  if (RxHaltPending) {
+    RxHaltPending = 0;
+    RxHaltRaise();
+  }
+}
+
+// The steps of the template matcher, by opcode: the template words it runs itself.
+enum TemplateStep : unsigned char {
+  STEP_LEAVE,  // any other word: the matcher returns it to the loop
+  STEP_WORD,  // PWORD
+  STEP_WORDTO,  // PWORDTO
+  STEP_VARTO,  // PVARTO
+  STEP_LITERAL,  // PLITP
+  STEP_ABS,  // PABSN
+  STEP_REL,  // PRELN
+  STEP_END,  // PEND
+  STEP_DOT,  // PDOT
+  STEP_POP,  // POP, the template's end
+};
+
+struct TemplateSteps {
+  unsigned char step[OP_COUNT] = {};
+  constexpr TemplateSteps() {
+    step[OP_PWORD] = STEP_WORD;
+    step[OP_PWORDTO] = STEP_WORDTO;
+    step[OP_PVARTO] = STEP_VARTO;
+    step[OP_PLITP] = STEP_LITERAL;
+    step[OP_PABSN] = STEP_ABS;
+    step[OP_PRELN] = STEP_REL;
+    step[OP_PEND] = STEP_END;
+    step[OP_PDOT] = STEP_DOT;
+    step[OP_POP] = STEP_POP;
+  }
+};
+constexpr TemplateSteps kTemplateSteps;
+
+// Bytes below 0x21 in the eight bytes x, each flagged by its top bit; the lowest flag is exact.
+inline uint64_t BytesBelow21(uint64_t x) {
+  return (x - 0x2121212121212121ULL) & ~x & 0x8080808080808080ULL;
+}
+// Zero bytes of x, flagged the same way.
+inline uint64_t ZeroBytes(uint64_t x) {
+  return (x - 0x0101010101010101ULL) & ~x & 0x8080808080808080ULL;
+}
+
+// The first white-space byte of p at or after i, or n; room bytes can be read at p (room > n):
+// eight at a time while eight are there, then one by one. Of the bytes below 0x21 the lowest is
+// found exactly; one that is not white space (a control character) is passed over.
+inline int32_t WordEnd(const unsigned char *p, int32_t i, int32_t n, int32_t room) {
+  for (;;) {
+    if (i + 8 <= room) {
+      uint64_t x;
+      std::memcpy(&x, p + i, sizeof x);
+      const uint64_t below = BytesBelow21(x);
+      if (!below) {
+        i += 8;
+        if (i >= n) return n;
+        continue;
+      }
+      i += static_cast<int32_t>(__builtin_ctzll(below) >> 3);
+      if (i >= n) return n;
+    } else {
+      while (i < n && p[i] > ' ') i++;
+      if (i >= n) return n;
+    }
+    if (IsWhite(p[i])) return i;
+    i++;
+  }
+}
+
+// The first byte c of p at or after i before n, or -1; room bytes can be read at p.
+inline int32_t FindByte(const unsigned char *p, int32_t i, int32_t n, int32_t room,
+                        unsigned char c) {
+  const uint64_t all = 0x0101010101010101ULL * c;
+  for (; i < n && i + 8 <= room; i += 8) {
+    uint64_t x;
+    std::memcpy(&x, p + i, sizeof x);
+    const uint64_t zero = ZeroBytes(x ^ all);
+    if (zero) {
+      i += static_cast<int32_t>(__builtin_ctzll(zero) >> 3);
+      return i < n ? i : -1;
+    }
+  }
+  for (; i < n; i++)
+    if (p[i] == c) return i;
+  return -1;
+}
+
+// The template words from cip on, untraced, in one call with the positions in locals: each
+// word does what its case in the loop does. Returns the first word it does not take, which
+// the loop then runs; a POP ends the template, with the NEWCLAUSE behind it. No word taken
+// here moves the stack until that POP, so the one check of room for a push stands for the
+// push of every PVARTO and PLITP; without room the loop runs the words and raises 5.0.
+RxWord *MatchTemplate(RxWord *cip) {
+  if (RxStckTop + 1 >= RX_STACK_LIMIT) return cip;
+  Lstr *const src = ToParse;
+  const unsigned char *const p = reinterpret_cast<const unsigned char *>(src->buf);
+  const int32_t n = static_cast<int32_t>(src->len);
+  const int32_t end = SourceEnd;
+  const int32_t room = static_cast<int32_t>(src->maxlen) + 1;  // the buffer's bytes
+  int32_t ds = DataStart, de = DataEnd, bs = BreakStart, be = BreakEnd;
+  for (;;) {
+    RxWord *const at = cip;
+    const RxWord op = *cip++;
+    switch (op < OP_COUNT ? kTemplateSteps.step[op] : static_cast<unsigned char>(STEP_LEAVE)) {
+      case STEP_WORD:
+      case STEP_WORDTO: {
+        int32_t d = be - 1;
+        if (d > n) d = n;
+        while (d < n && IsWhite(p[d])) d++;
+        const int32_t b = WordEnd(p, d, n, room);
+        int32_t e = b;
+        while (e < n && IsWhite(p[e])) e++;
+        ds = d + 1;
+        bs = b + 1;
+        be = e + 1;
+        if (op == OP_PWORD) break;
+      }
+        [[fallthrough]];
+      case STEP_VARTO: {
+        BinLeaf *sym = LeafOf(*cip++);
+        BinLeaf *hit = RxCacheHit(sym, Rx_id);
+        Lstr *target;
+        if (hit) {
+          target = ValueOf(hit);
+        } else {
+          Rxcip = cip;
+          target = ValueOf(RxVarCreate(VarScope, sym));
+        }
+        de = be > ds ? bs : end;
+        const int32_t k = de - ds;
+        if (k > 0 && k < 16 && target->buf && target != src && ds + 15 <= room) {
+          // A short piece: sixteen bytes moved at once; both buffers hold at least sixteen.
+          uint64_t w[2];
+          std::memcpy(w, p + (ds - 1), sizeof w);
+          std::memcpy(target->buf, w, sizeof w);
+          target->len = static_cast<uint32_t>(k);
+          target->type = LSTRING;
+        } else {
+          Rxcip = cip;
+          DataStart = ds;
+          BreakStart = bs;
+          BreakEnd = be;
+          Piece(target);
+        }
+        cip++;  // the trace tag
+        break;
+      }
+      case STEP_LITERAL: {
+        const Lstr *pattern = &LeafOf(*cip++)->key;
+        ds = be;
+        int32_t found = 0;
+        if (pattern->type == LSTRING && pattern->len == 1) {
+          found = FindByte(p, be - 1, n, room, static_cast<unsigned char>(pattern->buf[0])) + 1;
+        } else {
+          BreakEnd = be;
+          ParseLiteral(pattern);
+          bs = BreakStart;
+          be = BreakEnd;
+          break;
+        }
+        if (found > 0) {
+          bs = found;
+          be = found + 1;
+        } else {
+          bs = be = end;
+        }
+        break;
+      }
+      case STEP_ABS:
+        ds = be;
+        bs = be = Clamp(static_cast<int32_t>(static_cast<uint32_t>(*cip++)));
+        break;
+      case STEP_REL:
+        ds = bs;
+        bs = be = Clamp(static_cast<int64_t>(bs) +
+                        static_cast<int32_t>(static_cast<uint32_t>(*cip++)));
+        break;
+      case STEP_END:
+        ds = be;
+        bs = be = end;
+        break;
+      case STEP_DOT: cip++; break;  // untraced: nothing but the tag to pass
+      case STEP_POP:
+        RxStckTop -= static_cast<int32_t>(*cip++);
+        DataStart = ds;
+        DataEnd = de;
+        BreakStart = bs;
+        BreakEnd = be;
+        if (*cip == OP_NEWCLAUSE) {
+          // The next clause's NEWCLAUSE, untraced.
+          Rxcip = ++cip;
+          PollHalt();
+        }
+        return cip;
+      default:
+        DataStart = ds;
+        DataEnd = de;
+        BreakStart = bs;
+        BreakEnd = be;
+        return at;
+    }
+  }
+}
+
 // The defined label whose name is the text of v (SIGNAL VALUE); 16.1 when there is none.
 // Out of the loop: the loop's instructions leave by a computed jump, which runs no destructor.
 const LabelRec *LabelNamed(const Lstr *v) {
@@ -277,14 +484,6 @@ RxWord *SignalTarget(const LabelRec *rec) {
   RxStckTop = _Proc[_rx_proc].stackbase;
   RxCondActive = 0;
   return reinterpret_cast<RxWord *>(Rxcodestart + rec->offset);
-}
-
-// The interrupt flag, polled at each new clause and on every backward jump.
-inline void PollHalt() {
-  if (RxHaltPending) {
-    RxHaltPending = 0;
-    RxHaltRaise();
-  }
 }
 
 // A control variable's step by 1: an integer in place, as Linc stores it.
@@ -681,11 +880,29 @@ bool RunLoop() {
   RxStckTop = -1;
   return true;
   RX_CASE(PARSE) : BeginTemplate(RxStckTop, true);
+  if (!trace) cip = MatchTemplate(cip);
   RX_NEXT();
   RX_CASE(PARSEVAR)
       :  // A simple variable that no target of the template names: its string is read in place.
         BeginTemplate(RxStckTop, false);
+  if (!trace) cip = MatchTemplate(cip);
   RX_NEXT();
+  RX_CASE(PARSELOAD) : RX_CASE(PARSELOADC) : {
+    // LOAD and PARSEVAR (PARSE) in one: the value is pushed and traced as LOAD does it.
+    BinLeaf *sym = LeafOf(*cip++);
+    Rxcip = cip;
+    Lstr *v = LoadVar(sym);
+    if (v == &sym->key) poolkey = v;
+    Push(v);
+    if (trace) {
+      Rxcip = cip;
+      TraceInstruction(static_cast<int>(*cip & 0xFF));
+    }
+    Rxcip = ++cip;
+    BeginTemplate(RxStckTop, op == OP_PARSELOADC);
+    if (!trace) cip = MatchTemplate(cip);
+    RX_NEXT();
+  }
   RX_CASE(PWORDTO) : ParseWord();
   goto op_PVARTO;
   RX_CASE(PVARTO) : {

@@ -36,12 +36,18 @@ void joinOptions(const int (&kinds)[N]) {
 // element it names followed by a "(" of its own.
 class Template {
  public:
-  // source: the simple variable of PARSE VAR, whose string value the template may then read in
-  // place when no target names it; none for every other source.
-  explicit Template(const BinLeaf* source = nullptr) : source_(source) {}
+  // The template of any source but PARSE VAR: the string is on top of the stack.
+  Template() = default;
+  // The template of PARSE VAR var: the template's first word also loads the variable. A simple
+  // variable's string value is read in place when no target names it; any other is copied.
+  Template(BinLeaf* var, bool simple) : var_(var), source_(simple ? var : nullptr) {}
 
   void compile() {
-    const std::size_t start = _CodeAddDWord(OP_PARSE);
+    const std::size_t start = CompileCodeLen;
+    if (var_)
+      emitLeaf(OP_PARSELOAD, var_, TAG_VARIABLE);
+    else
+      emit(OP_PARSE);
     if (symbol == SYM_FUNCTION) split();
     while (symbol != SYM_COMMA && symbol != SYM_EOC) element();
     if (pending_) {
@@ -49,7 +55,7 @@ class Template {
       flush();
     }
     emit(OP_POP, 1);
-    if (source_) _CodePatch(start, OP_PARSEVAR);
+    if (var_ && !source_) _CodePatch(start, OP_PARSELOADC);
   }
 
  private:
@@ -57,7 +63,8 @@ class Template {
   BinLeaf* target_ = nullptr;  // its pool leaf; none for "."
   bool stem_ = false;  // the target is a stem
   bool lparen_ = false;  // the current token was followed by a consumed "("
-  const BinLeaf* source_;  // cleared when a target names the variable being parsed
+  BinLeaf* var_ = nullptr;  // the variable of PARSE VAR, loaded by the template's first word
+  const BinLeaf* source_ = nullptr;  // var_ while it is simple and no target names it
 
   // Reads on: to the "(" that the function-name token swallowed, or to the next token.
   void advance() {
@@ -255,16 +262,18 @@ void C_parse() {
     BinLeaf* var = _Add2Lits(&symbolstr, symbolhasdot);
     const bool simple = symbolhasdot == 0 && symbolstr.len > 0 &&
                         symbolstr.buf[symbolstr.len - 1] != '.';
-    emitLeaf(OP_LOAD, var, TAG_VARIABLE);
     nextsymbol();
     // PARSE makes its own private copy; only UPPER, which changes the value first, needs one
     // before it. A compound variable or a stem may be changed through a target of another name.
     if (upper) {
+      emitLeaf(OP_LOAD, var, TAG_VARIABLE);
       emit(OP_COPY2TMP);
       emit(OP_UPPERTOP);
+      Template().compile();
+      return;
     }
-    if (!upper && isKeyword("WITH")) nextsymbol();
-    Template(simple && !upper ? var : nullptr).compile();
+    if (isKeyword("WITH")) nextsymbol();
+    Template(var, simple).compile();
     return;
   } else if (isKeyword("SOURCE")) {
     nextsymbol();

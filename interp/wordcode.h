@@ -116,7 +116,8 @@ constexpr std::size_t RxWordSize = sizeof(RxWord);
 //   PABSN n, PRELN n           for PUSHLIT p, TOINT, PABS (PREL): 2 words out of 5, one
 //                              dispatch instead of three and no conversion at run time
 //   PARSEVAR                   for PARSE on the value of a simple variable that no target
-//                              names: the string is read in place instead of copied
+//                              names: the string is read in place instead of copied (the
+//                              compiler now emits PARSELOAD, which also does the LOAD)
 //   PASSCLAUSE                 for the NEWCLAUSE of a DO's pass when the NEWCLAUSE of its
 //                              body's first clause follows: with clause tracing off, one
 //                              dispatch instead of two per loop pass (the second word stays)
@@ -134,6 +135,10 @@ constexpr std::size_t RxWordSize = sizeof(RxWord);
 //                              instead of two per literal pattern of a template
 //   PWORDTO p                  for PWORD, PVARTO p: one dispatch instead of two per target
 //                              that takes a blank-delimited word
+//   PARSELOAD p                for LOAD p, PARSEVAR: one dispatch instead of two per PARSE VAR
+//                              on a simple variable that no target names
+//   PARSELOADC p               for LOAD p, PARSE: one dispatch instead of two per PARSE VAR
+//                              on any other variable
 #define RX_FUSED_OPCODES(X) \
   X(UPTO,        "npj",    "unchanged",              0, "DO's TO test: jump when variable p is above the TO value n below the top") \
   X(DOWNTO,      "npj",    "unchanged",              0, "DO's TO test, BY < 0: jump when variable p is below the TO value n below the top") \
@@ -161,7 +166,9 @@ constexpr std::size_t RxWordSize = sizeof(RxWord);
   X(STEPJMP,     "pnj",    "unchanged",              1, "DO's step by the BY value n below the top, then the jump back (CREATE DUP DUP ADD POP JMP)") \
   X(JTDUP,       "nj",     "unchanged",              0, "jump when the entry n below the top is true; nothing popped (DUP JT)") \
   X(PLITP,       "p",      "unchanged",              0, "search the literal pattern, the leaf's key (PUSHLIT PLIT)") \
-  X(PWORDTO,     "p",      "unchanged",              1, "delimit the next word and assign it to the variable (PWORD PVARTO)")
+  X(PWORDTO,     "p",      "unchanged",              1, "delimit the next word and assign it to the variable (PWORD PVARTO)") \
+  X(PARSELOAD,   "p",      "... / ... v",            1, "push the variable's value as LOAD does and start a template on it in place (LOAD PARSEVAR)") \
+  X(PARSELOADC,  "p",      "... / ... v'",           1, "push the variable's value as LOAD does and start a template on a private copy (LOAD PARSE)")
 // clang-format on
 
 // Every opcode in numbering order: the plain words, then the fused ones.

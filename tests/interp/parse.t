@@ -427,3 +427,82 @@ return
 --- stdout
 p | q r | p q r
 <one two|one>
+
+=== words and pieces near the end of the value's buffer, long and short, odd bytes in words
+s = 'abcdefghijklmnopqrstuvwxyz0123456789 tail'
+s = 'abc'
+parse var s a q
+say '<'a'|'q'>'
+s = 'abc,def=ghi'
+s = 'abc'
+parse var s a ',' q '=' c
+say '<'a'|'q'|'c'>'
+parse value 'a'||'01'x||'b'||'80'x||'c d' with a q
+say c2x(a) '<'q'>'
+parse value 'x'||'0b'x||'y'||'0c'x||'z'||'0d'x||'w' with a q c d
+say '<'a'|'q'|'c'|'d'>'
+s = copies('w', 15) copies('x', 16) copies('y', 17) copies('z', 7)
+parse var s a q c d
+say length(a) length(q) length(c) length(d) right(d, 3)
+parse var s a 'x' q 'y' c 'z' d
+say length(a) length(q) length(c) length(d)
+s = 'abcdefghijklmnopq'
+parse var s a 'q'
+say a
+parse var s 2 a +15 q
+say a q
+t = copies('long-word', 5) 'next'
+parse var t a q
+say a q
+parse var t a '-word-long' q
+say a q
+u = '1 2 3 4 5 6 7 8 9 10 11 12'
+parse var u a q c d e f g h i j k l m
+say a q c d e f g h i j k l '<'m'>'
+parse var u 'x' a
+say '<'a'>'
+parse var u a '9' q '9' c
+say '<'a'|'q'|'c'>'
+--- stdout
+<abc|>
+<abc||>
+6101628063 <d>
+<x|y|z|w>
+15 16 17 7 zzz
+16 16 17 6
+abcdefghijklmnop
+bcdefghijklmnop q
+long-wordlong-wordlong-wordlong-wordlong-word next
+long-wordlong-wordlong-wordlong-wordlong-word next 
+1 2 3 4 5 6 7 8 9 10 11 12 <>
+<>
+<1 2 3 4 5 6 7 8 | 10 11 12|>
+
+=== parsing an unset variable raises NOVALUE where it is read; traced, the value is shown
+signal on novalue
+s.1 = 'x y'
+parse var s.1 a q
+say a q
+parse var undefined a q
+say 'not reached'
+exit
+novalue:
+say 'novalue at line' sigl
+parse var s.2 a
+say a
+trace i
+parse var s.1 a .
+parse var a q
+--- stdout
+x y
+novalue at line 5
+S.2
+--- stderr
+    13 *-* parse var s.1 a .
+       >C>   "S.1"
+       >V>   "x y"
+       >>>   "x"
+       >.>   "y"
+    14 *-* parse var a q
+       >V>   "x"
+       >>>   "x"

@@ -14,10 +14,10 @@ using exprtest::Words;
 
 TEST(Parse, Sources) {
   const Case cases[] = {
-      {"parse var x a", "LOAD X tag3\nPARSEVAR\nPEND\nPVARTO A tag1\nPOP 1\n"},
+      {"parse var x a", "PARSELOAD X tag3\nPEND\nPVARTO A tag1\nPOP 1\n"},
       {"parse upper var x a",
        "LOAD X tag3\nCOPY2TMP\nUPPERTOP\nPARSE\nPEND\nPVARTO A tag1\nPOP 1\n"},
-      {"parse var s.i a", "LOAD S.I tag3\nPARSE\nPEND\nPVARTO A tag1\nPOP 1\n"},
+      {"parse var s.i a", "PARSELOADC S.I tag3\nPEND\nPVARTO A tag1\nPOP 1\n"},
       {"parse pull a", "PULL\nPARSE\nPEND\nPVARTO A tag1\nPOP 1\n"},
       {"parse upper pull a", "PULL\nUPPERTOP\nPARSE\nPEND\nPVARTO A tag1\nPOP 1\n"},
       // WITH after any source but VALUE is skipped.
@@ -41,11 +41,11 @@ TEST(Parse, Sources) {
       {"parse upper value x || y with a",
        "PUSHTMP\nLOAD X tag3\nLOAD Y tag3\nCONCAT tag5\nCOPY2TMP\nUPPERTOP\nPARSE\n"
        "PEND\nPVARTO A tag1\nPOP 1\n"},
-      {"parse var x", "LOAD X tag3\nPARSEVAR\nPOP 1\n"},
+      {"parse var x", "PARSELOAD X tag3\nPOP 1\n"},
       // The value is read in place only when no target is the variable itself.
-      {"parse var x a x", "LOAD X tag3\nPARSE\nPWORDTO A tag1\nPEND\nPVARTO X tag1\nPOP 1\n"},
-      {"parse var x a.x", "LOAD X tag3\nPARSEVAR\nPEND\nPVARTO A.X tag1\nPOP 1\n"},
-      {"parse var x. a", "LOAD X. tag3\nPARSE\nPEND\nPVARTO A tag1\nPOP 1\n"},
+      {"parse var x a x", "PARSELOADC X tag3\nPWORDTO A tag1\nPEND\nPVARTO X tag1\nPOP 1\n"},
+      {"parse var x a.x", "PARSELOAD X tag3\nPEND\nPVARTO A.X tag1\nPOP 1\n"},
+      {"parse var x. a", "PARSELOADC X. tag3\nPEND\nPVARTO A tag1\nPOP 1\n"},
   };
   ExpectWords(cases);
 }
@@ -79,46 +79,46 @@ TEST(Parse, TemplateElements) {
   const Case cases[] = {
       // The example of the template compiler: literal, words, placeholder.
       {"parse var x a ',' b .",
-       "LOAD X tag3\nPARSEVAR\nPLITP ','\nPVARTO A tag1\nPWORDTO B tag1\nPEND\n"
+       "PARSELOAD X tag3\nPLITP ','\nPVARTO A tag1\nPWORDTO B tag1\nPEND\n"
        "PDOT tag7\nPOP 1\n"},
-      {"parse var x . a", "LOAD X tag3\nPARSEVAR\nPWORD\nPDOT tag7\nPEND\nPVARTO A tag1\nPOP 1\n"},
+      {"parse var x . a", "PARSELOAD X tag3\nPWORD\nPDOT tag7\nPEND\nPVARTO A tag1\nPOP 1\n"},
       // Absolute positions, plain and with "="; the literal 05 keeps its text.
       {"parse var x a 05 b =7 c",
-       "LOAD X tag3\nPARSEVAR\nPABSN 5\nPVARTO A tag1\nPABSN 7\n"
+       "PARSELOAD X tag3\nPABSN 5\nPVARTO A tag1\nPABSN 7\n"
        "PVARTO B tag1\nPEND\nPVARTO C tag1\nPOP 1\n"},
-      {"parse var x 1 a +3", "LOAD X tag3\nPARSEVAR\nPABSN 1\nPRELN 3\nPVARTO A tag1\nPOP 1\n"},
+      {"parse var x 1 a +3", "PARSELOAD X tag3\nPABSN 1\nPRELN 3\nPVARTO A tag1\nPOP 1\n"},
       // A minus sign negates into a slot of its own, above the parse source.
       {"parse var x a -2 b",
-       "LOAD X tag3\nPARSEVAR\nPUSHTMP\nPUSHLIT 2 tag0\nTOINT\nNEG tag0\nPREL\n"
+       "PARSELOAD X tag3\nPUSHTMP\nPUSHLIT 2 tag0\nTOINT\nNEG tag0\nPREL\n"
        "PVARTO A tag1\nPEND\nPVARTO B tag1\nPOP 1\n"},
       {"parse var x a -(n) b",
-       "LOAD X tag3\nPARSEVAR\nPUSHTMP\nLOAD N tag0\nTOINT\nNEG tag0\nPREL\n"
+       "PARSELOAD X tag3\nPUSHTMP\nLOAD N tag0\nTOINT\nNEG tag0\nPREL\n"
        "PVARTO A tag1\nPEND\nPVARTO B tag1\nPOP 1\n"},
       {"parse var x a +(n) b =(m.i) c",
-       "LOAD X tag3\nPARSEVAR\nLOAD N tag0\nTOINT\nPREL\nPVARTO A tag1\nLOAD M.I tag0\n"
+       "PARSELOAD X tag3\nLOAD N tag0\nTOINT\nPREL\nPVARTO A tag1\nLOAD M.I tag0\n"
        "TOINT\nPABS\nPVARTO B tag1\nPEND\nPVARTO C tag1\nPOP 1\n"},
       // A variable pattern is matched as a literal.
       {"parse var x a (d) b",
-       "LOAD X tag3\nPARSEVAR\nLOAD D tag0\nPLIT\nPVARTO A tag1\nPEND\nPVARTO B tag1\n"
+       "PARSELOAD X tag3\nLOAD D tag0\nPLIT\nPVARTO A tag1\nPEND\nPVARTO B tag1\n"
        "POP 1\n"},
       // Elements written against a "(": a name, a string and a number before a variable pattern.
       {"parse var x a(d)b",
-       "LOAD X tag3\nPARSEVAR\nLOAD D tag0\nPLIT\nPVARTO A tag1\nPEND\nPVARTO B tag1\n"
+       "PARSELOAD X tag3\nLOAD D tag0\nPLIT\nPVARTO A tag1\nPEND\nPVARTO B tag1\n"
        "POP 1\n"},
       {"parse var x ':'(d)b",
-       "LOAD X tag3\nPARSEVAR\nPLITP ':'\nLOAD D tag0\nPLIT\nPEND\nPVARTO B tag1\n"
+       "PARSELOAD X tag3\nPLITP ':'\nLOAD D tag0\nPLIT\nPEND\nPVARTO B tag1\n"
        "POP 1\n"},
-      {"parse var x 3(d)", "LOAD X tag3\nPARSEVAR\nPABSN 3\nLOAD D tag0\nPLIT\nPOP 1\n"},
+      {"parse var x 3(d)", "PARSELOAD X tag3\nPABSN 3\nLOAD D tag0\nPLIT\nPOP 1\n"},
       {"parse var x a b c",
-       "LOAD X tag3\nPARSEVAR\nPWORDTO A tag1\nPWORDTO B tag1\nPEND\nPVARTO C tag1\n"
+       "PARSELOAD X tag3\nPWORDTO A tag1\nPWORDTO B tag1\nPEND\nPVARTO C tag1\n"
        "POP 1\n"},
       // A stem target gives its piece to the elements it has, as an assignment does.
       {"parse var x s. t.1",
-       "LOAD X tag3\nPARSEVAR\nPWORD\nPVARTO S. tag1\nSTEMASSIGN S.\nPEND\n"
+       "PARSELOAD X tag3\nPWORD\nPVARTO S. tag1\nSTEMASSIGN S.\nPEND\n"
        "PVARTO T.1 tag1\nPOP 1\n"},
       // Whole numbers written as reals are positions too.
       {"parse var x 2.0 a",
-       "LOAD X tag3\nPARSEVAR\nPABSN 2\nPEND\nPVARTO A tag1\n"
+       "PARSELOAD X tag3\nPABSN 2\nPEND\nPVARTO A tag1\n"
        "POP 1\n"},
   };
   ExpectWords(cases);

@@ -13,7 +13,7 @@
 namespace {
 
 TEST(WordCode, NumberingIsFixed) {
-  EXPECT_EQ(OP_COUNT, 113);
+  EXPECT_EQ(OP_COUNT, 115);
   const std::pair<RxOpcode, RxWord> pinned[] = {
       {OP_NEWCLAUSE, 0x00},
       {OP_PATCH, 0x08},
@@ -51,6 +51,8 @@ TEST(WordCode, NumberingIsFixed) {
       {OP_JTDUP, 0x6e},
       {OP_PLITP, 0x6f},
       {OP_PWORDTO, 0x70},
+      {OP_PARSELOAD, 0x71},
+      {OP_PARSELOADC, 0x72},
   };
   for (auto [op, code] : pinned) EXPECT_EQ(static_cast<RxWord>(op), code) << RxOpTable[op].name;
 }
