@@ -244,3 +244,208 @@ void R_S(int32_t code) {
     default: RxBadCode();
   }
 }
+
+// ---- Shortcuts for the usual calls
+//
+// Each takes the calls whose arguments need no conversion or check beyond a glance: whole
+// numbers held as integers or written as plain digits, pads of one character. Anything else
+// (a sign, blanks, a number with a point, a value below the minimum, a wrong count) goes to
+// the handler, which raises the errors.
+
+namespace {
+
+// A whole-number argument without conversion: an integer, or one to nine plain digits.
+inline bool FastInt(const Lstr *a, int32_t &out) {
+  if (a->type == LINTEGER) {
+    __builtin_memcpy(&out, a->buf, sizeof out);
+    return true;
+  }
+  if (a->type != LSTRING || a->len - 1 >= 9) return false;
+  int32_t v = 0;
+  for (uint32_t i = 0; i < a->len; i++) {
+    const uint32_t d = static_cast<unsigned char>(a->buf[i]) - uint32_t{'0'};
+    if (d > 9) return false;
+    v = v * 10 + static_cast<int32_t>(d);
+  }
+  out = v;
+  return true;
+}
+
+// A pad argument: one byte, or a digit held as an integer (the pad '0').
+inline bool FastPad(const Lstr *a, unsigned char &out) {
+  if (a->type == LSTRING && a->len == 1) {
+    out = static_cast<unsigned char>(a->buf[0]);
+    return true;
+  }
+  if (a->type == LINTEGER) {
+    int32_t v;
+    __builtin_memcpy(&v, a->buf, sizeof v);
+    if (static_cast<uint32_t>(v) < 10u) {
+      out = static_cast<unsigned char>('0' + v);
+      return true;
+    }
+  }
+  return false;
+}
+
+// r := length bytes of s from offset on (0-based), padded with pad past its end.
+inline void PutPiece(Lstr *r, const Lview &s, uint64_t offset, uint64_t length,
+                     unsigned char pad) {
+  Lfx(r, length);
+  const uint64_t have = offset < s.n ? s.n - offset : 0;
+  const uint64_t take = have < length ? have : length;
+  Lcopybytes(r->buf, s.p + (take ? offset : 0), take);
+  if (length > take) std::memset(r->buf + take, pad, length - take);
+  r->len = static_cast<uint32_t>(length);
+  r->type = LSTRING;
+}
+
+}  // namespace
+
+bool RxFastSubstr(Lstr *r, Lstr *const *a, int n) {
+  int32_t start, length = -1;
+  unsigned char pad = ' ';
+  if (n < 2 || n > 4 || a[0] == r || !FastInt(a[1], start) || start < 1) return false;
+  if (n >= 3 && (!FastInt(a[2], length) || length < 0)) return false;
+  if (n == 4 && !FastPad(a[3], pad)) return false;
+  Lview s(a[0]);
+  const uint64_t offset = static_cast<uint64_t>(start) - 1;
+  if (length < 0) {
+    PutPiece(r, s, offset, offset < s.n ? s.n - offset : 0, pad);
+  } else {
+    PutPiece(r, s, offset, static_cast<uint64_t>(length), pad);
+  }
+  return true;
+}
+
+bool RxFastLeft(Lstr *r, Lstr *const *a, int n) {
+  int32_t length;
+  unsigned char pad = ' ';
+  if (n < 2 || n > 3 || a[0] == r || !FastInt(a[1], length) || length < 0) return false;
+  if (n == 3 && !FastPad(a[2], pad)) return false;
+  Lview s(a[0]);
+  PutPiece(r, s, 0, static_cast<uint64_t>(length), pad);
+  return true;
+}
+
+bool RxFastRight(Lstr *r, Lstr *const *a, int n) {
+  int32_t length;
+  unsigned char pad = ' ';
+  if (n < 2 || n > 3 || a[0] == r || !FastInt(a[1], length) || length < 0) return false;
+  if (n == 3 && !FastPad(a[2], pad)) return false;
+  const uint32_t want = static_cast<uint32_t>(length);
+  Lfx(r, want);
+  char *out = r->buf;
+  if (a[0]->type == LINTEGER) {
+    // A whole number's text is written from its last digit back, two at a step, as far as
+    // it is wanted; then its sign, then the pad.
+    int32_t i;
+    __builtin_memcpy(&i, a[0]->buf, sizeof i);
+    uint32_t m = i < 0 ? 0u - static_cast<uint32_t>(i) : static_cast<uint32_t>(i);
+    uint32_t k = want;
+    while (k >= 2 && m >= 100) {
+      const uint32_t d = m % 100;
+      m /= 100;
+      k -= 2;
+      out[k] = Ldigitpairs[2 * d];
+      out[k + 1] = Ldigitpairs[2 * d + 1];
+    }
+    if (k >= 2 && m >= 10) {
+      k -= 2;
+      out[k] = Ldigitpairs[2 * m];
+      out[k + 1] = Ldigitpairs[2 * m + 1];
+      m = 0;
+    } else if (k >= 1) {
+      out[--k] = static_cast<char>('0' + m % 10);
+      m /= 10;
+    }
+    if (m == 0 && i < 0 && k > 0) out[--k] = '-';
+    if (k > 0) std::memset(out, pad, k);
+  } else {
+    Lview s(a[0]);
+    if (s.n >= want) {
+      Lcopybytes(out, s.p + (s.n - want), want);
+    } else {
+      std::memset(out, pad, want - s.n);
+      Lcopybytes(out + (want - s.n), s.p, s.n);
+    }
+  }
+  r->len = want;
+  r->type = LSTRING;
+  return true;
+}
+
+namespace {
+
+// Whether the n bytes at p and q are the same.
+inline bool SameBytes(const char *p, const char *q, uint32_t n) {
+  for (uint32_t k = 0; k < n; k++)
+    if (p[k] != q[k]) return false;
+  return true;
+}
+
+// POS in a short string: the 1-based place of needle p (nn bytes, at least one) in h (hn
+// bytes) at or after offset from, 0 when absent; nn <= hn and from <= hn - nn. Eight places
+// at a time are looked at for the needle's first byte.
+int32_t ShortFind(const char *h, uint32_t hn, const char *p, uint32_t nn, uint32_t from) {
+  const uint32_t last = hn - nn;
+  const char c = p[0];
+  uint32_t i = from;
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  constexpr uint64_t kOnes = 0x0101010101010101u;
+  const uint64_t spread = kOnes * static_cast<unsigned char>(c);
+  for (; i + 8 <= hn; i += 8) {
+    uint64_t w;
+    __builtin_memcpy(&w, h + i, sizeof w);
+    w ^= spread;  // a zero byte where the first byte matches
+    // A set high bit for every zero byte (and maybe for some bytes after one): each is checked.
+    for (uint64_t m = (w - kOnes) & ~w & (kOnes << 7); m != 0; m &= m - 1) {
+      const uint32_t at = i + static_cast<uint32_t>(__builtin_ctzll(m) >> 3);
+      if (at > last) return 0;
+      if (h[at] == c && SameBytes(h + at + 1, p + 1, nn - 1)) return static_cast<int32_t>(at) + 1;
+    }
+  }
+#endif
+  for (; i <= last; i++)
+    if (h[i] == c && SameBytes(h + i + 1, p + 1, nn - 1)) return static_cast<int32_t>(i) + 1;
+  return 0;
+}
+
+}  // namespace
+
+bool RxFastPos(Lstr *r, Lstr *const *a, int n) {
+  int32_t start = 0;
+  if (n == 3) {
+    if (!FastInt(a[2], start) || start < 0) return false;
+  } else if (n != 2) {
+    return false;
+  }
+  Lview needle(a[0]), hay(a[1]);
+  const uint32_t nn = needle.n, hn = hay.n;
+  const uint32_t from = start < 1 ? 0 : static_cast<uint32_t>(start) - 1;
+  int32_t at = 0;
+  if (nn == 0) {
+    at = hn ? static_cast<int32_t>(from) + 1 : 0;
+  } else if (nn <= hn && from <= hn - nn) {
+    at = hn > 64 ? Lindex(a[1], a[0], start) : ShortFind(hay.p, hn, needle.p, nn, from);
+  }
+  Licpy(r, at);  // every argument has been read
+  return true;
+}
+
+bool RxFastLength(Lstr *r, Lstr *const *a, int n) {
+  if (n != 1) return false;
+  Lview s(a[0]);
+  Licpy(r, static_cast<int32_t>(s.n));
+  return true;
+}
+
+bool RxFastReverse(Lstr *r, Lstr *const *a, int n) {
+  if (n != 1 || a[0] == r) return false;
+  Lview s(a[0]);
+  Lfx(r, s.n);
+  for (uint32_t i = 0; i < s.n; i++) r->buf[i] = s.p[s.n - 1 - i];
+  r->len = s.n;
+  r->type = LSTRING;
+  return true;
+}

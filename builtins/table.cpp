@@ -33,11 +33,26 @@ void R_unavailable(int32_t code) {
   Lraise(49, 1, {text.get()});
 }
 
+namespace {
+
+// The shortcut of a row, if it has one.
+constexpr BuiltinFast FastOf(BuiltinHandler handler, int32_t code) {
+  if (handler == R_substr) return RxFastSubstr;
+  if (handler == R_SIoC && code == F_LEFT) return RxFastLeft;
+  if (handler == R_SIoC && code == F_RIGHT) return RxFastRight;
+  if (handler == R_SSoI && code == F_POS) return RxFastPos;
+  if (handler == R_S && code == F_LENGTH) return RxFastLength;
+  if (handler == R_S && code == F_REVERSE) return RxFastReverse;
+  return nullptr;
+}
+
+}  // namespace
+
 const BuiltinEntry rexx_routine[BUILTIN_COUNT + 1] = {
-#define RX_BUILTIN_ROW(name, handler, code) {#name, handler, F_##name},
+#define RX_BUILTIN_ROW(name, handler, code) {#name, handler, F_##name, FastOf(handler, F_##name)},
     RX_BUILTINS(RX_BUILTIN_ROW)
 #undef RX_BUILTIN_ROW
-        {nullptr, nullptr, 0},
+        {nullptr, nullptr, 0, nullptr},
 };
 
 BuiltinEntry *C_isBuiltin(const Lstr *name) {

@@ -308,6 +308,7 @@ inline int CallBuiltin(RxWord *cip, BinLeaf *label, const LabelRec *rec) {
   // must not change the value it returns when that variable is also the call's target.
   Lstr *target = RxStck[slot];
   Lstr *result = &_tmpstr[slot];
+  const BuiltinEntry *entry = rec->builtin;
   Rxarg.n = argmax;
   Rxarg.r = result;
   // Positions beyond the count are never read (RxArgOpt stops at it): only those within it
@@ -341,7 +342,6 @@ inline int CallBuiltin(RxWord *cip, BinLeaf *label, const LabelRec *rec) {
   result->len = 0;
   result->type = LSTRING;
   RxCallName = &label->key;
-  const BuiltinEntry *entry = rec->builtin;
   entry->handler(entry->code);
   RxCallName = nullptr;
   return Completed(calltype, slot, target, result);

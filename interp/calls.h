@@ -7,7 +7,31 @@
 
 #include "interp/frames.h"
 #include "interp/hooks.h"
+#include "interp/interpret.h"
+#include "interp/literals.h"
+#include "interp/wordcode.h"
 #include "values/lstr.h"
+
+// OP_CALL of a function that is a built-in with a shortcut (BuiltinFast), cip at the call's
+// first operand: when every argument is given and the shortcut takes the call, the value is in
+// the result slot, the stack's top is that slot, and the answer is true. False otherwise, with
+// nothing changed: I_CallFunction then makes the call. Inline: it runs for most calls of the
+// string functions.
+inline bool RxCallFast(const RxWord *cip) {
+  const auto *rec = static_cast<const LabelRec *>(reinterpret_cast<BinLeaf *>(cip[0])->value);
+  if (!rec || rec->type != LABEL_BUILTIN || !rec->builtin || !rec->builtin->fast) return false;
+  const int n = static_cast<int>(cip[1]);  // positions written; all of them pushed, in order
+  if (cip[2] != cip[1] || (cip[3] & 0xFFFF) != (RxWord{1} << n) - 1 || cip[5] != CALL_FUNCTION)
+    return false;
+  const int32_t slot = RxStckTop - n;
+  Lstr *result = &_tmpstr[slot];
+  if (!rec->builtin->fast(result, &RxStck[slot + 1], n)) return false;
+  // The slot's entry is the assignment's target when the call is a clause's whole expression.
+  Lstr *target = RxStck[slot];
+  if (target != result) Lstrcpy(target, result);
+  RxStckTop = slot;
+  return true;
+}
 
 // OP_CALL with Rxcip at its first operand: 1 when the call completed at once (a built-in or
 // an external command; the loop then handles the trace-tag word), 0 when an internal routine

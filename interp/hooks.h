@@ -16,10 +16,18 @@ struct BinLeaf;
 // reads its arguments from Rxarg and writes the value into Rxarg.r.
 using BuiltinHandler = void (*)(int32_t code);
 
+// A shortcut of a handler for its most common calls: every one of the n argument positions
+// given (args[0..n) in order). It writes the value into r and answers true, or answers false
+// having changed nothing but r when the call is not one it takes (an argument to convert or
+// check, an unusual count, an argument that is r itself while r is written before that
+// argument is read); the handler then runs as usual.
+using BuiltinFast = bool (*)(Lstr *r, Lstr *const *args, int n);
+
 struct BuiltinEntry {
   const char *name;  // upper case; null in a registered entry (its name is the tree key)
   BuiltinHandler handler;
   int32_t code;
+  BuiltinFast fast = nullptr;  // null: the handler takes every call
 };
 
 // The arguments of the built-in being called: count of positions written in the call,

@@ -810,6 +810,10 @@ bool RunLoop() {
     RX_NEXT();
   }
   RX_CASE(CALL) : {
+    if (RxCallFast(cip)) {
+      cip += 6;  // behind the operands, at the trace-tag word
+      RX_TAIL();
+    }
     int done = I_CallFunction();
     cip = Rxcip;
     trace = _trace;

@@ -236,7 +236,8 @@ void _Lsubstr(Lstr* target, const Lstr* source, uint32_t start, uint32_t length)
 namespace {
 // The last whole number written out by a view, with its text: a loop's counter is often read as
 // text twice in one pass (joined to a name, then padded or searched), and the second is a copy.
-// Whole numbers below a hundred never come here, so the empty entry for 0 is never matched.
+// Whole numbers below a hundred never come here, so the empty entry for 0 is never matched; the
+// number after the last one is the last text counted up.
 struct IntText {
   int32_t i;
   uint32_t n;
@@ -261,6 +262,23 @@ void Lview::number(const Lstr* v) {
     } else if (i == lastIntText.i) {
       std::memcpy(tmp, lastIntText.text, sizeof lastIntText.text);
       n = lastIntText.n;
+    } else if (i > 100 && i - 1 == lastIntText.i) {
+      // The next number (a loop's counter): the last text counted up by one in its digits,
+      // unless every digit is a nine and the number gets one more.
+      IntText& last = lastIntText;
+      uint32_t k = last.n;
+      while (k > 0 && last.text[k - 1] == '9') last.text[--k] = '0';
+      if (k > 0) {
+        last.text[k - 1]++;
+        last.i = i;
+        std::memcpy(tmp, last.text, sizeof last.text);
+        n = last.n;
+      } else {
+        n = (uint32_t)Lint2text(i, tmp);
+        last.i = i;
+        last.n = n;
+        std::memcpy(last.text, tmp, sizeof last.text);
+      }
     } else {
       n = (uint32_t)Lint2text(i, tmp);
       lastIntText.i = i;

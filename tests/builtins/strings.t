@@ -116,6 +116,216 @@ call t "reverse('a','b')"                  /* expect: error 40 */
 exit
 --- append calltest.rex
 
+=== SUBSTR, LEFT, RIGHT, POS, LENGTH and REVERSE: the usual argument shapes and their edges
+/* Whole numbers as integers, plain digits or other numbers; pads as one character or a digit;
+   lengths past the end; numbers as the string; short and long strings searched; bad calls. */
+call t "substr('abcdef',3)"                                                                         /* expect: [cdef] */
+call t "substr('abcdef',6)"                                                                         /* expect: [f] */
+call t "substr('abcdef',7)"                                                                         /* expect: [] */
+call t "substr('abcdef',1000000)"                                                                   /* expect: [] */
+call t "substr('abcdef',2,3)"                                                                       /* expect: [bcd] */
+call t "substr('abcdef',2,0)"                                                                       /* expect: [] */
+call t "substr('abcdef',5,4)"                                                                       /* expect: [ef  ] */
+call t "substr('abcdef',9,3)"                                                                       /* expect: [   ] */
+call t "substr('abcdef',5,4,'*')"                                                                   /* expect: [ef**] */
+call t "substr('abcdef',5,4,7)"                                                                     /* expect: [ef77] */
+call t "substr('abcdef','2')"                                                                       /* expect: [bcdef] */
+call t "substr('abcdef','02','3')"                                                                  /* expect: [bcd] */
+call t "substr('abcdef',' 2')"                                                                      /* expect: [bcdef] */
+call t "substr('abcdef','2.0')"                                                                     /* expect: [bcdef] */
+call t "substr('abcdef','+2')"                                                                      /* expect: [bcdef] */
+call t "substr('abcdef',2.5)"                                                                       /* expect: error 26 */
+call t "substr('abcdef','1234567890')"                                                              /* expect: [] */
+call t "substr('abcdef',0)"                                                                         /* expect: error 40 */
+call t "substr('abcdef',-1)"                                                                        /* expect: error 40 */
+call t "substr('abcdef',1,-1)"                                                                      /* expect: error 40 */
+call t "substr('abcdef',1,'')"                                                                      /* expect: error 26 */
+call t "substr('abcdef',1,2,'')"                                                                    /* expect: error 40 */
+call t "substr('abcdef',1,9,'ab')"                                                                  /* expect: error 40 */
+call t "substr('abcdef',1,9,10)"                                                                    /* expect: error 40 */
+call t "substr('',1)"                                                                               /* expect: [] */
+call t "substr('',1,2)"                                                                             /* expect: [  ] */
+call t "substr(123456,2,3)"                                                                         /* expect: [234] */
+call t "substr(-123456,1,3)"                                                                        /* expect: [-12] */
+call t "substr(1/3,1,5)"                                                                            /* expect: [.3333] */
+call t "substr(12.5e3,2)"                                                                           /* expect: [2.5E3] */
+call t "left('abc',0)"                                                                              /* expect: [] */
+call t "left('abc',2)"                                                                              /* expect: [ab] */
+call t "left('abc',5)"                                                                              /* expect: [abc  ] */
+call t "left('abc',5,'.')"                                                                          /* expect: [abc..] */
+call t "left('abc',5,0)"                                                                            /* expect: [abc00] */
+call t "left(-12,5,0)"                                                                              /* expect: [-1200] */
+call t "left('abc','3')"                                                                            /* expect: [abc] */
+call t "left('abc',-1)"                                                                             /* expect: error 40 */
+call t "left('abc','x')"                                                                            /* expect: error 26 */
+call t "left('abc',2,'xy')"                                                                         /* expect: error 40 */
+call t "right('abcdef',3)"                                                                          /* expect: [def] */
+call t "right('abcdef',0)"                                                                          /* expect: [] */
+call t "right('abcdef',6)"                                                                          /* expect: [abcdef] */
+call t "right('abcdef',8)"                                                                          /* expect: [  abcdef] */
+call t "right('abcdef',8,'0')"                                                                      /* expect: [00abcdef] */
+call t "right('abcdef',8,0)"                                                                        /* expect: [00abcdef] */
+call t "right('abcdef',8,5)"                                                                        /* expect: [55abcdef] */
+call t "right('',3)"                                                                                /* expect: [   ] */
+call t "right(0,3,'0')"                                                                             /* expect: [000] */
+call t "right(5,3,'0')"                                                                             /* expect: [005] */
+call t "right(55,3,'0')"                                                                            /* expect: [055] */
+call t "right(555,3,'0')"                                                                           /* expect: [555] */
+call t "right(5555,3,'0')"                                                                          /* expect: [555] */
+call t "right(123456789,3)"                                                                         /* expect: [789] */
+call t "right(123456789,9)"                                                                         /* expect: [123456789] */
+call t "right(123456789,10)"                                                                        /* expect: [ 123456789] */
+call t "right(123456789,12,'x')"                                                                    /* expect: [xxx123456789] */
+call t "right(2147483647,12,'x')"                                                                   /* expect: [xx2147483647] */
+call t "right(-2147483647-1,12,'x')"                                                                /* expect: [x-2147483648] */
+call t "right(-2147483647-1,11)"                                                                    /* expect: [-2147483648] */
+call t "right(-2147483647-1,10)"                                                                    /* expect: [2147483648] */
+call t "right(-5,3,'0')"                                                                            /* expect: [0-5] */
+call t "right(-5,2,'0')"                                                                            /* expect: [-5] */
+call t "right(-5,1,'0')"                                                                            /* expect: [5] */
+call t "right(-123,3)"                                                                              /* expect: [123] */
+call t "right(-123,4)"                                                                              /* expect: [-123] */
+call t "right(-123,5)"                                                                              /* expect: [ -123] */
+call t "right(-123,0)"                                                                              /* expect: [] */
+call t "right(-12,2)"                                                                               /* expect: [12] */
+call t "right(-12,3)"                                                                               /* expect: [-12] */
+call t "right(-1,1)"                                                                                /* expect: [1] */
+call t "right(-1,2)"                                                                                /* expect: [-1] */
+call t "right(10,1)"                                                                                /* expect: [0] */
+call t "right(10,2)"                                                                                /* expect: [10] */
+call t "right(100,2)"                                                                               /* expect: [00] */
+call t "right(100,3)"                                                                               /* expect: [100] */
+call t "right(1000,3)"                                                                              /* expect: [000] */
+call t "right(99,1)"                                                                                /* expect: [9] */
+call t "right(1.5,4,0)"                                                                             /* expect: [01.5] */
+call t "right(1/3,3)"                                                                               /* expect: [333] */
+call t "right('abc',-1)"                                                                            /* expect: error 40 */
+call t "right('abc',2,'')"                                                                          /* expect: error 40 */
+call t "right('abc',2,'ab')"                                                                        /* expect: error 40 */
+call t "right('abc',2,-1)"                                                                          /* expect: error 40 */
+call t "right('abc',2,10)"                                                                          /* expect: error 40 */
+call t "right('abc',' 2')"                                                                          /* expect: [bc] */
+call t "right('abc','2')"                                                                           /* expect: [bc] */
+call t "pos('b','abc')"                                                                             /* expect: [2] */
+call t "pos('c','abc')"                                                                             /* expect: [3] */
+call t "pos('d','abc')"                                                                             /* expect: [0] */
+call t "pos('','abc')"                                                                              /* expect: [1] */
+call t "pos('','')"                                                                                 /* expect: [0] */
+call t "pos('','abc',5)"                                                                            /* expect: [5] */
+call t "pos('a','')"                                                                                /* expect: [0] */
+call t "pos('abcd','abc')"                                                                          /* expect: [0] */
+call t "pos('abc','abc')"                                                                           /* expect: [1] */
+call t "pos('bc','abcabc',3)"                                                                       /* expect: [5] */
+call t "pos('bc','abcabc',6)"                                                                       /* expect: [0] */
+call t "pos('bc','abcabc',7)"                                                                       /* expect: [0] */
+call t "pos('bc','abcabc',0)"                                                                       /* expect: [2] */
+call t "pos('bc','abcabc','3')"                                                                     /* expect: [5] */
+call t "pos('bc','abcabc',-1)"                                                                      /* expect: error 40 */
+call t "pos('bc','abcabc',1.5)"                                                                     /* expect: error 26 */
+call t "pos('aab','aaaab')"                                                                         /* expect: [3] */
+call t "pos('ab','a`xa`ab')"                                                                        /* expect: [6] */
+call t "pos('a','``````a`')"                                                                        /* expect: [7] */
+call t "pos('a','````````a')"                                                                       /* expect: [9] */
+call t "pos('ba','bbbbbbbba')"                                                                      /* expect: [8] */
+call t "pos('99','12399x99')"                                                                       /* expect: [4] */
+call t "pos(99,'0123456799')"                                                                       /* expect: [9] */
+call t "pos(9,19)"                                                                                  /* expect: [2] */
+call t "pos('5',1.5)"                                                                               /* expect: [3] */
+call t "pos('xy','aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaxy')"    /* expect: [74] */
+call t "pos('xy','aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaxy',80)" /* expect: [0] */
+call t "pos('xy','aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaxy')"              /* expect: [64] */
+call t "pos('xy','aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaxy')"             /* expect: [65] */
+call t "pos('xy','aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaxy')"            /* expect: [66] */
+call t "pos('é','aé')"                                                                              /* expect: [2] */
+call t "pos('a'x,'b'x'a'x'00'x)"                                                                    /* expect: [2] */
+call t "pos('00'x,'0100'x)"                                                                         /* expect: [2] */
+call t "pos('80'x,'7f80'x)"                                                                         /* expect: [2] */
+call t "pos('ff'x,'fefefefefefefefeff'x)"                                                           /* expect: [9] */
+call t "length('abc')"                                                                              /* expect: [3] */
+call t "length(12345)"                                                                              /* expect: [5] */
+call t "length(-12345)"                                                                             /* expect: [6] */
+call t "length(1/3)"                                                                                /* expect: [15] */
+call t "length('')"                                                                                 /* expect: [0] */
+call t "reverse('abc')"                                                                             /* expect: [cba] */
+call t "reverse('')"                                                                                /* expect: [] */
+call t "reverse('a')"                                                                               /* expect: [a] */
+call t "reverse(12345)"                                                                             /* expect: [54321] */
+call t "reverse(-120)"                                                                              /* expect: [021-] */
+call t "reverse(1/4)"                                                                               /* expect: [52.] */
+numeric digits 5
+call t "substr(123456,2)"                                                                           /* expect: [23456] */
+call t "right(123456,3)"                                                                            /* expect: [456] */
+call t "length(123456)"                                                                             /* expect: [6] */
+call t "substr(1/3,1)"                                                                              /* expect: [.33333] */
+call t "right(1/3,3)"                                                                               /* expect: [333] */
+call t "substr('abcdef',123456)"                                                                    /* expect: [] */
+call t "right('abc',123456789012)"                                                                  /* expect: error 26 */
+numeric digits
+call t "substr('abc',1,2,3,4)"                                                                      /* expect: error 40 */
+call t "right('abc')"                                                                               /* expect: error 40 */
+call t "right()"                                                                                    /* expect: error 40 */
+call t "length('a','b')"                                                                            /* expect: error 40 */
+call t "pos()"                                                                                      /* expect: error 40 */
+call t "pos('a','b','c')"                                                                           /* expect: error 26 */
+call t "pos('a','b',1,2)"                                                                           /* expect: error 40 */
+exit
+--- append calltest.rex
+
+=== the usual calls inside loops, and results assigned to their own argument
+do i = 1 to 12
+  s = copies('ab', i)
+  say i pos('ba', s) pos('b', s, i) right(s, i) substr(s, i) left(s, i + 1, '.') reverse(s) length(s)
+end
+x = 'abcdef'; x = substr(x, 2); say x
+x = 'abcdef'; x = right(x, 2); say x
+x = 'abcdef'; x = reverse(x); say x
+x = 'abcdef'; x = left(x, 8, '-'); say x
+x = 'ab'; x = pos(x, 'xxab'); say x
+x = 12345; y = length(x); x = length(x); say x y
+do i = 97 to 101; s = 'item' || i; t = substr(s, 2) || right(i, 3, '0'); say s t pos('99', t) reverse(t); end
+do i = 998 to 1001; say 'x' || i right(i, 5, 0); end
+do i = -2 to 2; say i || 'z' right(i, 3, 0); end
+do i = 2147483645 to 2147483646; say 'a' || i right(i, 3); end
+do i = 101 to 99 by -1; say 'b' || i; end
+--- stdout
+1 0 2 b ab ab ba 2
+2 2 2 ab bab aba baba 4
+3 2 4 bab abab abab bababa 6
+4 2 4 abab babab ababa babababa 8
+5 2 6 babab ababab ababab bababababa 10
+6 2 6 ababab bababab abababa babababababa 12
+7 2 8 bababab abababab abababab bababababababa 14
+8 2 8 abababab babababab ababababa babababababababa 16
+9 2 10 babababab ababababab ababababab bababababababababa 18
+10 2 10 ababababab bababababab abababababa babababababababababa 20
+11 2 12 bababababab abababababab abababababab bababababababababababa 22
+12 2 12 abababababab babababababab ababababababa babababababababababababa 24
+bcdef
+ef
+fedcba
+abcdef--
+3
+5 5
+item97 tem97097 0 79079met
+item98 tem98098 0 89089met
+item99 tem99099 4 99099met
+item100 tem100100 0 001001met
+item101 tem101101 0 101101met
+x998 00998
+x999 00999
+x1000 01000
+x1001 01001
+-2z 0-2
+-1z 0-1
+0z 000
+1z 001
+2z 002
+a2147483645 645
+a2147483646 646
+b101
+b100
+b99
+
 === SYMBOL
 say symbol('a b') symbol('x') symbol('3') symbol('.x')
 x = 1; y.2 = 5

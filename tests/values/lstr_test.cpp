@@ -284,4 +284,32 @@ TEST(LstrView, IntegersReadInTurn) {
   }
 }
 
+// A counter read as text at every step (the last text counted up by one): across a carry into a
+// new digit, into the largest integer, below and above a hundred, and with other numbers read
+// between the steps.
+TEST(LstrView, ConsecutiveIntegers) {
+  auto check = [](int32_t i) {
+    Lstr v{};
+    Licpy(&v, i);
+    Lview view(&v);
+    EXPECT_EQ(std::string(view.p, view.n), std::to_string(i)) << i;
+    EXPECT_EQ(view.p[view.n], '\0') << i;
+    Lfreebuf(&v);
+  };
+  for (int32_t i = 90; i <= 1105; i++) check(i);
+  for (int32_t i = 99990; i <= 100010; i++) check(i);
+  for (int32_t i = INT32_MAX - 20; i < INT32_MAX; i++) check(i);
+  check(INT32_MAX);
+  for (int32_t i = -120; i <= -90; i++) check(i);
+  for (int32_t i = 1990; i <= 2010; i++) {
+    check(i);
+    check(i);
+    check(i + 7);
+    check(i * 3);
+    check(i + 1);
+  }
+  check(INT32_MIN);
+  check(INT32_MIN + 1);
+}
+
 }  // namespace
