@@ -260,20 +260,39 @@ inline NumSettings sane(const NumSettings& s) {
   return r;
 }
 
-// The text of an integer of at most 18 digits, written from the right.
+// The pairs "00" to "99", for writing numbers two digits at a time.
+constexpr char kPairs[] =
+    "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243"
+    "4445464748495051525354555657585960616263646566676869707172737475767778798081828384858687"
+    "888990919293949596979899";
+
+// Writes the n decimal digits of v (n its exact digit count) ending just before end.
+inline void writeDigits(uint64_t v, char* end) {
+  while (v >= 100) {
+    const char* pair = kPairs + 2 * (v % 100);
+    v /= 100;
+    *--end = pair[1];
+    *--end = pair[0];
+  }
+  if (v >= 10) {
+    *--end = kPairs[2 * v + 1];
+    *--end = kPairs[2 * v];
+  } else {
+    *--end = static_cast<char>('0' + v);
+  }
+}
+
+int digitCount(uint64_t v);
+
+// The text of an integer of at most 18 digits.
 inline NumText integerText(int64_t v) {
   NumText text;
-  char tmp[24];
-  char* end = tmp + sizeof tmp;
-  char* p = end;
   uint64_t m = static_cast<uint64_t>(v < 0 ? -v : v);
-  do {
-    *--p = static_cast<char>('0' + m % 10);
-    m /= 10;
-  } while (m != 0);
-  if (v < 0) *--p = '-';
-  text.length = static_cast<int>(end - p);
-  std::memcpy(text.text, p, static_cast<size_t>(text.length));
+  int n = digitCount(m);
+  char* p = text.text;
+  if (v < 0) *p++ = '-';
+  writeDigits(m, p + n);
+  text.length = static_cast<int>(p + n - text.text);
   return text;
 }
 
@@ -569,6 +588,12 @@ constexpr uint64_t kTen[] = {1ull,
                              100000000000000000ull,
                              1000000000000000000ull};
 
+int digitCount(uint64_t v) {
+  int n = 1;
+  while (n < 19 && v >= kTen[n]) ++n;
+  return n;
+}
+
 // A number as parseNum would hold it, read in binary: value = sign x coefficient x
 // 10^exponent, with count the digits parseNum keeps (trailing zeros included).
 struct Scaled {
@@ -590,26 +615,30 @@ bool scaledNumber(std::string_view t, int allowed, Scaled& out) {
     if (*p == '-') sign = -1;
     ++p;
   }
+  // The integer digits, then the fraction's; zeros before the first nonzero digit do not count.
+  const char* first = p;
+  while (p < end && *p == '0') ++p;
+  const char* significant = p;
   uint64_t c = 0;
-  int count = 0;
-  int64_t e = 0;
-  bool point = false, digits = false;
-  for (; p < end; ++p) {
-    char ch = *p;
-    if (ch == '.') {
-      if (point) return false;
-      point = true;
-      continue;
-    }
-    auto d = static_cast<unsigned>(static_cast<unsigned char>(ch) - '0');
-    if (d > 9) break;
-    digits = true;
-    if (point) --e;
-    if (count == 0 && d == 0) continue;
-    if (++count > allowed) return false;
+  for (unsigned d; p < end && (d = static_cast<unsigned>(static_cast<unsigned char>(*p) - '0')) <= 9;
+       ++p)
     c = c * 10 + d;
+  int64_t count = p - significant;
+  bool digits = p > first;
+  int64_t e = 0;
+  if (p < end && *p == '.') {
+    const char* fraction = ++p;
+    if (count == 0)
+      while (p < end && *p == '0') ++p;
+    significant = p;
+    for (unsigned d;
+         p < end && (d = static_cast<unsigned>(static_cast<unsigned char>(*p) - '0')) <= 9; ++p)
+      c = c * 10 + d;
+    count += p - significant;
+    e = fraction - p;
+    digits = digits || p > fraction;
   }
-  if (!digits) return false;
+  if (!digits || count > allowed) return false;
   if (p < end) {
     if (*p != 'E' && *p != 'e') return false;
     if (++p == end) return false;
@@ -647,22 +676,14 @@ NumRecord recordOf(int sign, uint64_t coefficient, int64_t exponent) {
   return r;
 }
 
-int digitCount(uint64_t v) {
-  int n = 1;
-  while (n < 19 && v >= kTen[n]) ++n;
-  return n;
-}
 
 // addRecords on two scaled numbers, in binary: the same early returns, the exact sum and the
-// same rounding to precision digits. False when the aligned operands are too wide for 64 bits.
-bool addScaled(Scaled a, Scaled b, bool subtract, int precision, NumRecord& r) {
+// same rounding to precision digits (into r: sign, coefficient, exponent and its digit count).
+// False when the aligned operands are too wide for 64 bits.
+bool addScaled(Scaled a, Scaled b, bool subtract, int precision, Scaled& r) {
   if (subtract) b.sign = -b.sign;
   if (b.sign == 0 || a.sign == 0) {
-    const Scaled& x = b.sign == 0 ? a : b;
-    if (x.sign == 0)
-      setZero(r);
-    else  // kept as parsed, trailing zeros and all
-      r = recordOf(x.sign, x.coefficient, x.exponent);
+    r = b.sign == 0 ? a : b;  // kept as parsed, trailing zeros and all
     return true;
   }
   int64_t m = std::min(a.exponent, b.exponent);
@@ -678,7 +699,7 @@ bool addScaled(Scaled a, Scaled b, bool subtract, int precision, NumRecord& r) {
     v = x + y;
     sign = a.sign;
   } else if (x == y) {
-    setZero(r);
+    r = Scaled{};
     return true;
   } else {
     v = x > y ? x - y : y - x;
@@ -690,13 +711,72 @@ bool addScaled(Scaled a, Scaled b, bool subtract, int precision, NumRecord& r) {
     uint64_t q = v / kTen[drop];
     unsigned next = static_cast<unsigned>((v / kTen[drop - 1]) % 10);
     m += drop;
+    n = precision;
     if (next >= 5 && ++q == kTen[precision]) {
       q = kTen[precision - 1];
       ++m;
     }
     v = q;
   }
-  r = recordOf(sign, v, m);
+  r.sign = sign;
+  r.count = n;
+  r.coefficient = v;
+  r.exponent = m;
+  return true;
+}
+
+// The arithmetic result of a scaled number of at most DIGITS digits, as formatRecord writes it
+// (scientific or engineering notation past DIGITS integer digits or twice DIGITS places), in
+// one pass. False where formatRecord has more to do (an exponent out of range: JEV852).
+bool scaledText(const NumSettings& s, const Scaled& r, NumText& text) {
+  char* o = text.text;
+  if (r.sign == 0) {
+    *o = '0';
+    text.length = 1;
+    return true;
+  }
+  int64_t e = r.exponent;
+  int64_t ae = r.count + e - 1;
+  int64_t printed = 0;
+  if (ae >= s.digits || (e < 0 ? -e : e) > 2 * s.digits) {
+    if (s.form == numEngineering) {
+      if (ae < 0) ae -= 2;
+      ae = ae / 3 * 3;
+    }
+    if (ae > kMaxExponent || ae < -kMaxExponent) return false;
+    printed = ae;
+    e -= ae;
+  }
+  char digits[20];
+  writeDigits(r.coefficient, digits + r.count);
+  if (r.sign < 0) *o++ = '-';
+  int64_t intDigits = r.count + e;
+  if (intDigits > 0) {
+    int64_t lead = std::min<int64_t>(intDigits, r.count);
+    std::memcpy(o, digits, static_cast<size_t>(lead));
+    o += lead;
+    for (int64_t k = 0; k < e; ++k) *o++ = '0';
+    if (lead < r.count) {
+      *o++ = '.';
+      std::memcpy(o, digits + lead, static_cast<size_t>(r.count - lead));
+      o += r.count - lead;
+    }
+  } else {
+    *o++ = '0';
+    *o++ = '.';
+    for (int64_t k = 0; k < -intDigits; ++k) *o++ = '0';
+    std::memcpy(o, digits, static_cast<size_t>(r.count));
+    o += r.count;
+  }
+  if (printed != 0) {
+    *o++ = 'E';
+    *o++ = printed < 0 ? '-' : '+';
+    uint64_t m = static_cast<uint64_t>(printed < 0 ? -printed : printed);
+    int n = digitCount(m);
+    writeDigits(m, o + n);
+    o += n;
+  }
+  text.length = static_cast<int>(o - text.text);
   return true;
 }
 
@@ -713,10 +793,14 @@ NumText addNum(const NumSettings& settings, std::string_view a, std::string_view
   }
   Scaled sa;
   Scaled sb;
-  NumRecord r;
+  Scaled r;
   if (scaledNumber(b, s.digits + 1, sb) && scaledNumber(a, s.digits + 1, sa) &&
-      addScaled(sa, sb, subtract, s.digits, r))
-    return resultText(s, r, false);
+      addScaled(sa, sb, subtract, s.digits, r)) {
+    NumText text;
+    if (r.count <= s.digits && scaledText(s, r, text)) return text;
+    if (r.sign == 0) return resultText(s, NumRecord{}, false);
+    return resultText(s, recordOf(r.sign, r.coefficient, r.exponent), false);
+  }
   return addNumByDigits(s, a, b, op);
 }
 

@@ -324,18 +324,59 @@ TEST(DecimalOperators, ScaledAdditionMatchesDigitPath) {
                           "1999998",    "-999999999",  "9999999999", "1234567891", "12345678912",
                           "5E-3",       ".005",        "1.",         "+7.10E2",    "99.99e-2",
                           "4.99999999", "0.000000001", "3E+20",      "-6e-7",      "500000000.5",
-                          "1E5",        "0E9",         "123456789E-9", "-1.5E+8", "999999999.5"};
-  for (int digits : {1, 3, 8, 9}) {
-    NumSettings s = at(digits);
-    for (const char* a : values) {
-      for (const char* b : values) {
-        for (int op : {numAdd, numSubtract}) {
-          EXPECT_EQ(addNum(s, a, b, op).str(), addNumByDigits(s, a, b, op).str())
-              << a << (op == numAdd ? " + " : " - ") << b << " at DIGITS " << digits;
+                          "1E5",        "0E9",         "123456789E-9", "-1.5E+8", "999999999.5",
+                          // results in exponential form, both forms, near and at their edges
+                          "4.00003732E+10", "-1.00000000E+12", "12E17", "1E-10", "-0.0000000000001234",
+                          "0.000000000000000001", "999999999E+9", "1E+899999990", "-5E-899999990",
+                          "9.99999999E+999999990", "1E-999999999", "0.00001", "123.45E-20", "99999",
+                          "1000", "-100.0"};
+  for (int digits : {1, 2, 3, 8, 9}) {
+    for (int form : {numScientific, numEngineering}) {
+      NumSettings s = at(digits, form);
+      for (const char* a : values) {
+        for (const char* b : values) {
+          for (int op : {numAdd, numSubtract}) {
+            std::string fast, slow;
+            try {
+              fast = addNum(s, a, b, op).str();
+            } catch (const JevRaise& raised) { fast = "JEV" + std::to_string(raised.number); }
+            try {
+              slow = addNumByDigits(s, a, b, op).str();
+            } catch (const JevRaise& raised) { slow = "JEV" + std::to_string(raised.number); }
+            EXPECT_EQ(fast, slow) << a << (op == numAdd ? " + " : " - ") << b << " at DIGITS "
+                                  << digits << (form == numEngineering ? " ENGINEERING" : "");
+          }
         }
       }
     }
   }
+}
+
+// Whole-number results written out two digits at a time: every length, both signs, the
+// largest products and quotients of nine-digit operands.
+TEST(DecimalOperators, IntegerResultsMatchDigitPath) {
+  NumSettings s = at(9);
+  std::string nines;
+  for (int len = 1; len <= 9; ++len) {
+    nines += '9';
+    std::string one = "1" + std::string(static_cast<size_t>(len - 1), '0');
+    for (const std::string& v : {nines, one, std::to_string(len * 12345 % 99991)}) {
+      for (const std::string& w : {std::string("1"), std::string("-1"), std::string("0"), v}) {
+        EXPECT_EQ(addNum(s, v, w, numAdd).str(), addNumByDigits(s, v, w, numAdd).str()) << v << w;
+        EXPECT_EQ(addNum(s, "-" + v, w, numSubtract).str(),
+                  addNumByDigits(s, "-" + v, w, numSubtract).str())
+            << v << w;
+        EXPECT_EQ(mulNum(s, v, w).str(), mulNum(s, v + "E0", w).str()) << v << w;
+      }
+    }
+  }
+  EXPECT_EQ(mulNum(s, "999999999", "999999999").str(), "9.99999998E+17");
+  EXPECT_EQ(mulNum(s, "-31622", "31622").str(), "-999950884");
+  EXPECT_EQ(divNum(s, "-999999999", "1", numIntDivide).str(), "-999999999");
+  EXPECT_EQ(divNum(s, "999999999", "-10", numRemainder).str(), "9");
+  EXPECT_EQ(addNum(s, "999999999", "1", numAdd).str(), "1.00000000E+9");
+  EXPECT_EQ(addNum(s, "-999999999", "-1", numAdd).str(), "-1.00000000E+9");
+  EXPECT_EQ(addNum(s, "10", "-10", numAdd).str(), "0");
 }
 
 struct CompareCase {
