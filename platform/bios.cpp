@@ -3,11 +3,13 @@
 #include "platform/bios.h"
 
 #include <poll.h>
+#include <signal.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstring>
+#include <optional>
 
 namespace pc {
 
@@ -325,15 +327,56 @@ uint16_t escape_key(const std::string& seq) {
   return 0;
 }
 
+// While a key is read the terminal is in key mode (no line editing, no echo). A signal that
+// ends pcsim meanwhile (Ctrl-C, a kill) gives the terminal its settings back first, then ends
+// it as it would have.
+static termios key_mode_saved;
+static volatile sig_atomic_t in_key_mode = 0;
+static constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+
+static void end_in_key_mode(int sig) {
+  if (in_key_mode) tcsetattr(0, TCSANOW, &key_mode_saved);
+  in_key_mode = 0;
+  signal(sig, SIG_DFL);
+  raise(sig);  // delivered once the handler returns
+}
+
+struct KeyModeSignals {
+  struct sigaction before[sizeof kEndingSignals / sizeof kEndingSignals[0]];
+  bool set[sizeof kEndingSignals / sizeof kEndingSignals[0]] = {};
+  explicit KeyModeSignals(const termios& saved) {
+    key_mode_saved = saved;
+    struct sigaction sa{};
+    sa.sa_handler = end_in_key_mode;
+    sigemptyset(&sa.sa_mask);
+    for (size_t i = 0; i < sizeof kEndingSignals / sizeof kEndingSignals[0]; ++i) {
+      // A signal the session was told to ignore stays ignored; one a handler took stays its.
+      if (sigaction(kEndingSignals[i], nullptr, &before[i]) != 0) continue;
+      if (before[i].sa_handler != SIG_DFL || (before[i].sa_flags & SA_SIGINFO)) continue;
+      set[i] = sigaction(kEndingSignals[i], &sa, nullptr) == 0;
+    }
+    in_key_mode = 1;
+  }
+  ~KeyModeSignals() {
+    in_key_mode = 0;
+    for (size_t i = 0; i < sizeof kEndingSignals / sizeof kEndingSignals[0]; ++i)
+      if (set[i]) sigaction(kEndingSignals[i], &before[i], nullptr);
+  }
+  KeyModeSignals(const KeyModeSignals&) = delete;
+  KeyModeSignals& operator=(const KeyModeSignals&) = delete;
+};
+
 // Live sessions: one key from the terminal, escape sequences turned into scan codes.
 static uint16_t terminal_key() {
   termios saved{}, raw{};
   bool tty = tcgetattr(0, &saved) == 0;
+  std::optional<KeyModeSignals> guard;
   if (tty) {
     raw = saved;
     raw.c_lflag &= ~(ICANON | ECHO);
     raw.c_cc[VMIN] = 1;
     raw.c_cc[VTIME] = 0;
+    guard.emplace(saved);
     tcsetattr(0, TCSANOW, &raw);
   }
   fflush(stdout);
@@ -369,6 +412,7 @@ static uint16_t terminal_key() {
     }
   }
   if (tty) tcsetattr(0, TCSANOW, &saved);
+  guard.reset();
   return key;
 }
 

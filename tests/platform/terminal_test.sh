@@ -27,6 +27,20 @@ keys C-d
 expect_end 1
 wait_row 4 "[exit 1]"
 
+# --- a signal that ends pcsim while a program waits for a key: the terminal gets its settings back
+start_pane "'$pcsim'"
+wait_row 1 "pcsim>"
+keys 'int 16 ax=0000' Enter
+tty=$(tmux -L "$sock" display -p -t v '#{pane_tty}')
+for ((i = 0; i < 100; i++)); do
+  stty -F "$tty" -a 2>/dev/null | grep -qw -- -icanon && break
+  sleep 0.1
+done
+shell=$(tmux -L "$sock" display -p -t v '#{pane_pid}')
+pid=$(ps -o pid= --ppid "$shell" | head -1 | tr -d ' ')
+if [[ -n "$pid" ]]; then kill -TERM "$pid"; else fail "no pcsim process"; fi
+expect_end 143
+
 if ((failures)); then
   echo "$failures failure(s)"
   exit 1
