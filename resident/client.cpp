@@ -291,7 +291,7 @@ void action(Client& c, const std::string& line) {
     say(m, out + "\n");
   } else if (op == "store") {
     if (w.size() < 2) throw CommandError("client store <name> <value>");
-    FarPtr n = text(c, w[1]);
+    FarPtr n = text(c, pc::parse_value(w[1]));  // a name is a value, as fetch reads it
     FarPtr v = text(c, sized(wordsFrom(w, 2)));
     r.ax = 4, r.ds = n.seg, r.si = n.off, r.es = v.seg, r.bx = v.off;
     request(c, r);
