@@ -139,8 +139,12 @@ Lstr *VariableOf(Scope *scope, const Target &t) {
   return static_cast<Lstr *>(el->value);
 }
 
-Target &TargetOf(int32_t level) {
-  if (targets.size() <= static_cast<size_t>(level)) targets.resize(static_cast<size_t>(level) + 1);
+__attribute__((noinline)) void GrowTargets(int32_t level) {
+  targets.resize(static_cast<size_t>(level) + 1);
+}
+
+inline Target &TargetOf(int32_t level) {
+  if (targets.size() <= static_cast<size_t>(level)) GrowTargets(level);
   return targets[static_cast<size_t>(level)];
 }
 
@@ -277,10 +281,12 @@ void I_MakeArgs(int calltype, int n, int mask) {
   f.retpos = static_cast<int32_t>(reinterpret_cast<char *>(Rxcip) - Rxcodestart);
   f.stackbase = RxStckTop;
   f.args.n = n;
-  for (auto &a : f.args.a) a = nullptr;
+  // Positions beyond the count are never read (ARG and LOADARG stop at it): only those within
+  // it are written, omitted ones as null.
   int32_t e = RxStckTop;
   bool large = false;
   for (int pos = n; pos >= 1; pos--) {
+    f.args.a[pos - 1] = nullptr;
     if (mask & (1 << (pos - 1))) {
       RxMakePrivate(e);
       large |= RxStck[e]->len > kLargeValue;

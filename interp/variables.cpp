@@ -924,9 +924,10 @@ BinLeaf* RxVarCreate(Scope* scope, BinLeaf* symbol) {
 
 void RxSetSpecialVar(int which, int32_t n) {
   if (!VarScope) return;
-  Ltemp v;
-  Licpy(v, n);
-  RxVarSet(VarScope, which == SPECIAL_SIGL ? SiglStr : RCStr, v);
+  char text[16];  // the integer's own record, without a buffer from the heap (every call sets SIGL)
+  Lstr v{text, 0, sizeof text - 1, LSTRING};
+  Licpy(&v, n);
+  RxVarSet(VarScope, which == SPECIAL_SIGL ? SiglStr : RCStr, &v);
 }
 
 // ---- DROP -----------------------------------------------------------------------------------

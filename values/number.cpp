@@ -187,6 +187,12 @@ void L2real(Lstr* v) {
 
 void L2str(Lstr* v) {
   if (v->type == LSTRING) return;
+  if (v->type == LINTEGER && v->buf && v->maxlen >= 11) {
+    // The longest text, "-2147483648", and its terminator fit where the integer lies.
+    v->len = (uint32_t)Lint2text(intOf(v), v->buf);
+    v->type = LSTRING;
+    return;
+  }
   char t[LNUMTEXT + 8];
   int n = v->type == LINTEGER ? Lint2text(intOf(v), t) : Lreal2text(realOf(v), t);
   Lbcpy(v, t, (uint64_t)n);

@@ -169,6 +169,18 @@ TEST_F(NumberTest, InPlaceConversions) {
   EXPECT_EQ(text(v), "-2147483648");
 }
 
+// An integer turns into its text where it lies, in the smallest buffer a value has.
+TEST_F(NumberTest, IntegerToStringInPlace) {
+  for (int32_t i : {0, 7, -1, 99, 123456, 2147483647, -2147483647 - 1}) {
+    Ltemp v;
+    Licpy(v, i);
+    ASSERT_EQ(v->maxlen, 15u);
+    L2str(v);
+    EXPECT_EQ(v->type, LSTRING);
+    EXPECT_EQ(text(v), std::to_string(i));
+  }
+}
+
 TEST_F(NumberTest, ReadOnlyConversions) {
   Ltemp v;
   Lscpy(v, " 17 ");
