@@ -2,8 +2,11 @@
 // listing of all variables, and the string helpers the interpreter shares.
 #include "older/dictionary.h"
 
+#include <sys/mman.h>
+
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <new>
 #include <vector>
 
@@ -19,6 +22,59 @@ static DictNode*& iterStem = runState.iterStem;
 static bool& iterContinuing = runState.iterContinuing;
 
 static bool isHeader(const DictNode* n) { return n->parent == nullptr; }
+
+// Blocks of the node pool: mapped from the system directly, ten thousand nodes at a time.
+// Sanitizer builds take every node from the heap, so that each one is still checked alone.
+constexpr size_t kPoolBlock = size_t{1} << 20;
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPoolNodes = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kPoolNodes = false;
+#else
+constexpr bool kPoolNodes = true;
+#endif
+#else
+constexpr bool kPoolNodes = true;
+#endif
+
+void* DictNode::operator new(size_t size) {
+  if (!kPoolNodes || size != sizeof(DictNode)) return ::operator new(size);
+  NodePool& pool = runState.nodePool;
+  if (void* node = pool.given) {
+    std::memcpy(&pool.given, node, sizeof pool.given);
+    return node;
+  }
+  if (static_cast<size_t>(pool.end - pool.next) < sizeof(DictNode)) {
+    pool.blocks.reserve(pool.blocks.size() + 1);
+    void* block = mmap(nullptr, kPoolBlock, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS,
+                       -1, 0);
+    if (block == MAP_FAILED) throw std::bad_alloc();
+    pool.blocks.push_back(block);
+    pool.next = static_cast<char*>(block);
+    pool.end = pool.next + kPoolBlock;
+  }
+  void* node = pool.next;
+  pool.next += sizeof(DictNode);
+  return node;
+}
+
+void DictNode::operator delete(void* node, size_t size) noexcept {
+  if (!kPoolNodes || size != sizeof(DictNode)) {
+    ::operator delete(node);
+    return;
+  }
+  NodePool& pool = runState.nodePool;
+  std::memcpy(node, &pool.given, sizeof pool.given);
+  pool.given = node;
+}
+
+void NodePool::release() noexcept {
+  for (void* block : blocks) munmap(block, kPoolBlock);
+  blocks.clear();
+  next = end = nullptr;
+  given = nullptr;
+}
 
 DictNode* getEntry() {
   try {

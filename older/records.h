@@ -144,7 +144,11 @@ struct RandomState {
 };
 
 // Laid out to stay small: a program with a million compound variables has a million nodes.
+// Nodes are cut from the run's node pool (NodePool); a larger record built on one (a
+// TailHeader) comes from the heap.
 struct DictNode {
+  static void* operator new(size_t size);
+  static void operator delete(void* node, size_t size) noexcept;
   DictNode* parent = nullptr;  // null only in a tree header
   DictNode* left = nullptr;  // in a header: the root of its tree
   DictNode* right = nullptr;  // always null in a header
@@ -157,6 +161,38 @@ struct DictNode {
   int16_t leftHeight = 0;
   int16_t rightHeight = 0;
   uint8_t flags = 0;
+};
+
+// The memory of a run's dictionary nodes: blocks mapped one after another, nodes cut from
+// them in the order they are made (so that nodes made together lie together), nodes given
+// back kept for the next ones. The blocks go with the run (the pool's end).
+struct NodePool {
+  std::vector<void*> blocks;
+  char* next = nullptr;  // the free rest of the newest block
+  char* end = nullptr;
+  void* given = nullptr;  // nodes given back, each holding the next one's address
+  NodePool() = default;
+  // A run's state moves whole (the resident build parks it): its nodes' blocks go with it.
+  NodePool(NodePool&& other) noexcept { take(other); }
+  NodePool& operator=(NodePool&& other) noexcept {
+    if (this != &other) {
+      release();
+      take(other);
+    }
+    return *this;
+  }
+  ~NodePool() { release(); }
+
+ private:
+  void take(NodePool& other) noexcept {
+    blocks.swap(other.blocks);
+    next = other.next;
+    end = other.end;
+    given = other.given;
+    other.next = other.end = nullptr;
+    other.given = nullptr;
+  }
+  void release() noexcept;  // unmaps the blocks
 };
 
 // A stem's tail-tree header. Beside the tree it keeps an index of the compounds whose tail is

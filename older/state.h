@@ -85,6 +85,7 @@ struct RunState {
   uint64_t labelSerial = 0;  // the serial of the label level of the running program
   // The label level of the running program (the first level its run creates).
   DictNode* labelDictionary = nullptr;
+  NodePool nodePool;  // where the dictionary's nodes live
   // The post-order walk of the variable listing.
   DictNode* iterLast = nullptr;
   DictNode* iterStem = nullptr;

@@ -220,6 +220,19 @@ TEST_F(Dictionary, QueuedCompoundsGoWithTheirStem) {
             "-------------------------\n");
 }
 
+// Nodes of a dropped stem serve the next ones; many of them fill several blocks of the pool.
+TEST_F(Dictionary, NodesGivenBackServeAgain) {
+  for (int i = 1; i <= 25000; ++i) setVar("a." + std::to_string(i), std::to_string(i));
+  dropVar("a.");
+  for (int i = 1; i <= 30000; ++i) setVar("b." + std::to_string(i), "b" + std::to_string(i));
+  EXPECT_EQ(value("a.7"), "<unset>");
+  EXPECT_EQ(value("b.1"), "b1");
+  EXPECT_EQ(value("b.25000"), "b25000");
+  EXPECT_EQ(value("b.30000"), "b30000");
+  setVar("a.3", "again");
+  EXPECT_EQ(value("a.3"), "again");
+}
+
 struct TailCase {
   const char* setup;  // variables set first, "NAME=value;..."
   const char* name;

@@ -117,6 +117,7 @@ TEST_P(StateReset, LeavesNothingOfTheRunBehind) {
   EXPECT_TRUE(runState.spareArgLists.empty());
   EXPECT_EQ(runState.routineNesting, -1);
   EXPECT_FALSE(runState.routineEnded);
+  EXPECT_TRUE(runState.nodePool.blocks.empty()) << "the dictionary's memory stays mapped";
 
   // The next run starts as the first did.
   std::string next = dir + "state_next.BAT";
