@@ -2,7 +2,6 @@
 #include "older/parse.h"
 
 #include <deque>
-#include <optional>
 
 #include "older/builtins.h"
 #include "older/console.h"
@@ -47,6 +46,19 @@ long leadingNumber(std::string_view text) {
   return n;
 }
 
+// Gives each target the first pattern behind it (the end of the list when none).
+ParsedTemplate finished(ParsedTemplate parsed) {
+  uint32_t pattern = static_cast<uint32_t>(parsed.items.size());
+  for (size_t i = parsed.items.size(); i-- > 0;) {
+    TemplateItem& item = parsed.items[i];
+    if (item.kind > ITEM_PERIOD)
+      pattern = static_cast<uint32_t>(i);
+    else
+      item.segmentEnd = pattern;
+  }
+  return parsed;
+}
+
 // Takes apart the template that starts at token p: each target, and each pattern with how
 // the match reads it ([+|-] number, string, or (variable)) and whether stepping over it is
 // a template error (a sign before a string, an unclosed or empty parenthesis, a token that
@@ -58,7 +70,7 @@ ParsedTemplate takeApart(long p) {
     const Token& t = tokenAt(p);
     if (isEnd(t)) {
       parsed.end = p;
-      return parsed;
+      return finished(std::move(parsed));
     }
     TemplateItem item;
     if (isTargetToken(t)) {
@@ -75,7 +87,7 @@ ParsedTemplate takeApart(long p) {
       if (t.value != OP_PLUS && t.value != OP_MINUS) {
         item.skipFails = true;
         parsed.items.push_back(std::move(item));
-        return parsed;
+        return finished(std::move(parsed));
       }
       item.sign = t.value == OP_PLUS ? 1 : -1;
       do u = &tokenAt(++p);
@@ -88,7 +100,7 @@ ParsedTemplate takeApart(long p) {
       if (!isName(tokenAt(q))) {
         item.skipFails = true;
         parsed.items.push_back(std::move(item));
-        return parsed;
+        return finished(std::move(parsed));
       }
       item.kind = ITEM_VARIABLE;
       item.pos = static_cast<uint32_t>(q);
@@ -110,7 +122,7 @@ ParsedTemplate takeApart(long p) {
     }
     bool last = item.skipFails;
     parsed.items.push_back(std::move(item));
-    if (last) return parsed;
+    if (last) return finished(std::move(parsed));
   }
 }
 
@@ -132,73 +144,63 @@ class Matcher {
   Matcher(std::string_view source, const std::vector<TemplateItem>& items)
       : src_(source), items_(items.data()), count_(items.size()) {}
 
+  // Segment by segment: the targets up to the next pattern share the source up to where that
+  // pattern matches (matched before they are assigned); each but the last takes a word.
   void run() {
     leadingPatterns();
-    bool lookAhead = true;
-    size_t segmentEnd = src_.size();
     for (;;) {
       if (at_ == count_) return;
-      const TemplateItem& t = items_[at_];
-      if (t.kind > ITEM_PERIOD) badTemplate();
-      ++at_;
-      if (lookAhead) {
-        lookAhead = false;
-        segmentEnd = src_.size();
-        if (auto found = matchPattern(true)) {
-          // A string pattern ends the segment where it matched; a position only when it
-          // lies ahead, otherwise the target takes the rest of the source.
-          if (!found->positional || pat_ > cur_) segmentEnd = pat_;
-        }
-        if (segmentEnd < cur_) segmentEnd = cur_;
+      if (items_[at_].kind > ITEM_PERIOD) badTemplate();
+      const size_t first = at_;
+      const size_t pattern = items_[first].segmentEnd;
+      size_t segmentEnd = src_.size();
+      at_ = pattern;
+      bool positional;
+      if (matchPattern(&positional)) {
+        // A string pattern ends the segment where it matched; a position only when it
+        // lies ahead, otherwise the target takes the rest of the source.
+        if (!positional || pat_ > cur_) segmentEnd = pat_;
       }
-      if (at_ < count_ && items_[at_].kind <= ITEM_PERIOD) {
+      if (segmentEnd < cur_) segmentEnd = cur_;
+      for (size_t i = first; i + 1 < pattern; ++i) {
         while (cur_ < segmentEnd && src_[cur_] == ' ') ++cur_;
         size_t end = cur_;
         while (end < segmentEnd && src_[end] != ' ') ++end;
-        assign(t, src_.substr(cur_, end - cur_));
+        assign(items_[i], src_.substr(cur_, end - cur_));
         cur_ = end;
         if (cur_ < segmentEnd && src_[cur_] == ' ') ++cur_;
-        continue;
       }
-      assign(t, src_.substr(cur_, segmentEnd - cur_));
+      assign(items_[pattern - 1], src_.substr(cur_, segmentEnd - cur_));
       if (at_ == count_) return;
       skipPattern();
       cur_ = pat_ = next_;
       leadingPatterns();
-      lookAhead = true;
     }
   }
 
  private:
-  struct Found {
-    bool positional;
-  };
-
   // A target variable gets its part of the source (a period target is dropped by setVar).
   static void assign(const TemplateItem& target, std::string_view value) {
-    static const std::string period = ".";
     if (target.kind == ITEM_PERIOD)
-      setVar(period, value);
+      setVar(".", value);
     else
-      setVarAt(slotAt(target.pos), target.text, value);
+      setVarAt(curProgram.slots[target.pos], target.text, value);
   }
 
   // Patterns written one after another, before the first target or behind a pattern.
   void leadingPatterns() {
-    while (matchPattern(false)) {
+    bool positional;
+    while (matchPattern(&positional)) {
       cur_ = next_;
       skipPattern();
     }
   }
 
-  // The pattern at the template position (with lookAhead, behind the targets there):
-  // sets the pattern position, the next position and the match mark. No pattern: empty.
-  std::optional<Found> matchPattern(bool lookAhead) {
-    size_t p = at_;
-    if (lookAhead)
-      while (p < count_ && items_[p].kind <= ITEM_PERIOD) ++p;
-    if (p == count_) return std::nullopt;
-    const TemplateItem& t = items_[p];
+  // The pattern at the template position: sets the pattern position, the next position and
+  // the match mark, and tells whether it is a position. No pattern there: false.
+  bool matchPattern(bool* isPosition) {
+    if (at_ == count_) return false;
+    const TemplateItem& t = items_[at_];
     std::string_view text;
     bool positional;
     long n;
@@ -207,44 +209,42 @@ class Matcher {
       positional = t.positional;
       n = t.number;
     } else if (t.kind == ITEM_VARIABLE) {
-      const std::string* value = t.simple ? getVarAt(slotAt(t.pos), t.text) : getVar(t.text);
-      if (!value) return std::nullopt;
+      const std::string* value =
+          t.simple ? getVarAt(curProgram.slots[t.pos], t.text) : getVar(t.text);
+      if (!value) return false;
       text = *value;
       positional = startsWithDigit(text);
       n = positional ? leadingNumber(text) : 0;
     } else {
-      return std::nullopt;
+      return false;
     }
+    *isPosition = positional;
     if (positional) {
       long position;
       if (t.sign != 0) {
         long base = static_cast<long>(pat_);
-        if (mark_) {
-          base = static_cast<long>(*mark_);
-          cur_ = *mark_;
+        if (mark_ != NO_MARK) {
+          base = static_cast<long>(mark_);
+          cur_ = mark_;
         }
         position = base + t.sign * n;
-        mark_.reset();
       } else {
         // An absolute position is the last pattern now: a relative one behind it counts
         // from here, not from an earlier string match.
         position = n - 1;
-        mark_.reset();
       }
+      mark_ = NO_MARK;
       if (position < 0) position = 0;
       if (position > static_cast<long>(src_.size())) position = static_cast<long>(src_.size());
-      pat_ = static_cast<size_t>(position);
-      next_ = pat_;
+      pat_ = next_ = static_cast<size_t>(position);
     } else if (text.empty()) {
-      pat_ = next_ = src_.size();
-      mark_ = pat_;
+      pat_ = next_ = mark_ = src_.size();
     } else {
       size_t found = src_.find(text, cur_);
-      pat_ = found == std::string::npos ? src_.size() : found;
+      pat_ = mark_ = found == std::string::npos ? src_.size() : found;
       next_ = found == std::string::npos ? src_.size() : found + text.size();
-      mark_ = pat_;
     }
-    return Found{positional};
+    return true;
   }
 
   // Steps the template position over one pattern.
@@ -253,12 +253,13 @@ class Matcher {
     ++at_;
   }
 
+  static constexpr size_t NO_MARK = std::string_view::npos;
   std::string_view src_;
   const TemplateItem* items_;
   size_t count_;
   size_t at_ = 0;
   size_t cur_ = 0, next_ = 0, pat_ = 0;
-  std::optional<size_t> mark_;
+  size_t mark_ = NO_MARK;  // where the last string pattern matched, until a position
 };
 
 // The position of the clause end at or behind p.

@@ -59,7 +59,8 @@ struct TemplateItem {
   bool positional = false;  // a literal that is a position, number holding it
   bool simple = false;  // a variable pattern's name is a symbol without a period
   uint32_t pos = 0;  // the token of a target, or of a variable pattern's name
-  long number = 0;
+  uint32_t segmentEnd = 0;  // a target's first pattern behind it (the item count for none)
+  long number = 0;  // a positional literal's number
   std::string text;  // a target's or variable's name, a literal's text
 };
 struct ParsedTemplate {
