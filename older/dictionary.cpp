@@ -526,19 +526,26 @@ static const std::string* varValueKey(const std::string& key, bool forced, size_
   return (e->flags & DICT_VALUE) ? &e->value : nullptr;
 }
 
-// The node of a simple variable (a name without a period) at the current level, through
-// the token's slot; with insert it is made when missing. Null when it is missing and not
-// made, or when there is no level.
-static DictNode* slotNode(VarSlot& slot, std::string_view name, bool insert) {
-  if (dictLevel < 0) return nullptr;
-  uint64_t serial = levelSerial[dictLevel];
-  if (slot.serial == serial) return slot.node;
+// The look-up behind slotNode when the slot remembers nothing for this level (kept out of
+// line so that the remembered case stays a few instructions).
+__attribute__((noinline)) static DictNode* slotLookup(VarSlot& slot, std::string_view name,
+                                                      bool insert, uint64_t serial) {
   DictNode* e;
   if (!findEntryOnly(insert, upperName(name), dictLevels[dictLevel], &e, false) && !insert)
     return nullptr;
   slot.serial = serial;
   slot.node = e;
   return e;
+}
+
+// The node of a simple variable (a name without a period) at the current level, through
+// the token's slot; with insert it is made when missing. Null when it is missing and not
+// made, or when there is no level.
+static inline DictNode* slotNode(VarSlot& slot, std::string_view name, bool insert) {
+  if (dictLevel < 0) return nullptr;
+  uint64_t serial = levelSerial[dictLevel];
+  if (slot.serial == serial) return slot.node;
+  return slotLookup(slot, name, insert, serial);
 }
 
 const std::string* varValueAt(VarSlot& slot, std::string_view name);
