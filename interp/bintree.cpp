@@ -13,6 +13,7 @@
 #include <new>
 #include <vector>
 
+#include "values/number.h"
 #include "values/recpool.h"
 
 namespace {
@@ -445,6 +446,14 @@ BinLeaf *BinAddSpot(BinTree *tree, const Lstr *key, void *value, BinSpot *spot) 
 
 BinLeaf *BinNewLeaf(const Lstr *key, void *value) {
   return MakeLeaf(const_cast<Lstr *>(key), value, false);
+}
+
+BinLeaf *BinNewNumberLeaf(uint32_t number, void *value) {
+  auto *slot = new (leaves.Take()) LeafSlot;
+  std::memset(slot->key, 0, sizeof slot->key);
+  const auto n = static_cast<uint32_t>(Lint2text(static_cast<int32_t>(number), slot->key));
+  slot->leaf = BinLeaf{Lstr{slot->key, n, kInlineKey, LSTRING}, nullptr, nullptr, value};
+  return &slot->leaf;
 }
 
 void BinFreeLeaf(BinLeaf *leaf) {

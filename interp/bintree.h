@@ -58,6 +58,8 @@ void BinSpotFree(BinSpot *spot);
 constexpr uintptr_t BIN_LEAF_ALIGN = 8;
 // A leaf holding a copy of key and value, in no tree (both links null).
 BinLeaf *BinNewLeaf(const Lstr *key, void *value);
+// BinNewLeaf for a key that is the text of a number below 10^9.
+BinLeaf *BinNewNumberLeaf(uint32_t number, void *value);
 // Frees a leaf in no tree and its key; the value is the caller's.
 void BinFreeLeaf(BinLeaf *leaf);
 // Hangs a leaf made by BinNewLeaf, whose key the tree does not hold, exactly where BinAdd of

@@ -111,14 +111,13 @@ inline Lstr *ValueOf(BinLeaf *var) { return static_cast<Lstr *>(var->value); }
 // compound variable. NOVALUE is raised when trapped and nothing at all was found.
 __attribute__((noinline)) Lstr *LoadVarLookup(BinLeaf *sym) {
   LookupCache *cache = CacheOf(sym);
-  int found = 0;
-  BinLeaf *leaf = RxVarFind(VarScope, sym, &found);
-  if (found) return ValueOf(leaf);
+  BinLeaf *stem = nullptr;
+  if (Lstr *v = RxVarValue(VarScope, sym, &stem)) return v;
   if (cache->parts == 0) {
     if (RxTrapped(COND_NOVALUE)) RxSignalCondition(COND_NOVALUE);
     return &sym->key;
   }
-  if (!leaf && RxTrapped(COND_NOVALUE)) RxSignalCondition(COND_NOVALUE);
+  if (!stem && RxTrapped(COND_NOVALUE)) RxSignalCondition(COND_NOVALUE);
   int32_t t = PushIndex();
   Lstrcpy(&_tmpstr[t], &stemvaluenotfound);
   return &_tmpstr[t];
@@ -133,7 +132,7 @@ inline Lstr *LoadVar(BinLeaf *sym) {
 // The value of a variable as a target (OP_CREATE), creating it empty when missing.
 inline Lstr *CreateVar(BinLeaf *sym) {
   if (BinLeaf *hit = RxCacheHit(sym, Rx_id)) return ValueOf(hit);
-  return ValueOf(RxVarCreate(VarScope, sym));
+  return RxVarTarget(VarScope, sym);
 }
 
 // target := a || b (with a blank between them for OP_BCONCAT). When the target is also the

@@ -152,7 +152,7 @@ int StemDot(const char* p, uint32_t n) {
 void* TakeVariable() { return RxMalloc(sizeof(Variable), "Variable"); }
 void GiveVariable(Variable* v) { RxFree(v); }
 #else
-constinit RecordPool variables(sizeof(Variable), alignof(Variable));
+constinit RecordPool variables(sizeof(Variable), 64);
 void* TakeVariable() {
   try {
     return variables.Take();
@@ -198,29 +198,33 @@ BinLeaf* AddRecord(BinTree* tree, const Lstr* key, Variable* v) {
 
 // ---- the elements' index --------------------------------------------------------------------
 
-// A stem's elements are found through an index of their leaves by tail rather than by walking
-// the seven trees: tails that are plain whole numbers (the usual a.i) in an array by number, as
-// long as the numbers lie densely enough, the others in a hash table. The trees are what
-// listings show; they are brought up to date only when one is needed, by hanging the leaves
-// added since then in the order they were added, so that each tree has exactly the shape that
-// adding them one by one would have given it. Elements leave a stem's scope only all at once,
-// so the index never deletes a single entry.
+// A stem's elements are found through an index by tail rather than by walking the seven trees:
+// tails that are plain whole numbers (the usual a.i) in an array by number, as long as the
+// numbers lie densely enough, the others in a hash table of their leaves. An element of the
+// array gets no leaf until one is needed (a lookup that hands out leaves, or the trees): the
+// array holds its variable record alone, which is all that reading and assigning it touch. The
+// trees are what listings show; they are brought up to date only when one is needed, by
+// hanging the elements added since then in the order they were added, so that each tree has
+// exactly the shape that adding them one by one would have given it. Elements leave a stem's
+// scope only all at once, so the index never deletes a single entry.
 struct ScopeIndex {
   uintptr_t* slots;  // leaf pointer with the top bits of its hash in the low bits; 0 empty
   uint32_t mask;  // slots - 1 (a power of two minus one)
   uint32_t used;  // leaves in the hash table
   uint32_t numbers;  // of them, with a whole number as tail
   uint32_t densesize;  // the array holds the tails 0 .. densesize - 1
-  uint32_t densecount;  // leaves in the array
-  BinLeaf** dense;
-  BinLeaf* first;  // the leaves not yet in their trees, oldest first, linked through left
-  BinLeaf* last;
-  int32_t pending[SCOPE_TREES];  // how many of them each tree is owed (counted in its items)
+  uint32_t densecount;  // elements in the array
+  uint32_t owed;  // elements not yet in their trees (counted in the first tree's items)
+  uint32_t owedsize;
+  uintptr_t* dense;  // per number: 0, the element's leaf, or its variable (kNoLeaf set)
+  uintptr_t* order;  // the elements owed to the trees, oldest first: a leaf of the hash table,
+      // or the number of an element of the array shifted left once, with kNoLeaf set
 };
 
 namespace {
 
 constexpr uintptr_t kTagBits = BIN_LEAF_ALIGN - 1;
+constexpr uintptr_t kNoLeaf = 1;  // marks a variable or a number in the array and the order
 constexpr int kTagShift = 61;  // the hash's top three bits tag its slot
 static_assert((kTagBits >> (64 - kTagShift)) == 0);
 constexpr uint32_t kFirstSlots = 8;
@@ -337,20 +341,43 @@ BinLeaf* HashFind(const ScopeIndex* x, const Lstr* key, uint64_t h) {
   }
 }
 
-// The element of a tail in a stem's scope, or null. The array's hit stays inline.
-__attribute__((noinline)) BinLeaf* ElementInTable(const ScopeIndex* x, Tail& tail) {
-  if (!x->used) return nullptr;
-  return HashFind(x, tail.text(), tail.hash());
+// An element as the index holds it: its leaf, or (kNoLeaf set) its variable alone.
+using Entry = uintptr_t;
+inline Variable* EntryVar(Entry e) {
+  return e & kNoLeaf ? reinterpret_cast<Variable*>(e & ~kNoLeaf)
+                     : VarOf(reinterpret_cast<BinLeaf*>(e));
 }
-inline BinLeaf* ElementOf(Scope* elements, Tail& tail) {
+inline Entry LeafEntry(BinLeaf* leaf) { return reinterpret_cast<Entry>(leaf); }
+
+// The element of a tail in a stem's scope, or 0. The array's hit stays inline.
+__attribute__((noinline)) Entry ElementInTable(const ScopeIndex* x, Tail& tail) {
+  if (!x->used) return 0;
+  return LeafEntry(HashFind(x, tail.text(), tail.hash()));
+}
+inline Entry ElementOf(Scope* elements, Tail& tail) {
   const ScopeIndex* x = elements->index;
-  if (!x) return nullptr;
+  if (!x) return 0;
   const int64_t n = tail.number();
   if (n >= 0 && n < x->densesize) {
-    if (BinLeaf* leaf = x->dense[n]) return leaf;
-    if (!x->numbers) return nullptr;
+    if (Entry e = x->dense[n]) return e;
+    if (!x->numbers) return 0;
   }
   return ElementInTable(x, tail);
+}
+
+// The leaf of an element of the array, made (with its tail's text as key) when it has none.
+BinLeaf* DenseLeaf(ScopeIndex* x, uint32_t n) {
+  const Entry e = x->dense[n];
+  if (!(e & kNoLeaf)) return reinterpret_cast<BinLeaf*>(e);
+  BinLeaf* leaf = BinNewNumberLeaf(n, EntryVar(e));
+  x->dense[n] = LeafEntry(leaf);
+  return leaf;
+}
+
+// The leaf of the element e of tail, found by ElementOf in elements.
+BinLeaf* LeafOf(Scope* elements, Tail& tail, Entry e) {
+  if (!(e & kNoLeaf)) return reinterpret_cast<BinLeaf*>(e);
+  return DenseLeaf(elements->index, static_cast<uint32_t>(tail.number()));
 }
 
 void Put(uintptr_t* slots, uint32_t mask, BinLeaf* leaf, uint64_t h) {
@@ -372,8 +399,7 @@ ScopeIndex* IndexOf(Scope* elements) {
   auto* x = static_cast<ScopeIndex*>(RxMalloc(sizeof(ScopeIndex), "ScopeIndex"));
   if (!x) Lraise(5, 0);
   try {
-    *x = ScopeIndex{
-        NewSlots(kFirstSlots), kFirstSlots - 1, 0, 0, 0, 0, nullptr, nullptr, nullptr, {}};
+    *x = ScopeIndex{NewSlots(kFirstSlots), kFirstSlots - 1, 0, 0, 0, 0, 0, 0, nullptr, nullptr};
   } catch (...) {
     RxFree(x);
     throw;
@@ -386,15 +412,23 @@ ScopeIndex* IndexOf(Scope* elements) {
 // enough to it (the array grows), else in the hash table, kept at most half full so that a
 // probe meets an empty slot soon. True when it goes into the array.
 bool RoomFor(ScopeIndex* x, Tail& tail) {
+  if (x->owed == x->owedsize) {  // the order grows first
+    const uint64_t size = x->owedsize ? 2 * uint64_t{x->owedsize} : 64;
+    if (size > (uint64_t{1} << 31)) Lraise(5, 0);
+    auto* order = static_cast<uintptr_t*>(RxRealloc(x->order, size * sizeof(uintptr_t), "ScopeIndex"));
+    if (!order) Lraise(5, 0);
+    x->order = order;
+    x->owedsize = static_cast<uint32_t>(size);
+  }
   const int64_t n = tail.number();
   if (n >= 0 && n < x->densesize) return true;
   if (n >= 0 && n < 2 * int64_t{x->densecount} + kDenseSlack) {
     uint64_t size = x->densesize ? 2 * uint64_t{x->densesize} : 64;
     while (size <= static_cast<uint64_t>(n)) size *= 2;
-    auto* dense = static_cast<BinLeaf**>(
-        RxRealloc(x->dense, size * sizeof(BinLeaf*), "ScopeIndex"));
+    auto* dense = static_cast<uintptr_t*>(
+        RxRealloc(x->dense, size * sizeof(uintptr_t), "ScopeIndex"));
     if (!dense) Lraise(5, 0);
-    std::memset(dense + x->densesize, 0, (size - x->densesize) * sizeof(BinLeaf*));
+    std::memset(dense + x->densesize, 0, (size - x->densesize) * sizeof(uintptr_t));
     x->dense = dense;
     x->densesize = static_cast<uint32_t>(size);
     return true;
@@ -412,71 +446,79 @@ bool RoomFor(ScopeIndex* x, Tail& tail) {
   return false;
 }
 
-// Puts the leaf of a new element of tail into the index (where RoomFor made room: the array
-// when dense) and at the end of the leaves its trees are owed.
-void Place(Scope* elements, ScopeIndex* x, Tail& tail, BinLeaf* leaf, bool dense) {
+// Whether the new element of tail goes into the array (RoomFor, inline for a number inside it
+// while the order has room).
+inline bool DenseRoomFor(ScopeIndex* x, Tail& tail) {
+  const int64_t n = tail.number();
+  return (n >= 0 && n < x->densesize && x->owed < x->owedsize) || RoomFor(x, tail);
+}
+
+// Puts a new element of tail holding v into the index, where RoomFor made room: into the array
+// (without a leaf) when dense, else into the hash table under a new leaf; and at the end of the
+// elements the trees are owed. Which tree it joins is found when it is hung. Returns its entry.
+inline Entry Place(Scope* elements, ScopeIndex* x, Tail& tail, Variable* v, bool dense) {
+  Entry e;
   if (dense) {
-    x->dense[tail.number()] = leaf;
+    const auto n = static_cast<uint32_t>(tail.number());
+    e = reinterpret_cast<Entry>(v) | kNoLeaf;
+    x->dense[n] = e;
     x->densecount++;
+    x->order[x->owed] = (uintptr_t{n} << 1) | kNoLeaf;
   } else {
+    BinLeaf* leaf = BinNewLeaf(tail.text(), v);
     Put(x->slots, x->mask, leaf, tail.hash());
     x->used++;
     if (tail.number() >= 0) x->numbers++;
+    e = LeafEntry(leaf);
+    x->order[x->owed] = e;
   }
-  if (x->last)
-    x->last->left = leaf;
-  else
-    x->first = leaf;
-  x->last = leaf;
-  const int t = TailHash(tail.text());
-  x->pending[t]++;
-  elements->tree[t].items++;
+  x->owed++;
+  elements->tree[0].items++;
+  return e;
 }
 
-// Adds a new element of tail (not in the scope yet) holding v, and returns its leaf; it joins
+// Adds a new element of tail (not in the scope yet) holding v, and returns its entry; it joins
 // its tree when the trees are next needed. When the element cannot be made, v is released
 // (unless it is another scope's record, shared).
-BinLeaf* AddElement(Scope* elements, Tail& tail, Variable* v, bool own = true) {
-  ScopeIndex* x;
-  BinLeaf* leaf;
-  bool dense;
+Entry AddElement(Scope* elements, Tail& tail, Variable* v, bool own = true) {
   try {
-    x = IndexOf(elements);
-    dense = RoomFor(x, tail);
-    leaf = BinNewLeaf(tail.text(), v);
+    ScopeIndex* x = IndexOf(elements);
+    return Place(elements, x, tail, v, DenseRoomFor(x, tail));
   } catch (...) {
     if (own) RxVarFree(v);
     throw;
   }
-  Place(elements, x, tail, leaf, dense);
-  return leaf;
 }
 
-// Every element's leaf, in no particular order.
+// Every element's variable, in no particular order.
 template <class Visit>
 void EachElement(const ScopeIndex* x, Visit visit) {
   for (uint32_t i = 0; i < x->densesize; i++)
-    if (BinLeaf* leaf = x->dense[i]) visit(leaf);
+    if (Entry e = x->dense[i]) visit(EntryVar(e));
   for (uint64_t i = 0; i <= x->mask; i++)
-    if (uintptr_t s = x->slots[i]) visit(LeafIn(s));
+    if (uintptr_t s = x->slots[i]) visit(VarOf(LeafIn(s)));
+}
+
+// The leaf of the element at a place in the order (made for an element of the array).
+inline BinLeaf* OwedLeaf(ScopeIndex* x, uintptr_t owed) {
+  if (owed & kNoLeaf) return DenseLeaf(x, static_cast<uint32_t>(owed >> 1));
+  return reinterpret_cast<BinLeaf*>(owed);
 }
 
 // Hangs the elements added since the trees were last brought up to date into them, in the
-// order they were added.
+// order they were added. Every element then has its leaf.
 void BuildTrees(Scope* elements) {
   ScopeIndex* x = elements->index;
-  if (!x || !x->first) return;
-  for (int t = 0; t < SCOPE_TREES; t++) {
-    elements->tree[t].items -= x->pending[t];
-    x->pending[t] = 0;
-  }
-  BinLeaf* leaf = x->first;
-  x->first = x->last = nullptr;
-  while (leaf) {
-    BinLeaf* next = leaf->left;
+  if (!x || !x->owed) return;
+  // The leaves are all made before any is hung, so that running out of memory on the way
+  // leaves the index and the trees as they were.
+  for (uint32_t i = 0; i < x->owed; i++) OwedLeaf(x, x->order[i]);
+  elements->tree[0].items -= static_cast<int32_t>(x->owed);
+  for (uint32_t i = 0; i < x->owed; i++) {
+    BinLeaf* leaf = OwedLeaf(x, x->order[i]);
     BinHang(TailTree(elements, &leaf->key), leaf);
-    leaf = next;
   }
+  x->owed = 0;
 }
 
 // Releases every element of a stem's scope and its index; the trees are left empty.
@@ -488,12 +530,13 @@ void FreeElements(Scope* elements) {
   }
   if (!x) return;
   elements->index = nullptr;
-  for (BinLeaf* leaf = x->first; leaf;) {
-    BinLeaf* next = leaf->left;
-    if (leaf->value) RxVarFree(leaf->value);
-    BinFreeLeaf(leaf);
-    leaf = next;
+  for (uint32_t i = 0; i < x->owed; i++) {  // the elements in no tree
+    const uintptr_t owed = x->order[i];
+    const Entry e = owed & kNoLeaf ? x->dense[owed >> 1] : owed;
+    if (Variable* v = EntryVar(e)) RxVarFree(v);
+    if (!(e & kNoLeaf)) BinFreeLeaf(reinterpret_cast<BinLeaf*>(e));
   }
+  RxFree(x->order);
   RxFree(x->dense);
   RxFree(x->slots);
   RxFree(x);
@@ -563,20 +606,21 @@ int64_t ResolveTail(LookupCache* c, Scope* tails, int32_t id) {
   return i >= 0 && i < 1000000000 ? i : -1;
 }
 
-// Steps shared by both lookups once the stem (leaf or null) and the tail are known.
-__attribute__((always_inline)) inline BinLeaf* FindElement(BinLeaf* stemleaf, int* found,
-                                                         int64_t number = kReadNumber) {
+// Steps shared by the lookups once the stem (leaf or null) and the tail are known. Found: *found
+// 1 and the element's entry. Not found: *found 0, 0, and stemvaluenotfound holds what the
+// element reads as.
+__attribute__((always_inline)) inline Entry LookElement(BinLeaf* stemleaf, int* found,
+                                                      Tail& tail) {
   if (!stemleaf) {
     StemAndTail(&stemvaluenotfound, varname, TailText());
     *found = 0;
-    return nullptr;
+    return 0;
   }
   Variable* stem = VarOf(stemleaf);
   if (stem->stem) {
-    Tail tail(&varidx, number);
-    if (BinLeaf* el = ElementOf(stem->stem, tail)) {
+    if (Entry e = ElementOf(stem->stem, tail)) {
       *found = 1;
-      return el;
+      return e;
     }
   }
   if (stem->value.buf)
@@ -584,7 +628,15 @@ __attribute__((always_inline)) inline BinLeaf* FindElement(BinLeaf* stemleaf, in
   else
     StemAndTail(&stemvaluenotfound, varname, TailText());
   *found = 0;
-  return stemleaf;
+  return 0;
+}
+
+// The same for the lookups that answer with leaves: the element's leaf (made when it had none),
+// else the stem's leaf or null.
+inline BinLeaf* FindElement(BinLeaf* stemleaf, int* found, int64_t number = kReadNumber) {
+  Tail tail(&varidx, number);
+  const Entry e = LookElement(stemleaf, found, tail);
+  return *found ? LeafOf(VarOf(stemleaf)->stem, tail, e) : stemleaf;
 }
 
 __attribute__((noinline)) void TraceCompoundName() {
@@ -641,6 +693,31 @@ inline BinLeaf* ResolveCompound(Scope* scope, LookupCache* c, int32_t id, Scope*
   return ResolveAnyCompound(scope, c, id, tails, number);
 }
 
+// The element of the usual compound symbol (a.i) when it is in its stem's array: the stem and
+// the component cached for activation id, the component's value a whole number, no tracing.
+// Leaves the state that the whole lookup leaves (varname, the tail kept as its number) and
+// returns the element's variable; null, having changed nothing, in every other case.
+inline Variable* DenseElement(LookupCache* c, int32_t id) {
+  BinLeaf** slot = c->slot();
+  if (c->parts != 2 || _trace || !slot[1]) return nullptr;
+  BinLeaf* stemleaf = CachedLeaf(CacheOf(slot[0]), id);
+  BinLeaf* var = CachedLeaf(CacheOf(slot[1]), id);
+  if (!stemleaf || !var) return nullptr;
+  const Lstr* value = &VarOf(var)->value;
+  if (value->type != LINTEGER) return nullptr;
+  int32_t i;
+  std::memcpy(&i, value->buf, sizeof i);
+  const Scope* elements = VarOf(stemleaf)->stem;
+  const ScopeIndex* x = elements ? elements->index : nullptr;
+  if (!x || i < 0 || static_cast<uint32_t>(i) >= x->densesize) return nullptr;
+  const Entry e = x->dense[i];
+  if (!e) return nullptr;
+  varname = &slot[0]->key;
+  ResetTail();
+  tailNumber = i;
+  return EntryVar(e);
+}
+
 // The lookup behind RxVarFind; id -1 reads and writes no cache.
 BinLeaf* FindSymbol(Scope* scope, BinLeaf* symbol, int* found, int32_t id, Scope* tails) {
   LookupCache* c = CacheOf(symbol);
@@ -661,43 +738,43 @@ BinLeaf* FindSymbol(Scope* scope, BinLeaf* symbol, int* found, int32_t id, Scope
 // A new element's record: a copy of the stem's value when that is not empty, else an empty
 // value with a buffer.
 Variable* NewElement(const Variable* stem) {
-  Variable* el = NewVariable(stem->value.len == 0);
-  if (stem->value.len) {
-    try {
-      Lstrcpy(&el->value, &stem->value);
-    } catch (...) {
-      RxVarFree(el);
-      throw;
-    }
+  void* storage = TakeVariable();
+  if (!storage) Lraise(5, 0);
+  auto* el = new (storage) Variable{Lstr{}, nullptr, -1};
+  const Lstr& from = stem->value;
+  try {
+    Lfx(&el->value, from.len);
+  } catch (...) {
+    GiveVariable(el);
+    throw;
   }
+  Lcopybytes(el->value.buf, from.buf, from.len);
+  el->value.len = from.len;
+  el->value.type = from.len ? from.type : int16_t{LSTRING};
   return el;
 }
 
 // Adds a new element of tail to a stem's scope, with a record made from the stem's value
-// (NewElement) right after its leaf, so that the two lie side by side.
-BinLeaf* AddNewElement(Scope* elements, Tail& tail, const Variable* stem) {
-  ScopeIndex* x = IndexOf(elements);
-  const bool dense = RoomFor(x, tail);
-  BinLeaf* leaf = BinNewLeaf(tail.text(), nullptr);
-  try {
-    leaf->value = NewElement(stem);
-  } catch (...) {
-    BinFreeLeaf(leaf);
-    throw;
-  }
-  Place(elements, x, tail, leaf, dense);
-  return leaf;
+// (NewElement). Returns its entry.
+inline Entry AddNewElement(Scope* elements, Tail& tail, const Variable* stem) {
+  return AddElement(elements, tail, NewElement(stem));
 }
 
-// The element of a compound symbol to be assigned: found, or made, in one walk of its tree.
-BinLeaf* ElementToSet(Scope* scope, LookupCache* c, int32_t id, Scope* tails) {
+// The element of a compound symbol to be assigned, found or made: its variable, or (leaf) its
+// leaf, made when it had none.
+template <bool leaf>
+auto ElementToSet(Scope* scope, LookupCache* c, int32_t id, Scope* tails) {
   int64_t number;
   BinLeaf* found = ResolveCompound(scope, c, id, tails, &number);  // sets varname
   Variable* stem = StemRecord(scope, varname, found);
   Scope* elements = StemScope(stem);
   Tail tail(&varidx, number);
-  if (BinLeaf* leaf = ElementOf(elements, tail)) return leaf;
-  return AddNewElement(elements, tail, stem);
+  Entry e = ElementOf(elements, tail);
+  if (!e) e = AddNewElement(elements, tail, stem);
+  if constexpr (leaf)
+    return LeafOf(elements, tail, e);
+  else
+    return EntryVar(e);
 }
 
 // The value a dropped variable reads as, in place of its old one.
@@ -834,6 +911,25 @@ BinLeaf* RxVarFind(Scope* scope, BinLeaf* symbol, int* found) {
   return FindSymbol(scope, symbol, found, CurrentId(), CurrentScope(scope));
 }
 
+Lstr* RxVarValue(Scope* scope, BinLeaf* symbol, BinLeaf** stem) {
+  LookupCache* c = CacheOf(symbol);
+  const int32_t id = CurrentId();
+  int found;
+  if (!c || c->parts == 0) {
+    BinLeaf* leaf = FindSymbol(scope, symbol, &found, id, CurrentScope(scope));
+    *stem = nullptr;
+    return found ? &VarOf(leaf)->value : nullptr;
+  }
+  if (Variable* v = DenseElement(c, id)) return &v->value;
+  int64_t number;
+  BinLeaf* stemleaf = ResolveCompound(scope, c, id, CurrentScope(scope), &number);
+  Tail tail(&varidx, number);
+  const Entry e = LookElement(stemleaf, &found, tail);
+  if (found) return &EntryVar(e)->value;
+  *stem = stemleaf;
+  return nullptr;
+}
+
 BinLeaf* RxVarFindOld(Scope* scope, const Lstr* name, int* found) {
   Lview nv(name);
   int dot = StemDot(nv.p, nv.n);
@@ -883,8 +979,9 @@ BinLeaf* RxVarAddName(Scope* scope, const Lstr* name, int compound, BinLeaf* ste
   Variable* stem = StemRecord(scope, varname, stemleaf);
   Scope* elements = StemScope(stem);
   Tail tail(&varidx);
-  if (BinLeaf* leaf = ElementOf(elements, tail)) return leaf;
-  return AddNewElement(elements, tail, stem);
+  Entry e = ElementOf(elements, tail);
+  if (!e) e = AddNewElement(elements, tail, stem);
+  return LeafOf(elements, tail, e);
 }
 
 BinLeaf* RxVarAdd(Scope* scope, BinLeaf* name, int compound, BinLeaf* stem) {
@@ -897,8 +994,18 @@ void RxVarSet(Scope* scope, BinLeaf* symbol, const Lstr* value) {
     Lstrcpy(held, value);
     value = held;
   }
-  Variable* v = VarOf(RxVarCreate(scope, symbol));
-  if (&v->value != value) Lstrcpy(&v->value, value);
+  Lstr* target = RxVarTarget(scope, symbol);
+  if (target != value) Lstrcpy(target, value);
+}
+
+Lstr* RxVarTarget(Scope* scope, BinLeaf* symbol) {
+  LookupCache* c = CacheOf(symbol);
+  if (c && c->parts) {
+    const int32_t id = CurrentId();
+    if (Variable* v = DenseElement(c, id)) return &v->value;
+    return &ElementToSet<false>(scope, c, id, CurrentScope(scope))->value;
+  }
+  return &VarOf(RxVarCreate(scope, symbol))->value;
 }
 
 BinLeaf* RxVarCreate(Scope* scope, BinLeaf* symbol) {
@@ -909,7 +1016,7 @@ BinLeaf* RxVarCreate(Scope* scope, BinLeaf* symbol) {
   if (simple) {
     leaf = CachedLeaf(c, id);
   } else {
-    leaf = ElementToSet(scope, c, id, CurrentScope(scope));
+    leaf = ElementToSet<true>(scope, c, id, CurrentScope(scope));
   }
   if (!leaf) {
     int found;
@@ -1028,7 +1135,7 @@ void RxVarExpose(Scope* scope, BinLeaf* symbol) {
   Variable* cstem = StemRecord(caller, stemname, BinFind(NameTree(caller, stemname), stemname));
   Scope* celements = StemScope(cstem);
   Tail tail(&varidx);
-  BinLeaf* theirs = ElementOf(celements, tail);
+  Entry theirs = ElementOf(celements, tail);
   if (!theirs) {
     // A stem with a default keeps it for this element; otherwise the element reads as its name.
     Variable* el = NewVariable(true);
@@ -1043,7 +1150,7 @@ void RxVarExpose(Scope* scope, BinLeaf* symbol) {
     }
     theirs = AddElement(celements, tail, el);
   }
-  Variable* rec = VarOf(theirs);
+  Variable* rec = EntryVar(theirs);
   Scope* elements = StemScope(StemRecord(scope, stemname, mystem));
   // The routine's leaf shares the caller's record, which stays the caller's alone should the
   // leaf not be made.
@@ -1069,13 +1176,13 @@ void ElementAssign(Variable* el, const Lstr* value) {
 void RxScopeAssign(BinLeaf* stemleaf) {
   Variable* stem = VarOf(stemleaf);
   if (!stem->stem || !stem->stem->index) return;
-  EachElement(stem->stem->index,
-              [stem](BinLeaf* leaf) { ElementAssign(VarOf(leaf), &stem->value); });
+  EachElement(stem->stem->index, [stem](Variable* el) { ElementAssign(el, &stem->value); });
 }
 
 BinLeaf* RxElementFind(Scope* elements, const Lstr* tail) {
   Tail t(tail);
-  return ElementOf(elements, t);
+  const Entry e = ElementOf(elements, t);
+  return e ? LeafOf(elements, t, e) : nullptr;
 }
 
 void RxScopeBuild(Scope* scope) { BuildTrees(scope); }

@@ -38,7 +38,8 @@ Scope* RxScopeMalloc();
 void RxScopeFree(Scope* scope);
 // A stem's elements are found through an index of their own, and the element scope's trees are
 // brought up to date only when they are needed: RxScopeBuild does that (RxReadVarTree does it
-// itself); a walk of the trees must come after it. RxElementFind finds an element by its tail.
+// itself); a walk of the trees must come after it. RxElementFind finds an element by its tail
+// (null when there is none).
 void RxScopeBuild(Scope* scope);
 BinLeaf* RxElementFind(Scope* elements, const Lstr* tail);
 // Release routine of scope leaves: frees an own record, hands a shared one back to its owner.
@@ -56,6 +57,11 @@ inline BinLeaf* RxCacheHit(BinLeaf* symbol, int32_t id) {
   return c->id == id ? c->slot()[0] : nullptr;
 }
 
+// RxVarFind for reading the value: the variable's value, or null when there is none; then
+// *stem is, for a compound symbol, its stem's leaf (null when there is none yet), else null.
+// Unlike the lookups that answer with leaves, it makes no leaf for an element that has none.
+Lstr* RxVarValue(Scope* scope, BinLeaf* symbol, BinLeaf** stem);
+
 // The same for a name string (already upper case); no cache is read or written.
 BinLeaf* RxVarFindOld(Scope* scope, const Lstr* name, int* found);
 
@@ -67,6 +73,8 @@ BinLeaf* RxVarAddName(Scope* scope, const Lstr* name, int compound, BinLeaf* ste
 // The variable a symbol names, as the target of an assignment: found, or created empty (an
 // element in one walk of its tree). Unlike RxVarFind it leaves stemvaluenotfound alone.
 BinLeaf* RxVarCreate(Scope* scope, BinLeaf* symbol);
+// The value of the variable RxVarCreate gives, without making a leaf for an element.
+Lstr* RxVarTarget(Scope* scope, BinLeaf* symbol);
 
 // Assigns a copy of value, creating the variable when missing. The store never keeps a
 // reference to a value passed in, so arguments and results handed over are always copies.

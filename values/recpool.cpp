@@ -11,37 +11,11 @@ namespace {
 // merge all its small free chunks first, each time.
 constexpr size_t kBlockBytes = size_t{1} << 20;
 
-// Once this much is mapped the program holds many records (a large stem): its further blocks
-// are 2 MB, aligned so that the system may back each with one huge page, which takes one page
-// fault instead of 512. Small programs never get one, so their memory stays small.
-constexpr size_t kHugeAfter = 16 * kBlockBytes;
-constexpr size_t kHugeBytes = size_t{2} << 20;
-size_t mapped = 0;
-
-void *Map(size_t bytes) {
-  void *m = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  return m == MAP_FAILED ? nullptr : m;
-}
-
-// A new block and its size.
-void *MapBlock(size_t *bytes) {
-  if (mapped >= kHugeAfter) {
-    if (char *m = static_cast<char *>(Map(2 * kHugeBytes))) {
-      const uintptr_t start = reinterpret_cast<uintptr_t>(m);
-      char *a = reinterpret_cast<char *>((start + kHugeBytes - 1) & ~uintptr_t{kHugeBytes - 1});
-      const size_t head = static_cast<size_t>(a - m);
-      if (head) munmap(m, head);
-      if (kHugeBytes - head) munmap(a + kHugeBytes, kHugeBytes - head);
-      madvise(a, kHugeBytes, MADV_HUGEPAGE);  // a hint: without huge pages the block still serves
-      mapped += kHugeBytes;
-      *bytes = kHugeBytes;
-      return a;
-    }
-  }
-  void *m = Map(kBlockBytes);
-  if (!m) throw std::bad_alloc();
-  mapped += kBlockBytes;
-  *bytes = kBlockBytes;
+// A new block of kBlockBytes. Blocks are not offered huge pages: finding one may stall the
+// program for a long time while the system compacts its memory.
+void *MapBlock() {
+  void *m = mmap(nullptr, kBlockBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (m == MAP_FAILED) throw std::bad_alloc();
   return m;
 }
 
@@ -76,10 +50,9 @@ void *RecordPool::TakeNew() {
   } else {
     auto at = (reinterpret_cast<uintptr_t>(next_) + align_ - 1) & ~(uintptr_t{align_} - 1);
     if (!next_ || at + size_ > reinterpret_cast<uintptr_t>(end_)) {
-      size_t bytes;
-      char *b = static_cast<char *>(MapBlock(&bytes));  // mapped memory is page-aligned
+      char *b = static_cast<char *>(MapBlock());  // mapped memory is page-aligned
       next_ = b;
-      end_ = b + bytes;
+      end_ = b + kBlockBytes;
       at = reinterpret_cast<uintptr_t>(b);
     }
     record = reinterpret_cast<char *>(at);

@@ -80,17 +80,24 @@ class Store : public ::testing::Test {
     RxVarSet(Here(), Sym(name), v);
   }
 
-  // A read as OP_LOAD does it; novalue tells whether NOVALUE would be raised.
-  static std::string Get(const std::string& name, bool* novalue = nullptr) {
+  // A read as OP_LOAD does it; novalue tells whether NOVALUE would be raised. The loop reads
+  // through the value alone (byvalue), which makes no leaf for an element of the array; the
+  // lookups by leaf make one.
+  static std::string Get(const std::string& name, bool* novalue = nullptr, bool byvalue = false) {
     BinLeaf* sym = Sym(name);
     LookupCache* c = Cache(sym);
     if (novalue) *novalue = false;
     if (BinLeaf* hit = RxCacheHit(sym, _Proc[_rx_proc].id))
       return Text(&static_cast<Variable*>(hit->value)->value);
-    int found;
-    BinLeaf* leaf = RxVarFind(Here(), sym, &found);
-    if (found) return Text(&static_cast<Variable*>(leaf->value)->value);
-    if (novalue) *novalue = c->parts == 0 || !leaf;
+    BinLeaf* stem = nullptr;
+    if (byvalue) {
+      if (const Lstr* v = RxVarValue(Here(), sym, &stem)) return Text(v);
+    } else {
+      int found;
+      stem = RxVarFind(Here(), sym, &found);
+      if (found) return Text(&static_cast<Variable*>(stem->value)->value);
+    }
+    if (novalue) *novalue = c->parts == 0 || !stem;
     return c->parts == 0 ? Text(&sym->key) : Text(&stemvaluenotfound);
   }
   static bool NoValue(const std::string& name) {
@@ -612,7 +619,9 @@ class EagerStem {
 // listings, every read and every listing (with depths, so the trees' shapes too) is the one
 // that trees built at each assignment give. Tails are whole numbers (in order, scattered, and
 // numbers far beyond the others that later ones catch up with), numbers with leading zeros,
-// words, dotted and empty tails, and bytes above 127.
+// words, dotted and empty tails, and bytes above 127. A whole number is held as a number or as
+// text; reads go through the leaf lookup, the value lookup (which makes no leaf for an element
+// of the array) or a search by tail text (which does, before the trees are built).
 TEST_F(Store, ElementsListAsTreesBuiltAtOnceWould) {
   struct Case {
     unsigned seed;
@@ -647,7 +656,12 @@ TEST_F(Store, ElementsListAsTreesBuiltAtOnceWould) {
     for (int op = 0; op < c.ops; op++) {
       std::string tail = rnd() % 3 == 0 ? std::to_string(++sequential % (c.spread + 1))
                                         : text_of(rnd, c.spread);
-      Set("T", tail);
+      if (!tail.empty() && tail.size() < 10 && tail.find_first_not_of("0123456789") ==
+                                                   std::string::npos &&
+          std::to_string(std::stol(tail)) == tail && rnd() % 2)
+        SetInt("T", static_cast<int32_t>(std::stol(tail)));
+      else
+        Set("T", tail);
       const std::string value = "v" + std::to_string(op);
       if (rnd() % c.every_list == 0) {
         ASSERT_EQ(StemListing(), model.Listing()) << "after " << op << " operations";
@@ -660,8 +674,29 @@ TEST_F(Store, ElementsListAsTreesBuiltAtOnceWould) {
       } else if (const unsigned what = rnd() % 100; what < 55) {
         Set("S.T", value);
         model.Set(tail, value);
-      } else if (what < 78) {
+      } else if (what < 66) {
         ASSERT_EQ(Get("S.T"), model.Read(tail)) << tail;
+      } else if (what < 76) {
+        bool novalue;
+        ASSERT_EQ(Get("S.T", &novalue, true), model.Read(tail)) << tail;
+        if (!model.Has(tail)) {  // a read of an unset element makes nothing
+          ASSERT_EQ(novalue, NoValue("S.T")) << tail;
+        } else {
+          ASSERT_FALSE(novalue) << tail;
+        }
+      } else if (what < 78) {
+        // NAME-like searches by tail text hand out the element's leaf with its key.
+        int found;
+        BinLeaf* stem = RxVarFind(Here(), Sym("S."), &found);
+        Scope* elements = found ? static_cast<Variable*>(stem->value)->stem : nullptr;
+        Ltemp text;
+        Lbcpy(text, tail.data(), tail.size());
+        BinLeaf* el = elements ? RxElementFind(elements, text) : nullptr;
+        ASSERT_EQ(el != nullptr, model.Has(tail)) << tail;
+        if (el) {
+          ASSERT_EQ(Text(&el->key), tail);
+          ASSERT_EQ(Text(&static_cast<Variable*>(el->value)->value), model.Read(tail));
+        }
       } else if (what < 92) {
         Drop("S.T");
         if (model.Has(tail)) model.Set(tail, "S." + tail);
