@@ -25,15 +25,16 @@ void R_space(int32_t code);
 void R_SI(int32_t code);
 void R_S(int32_t code);
 
-// Shortcuts of the string handlers for their usual calls (BuiltinFast): SUBSTR and LEFT within
-// the string, RIGHT, POS, LENGTH and REVERSE, with whole-number arguments held as integers or
-// written as plain digits and a pad of one character.
+// Shortcuts of the string handlers for their usual calls (BuiltinFast): SUBSTR, LEFT, RIGHT,
+// POS, LENGTH, REVERSE and TRANSLATE, with whole-number arguments held as integers or written
+// as plain digits and a pad of one character.
 bool RxFastSubstr(Lstr *r, Lstr *const *args, int n);
 bool RxFastLeft(Lstr *r, Lstr *const *args, int n);
 bool RxFastRight(Lstr *r, Lstr *const *args, int n);
 bool RxFastPos(Lstr *r, Lstr *const *args, int n);
 bool RxFastLength(Lstr *r, Lstr *const *args, int n);
 bool RxFastReverse(Lstr *r, Lstr *const *args, int n);
+bool RxFastTranslate(Lstr *r, Lstr *const *args, int n);
 
 // Conversion and arithmetic functions.
 void R_SoSoC(int32_t code);

@@ -449,3 +449,37 @@ bool RxFastReverse(Lstr *r, Lstr *const *a, int n) {
   r->type = LSTRING;
   return true;
 }
+
+bool RxFastTranslate(Lstr *r, Lstr *const *a, int n) {
+  if (n == 1) {
+    if (a[0] == r) return false;
+    Lview s(a[0]);
+    Lfx(r, s.n);
+    for (uint32_t i = 0; i < s.n; i++) r->buf[i] = static_cast<char>(l2u[static_cast<unsigned char>(s.p[i])]);
+    r->len = s.n;
+    r->type = LSTRING;
+    return true;
+  }
+  unsigned char pad = ' ';
+  if (n < 3 || n > 4 || a[0] == r || (n == 4 && !FastPad(a[3], pad))) return false;
+  // The map is made from both tables before the result is written.
+  unsigned char map[256];
+  for (int i = 0; i < 256; i++) map[i] = static_cast<unsigned char>(i);
+  {
+    Lview out(a[1]), in(a[2]);
+    const unsigned char *o = reinterpret_cast<const unsigned char *>(out.p);
+    const unsigned char *p = reinterpret_cast<const unsigned char *>(in.p);
+    // From the last byte to the first, so that the first occurrence of a byte wins; those
+    // past the end of the output table become the pad.
+    uint32_t k = in.n;
+    for (; k > out.n; k--) map[p[k - 1]] = pad;
+    for (; k > 0; k--) map[p[k - 1]] = o[k - 1];
+  }
+  Lview s(a[0]);
+  Lfx(r, s.n);
+  unsigned char *dst = reinterpret_cast<unsigned char *>(r->buf);
+  for (uint32_t i = 0; i < s.n; i++) dst[i] = map[static_cast<unsigned char>(s.p[i])];
+  r->len = s.n;
+  r->type = LSTRING;
+  return true;
+}

@@ -43,6 +43,7 @@ constexpr BuiltinFast FastOf(BuiltinHandler handler, int32_t code) {
   if (handler == R_SSoI && code == F_POS) return RxFastPos;
   if (handler == R_S && code == F_LENGTH) return RxFastLength;
   if (handler == R_S && code == F_REVERSE) return RxFastReverse;
+  if (handler == R_translate) return RxFastTranslate;
   return nullptr;
 }
 

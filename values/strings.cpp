@@ -219,9 +219,22 @@ int32_t Lverify(const Lstr* s, const Lstr* ref, int match, int32_t start) {
   return 0;
 }
 
+namespace {
+
+// Every byte in order: the translation that changes nothing.
+struct ByteIdentity {
+  unsigned char b[256];
+  constexpr ByteIdentity() : b() {
+    for (int i = 0; i < 256; i++) b[i] = (unsigned char)i;
+  }
+};
+constexpr ByteIdentity kIdentity;
+
+}  // namespace
+
 void Ltranslate(Lstr* r, const Lstr* s, const Lstr* tableo, const Lstr* tablei, unsigned char pad) {
   unsigned char map[256];
-  for (int i = 0; i < 256; i++) map[i] = (unsigned char)i;
+  std::memcpy(map, kIdentity.b, sizeof map);
   {
     // Both tables are read completely before the result is touched.
     const Lstr none{};

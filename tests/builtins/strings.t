@@ -116,7 +116,7 @@ call t "reverse('a','b')"                  /* expect: error 40 */
 exit
 --- append calltest.rex
 
-=== SUBSTR, LEFT, RIGHT, POS, LENGTH and REVERSE: the usual argument shapes and their edges
+=== SUBSTR, LEFT, RIGHT, POS, LENGTH, REVERSE and TRANSLATE: the usual argument shapes and their edges
 /* Whole numbers as integers, plain digits or other numbers; pads as one character or a digit;
    lengths past the end; numbers as the string; short and long strings searched; bad calls. */
 call t "substr('abcdef',3)"                                                                         /* expect: [cdef] */
@@ -268,6 +268,29 @@ call t "length('a','b')"                                                        
 call t "pos()"                                                                                      /* expect: error 40 */
 call t "pos('a','b','c')"                                                                           /* expect: error 26 */
 call t "pos('a','b',1,2)"                                                                           /* expect: error 40 */
+call t "translate('abc')"                          /* expect: [ABC] */
+call t "translate('aBc-é')"                        /* expect: [ABC-é] */
+call t "translate(12.5e1)"                         /* expect: [12.5E1] */
+call t "translate('')"                             /* expect: [] */
+call t "translate('abcabc','xy','ab')"             /* expect: [xycxyc] */
+call t "translate('abcabc','xy','ba')"             /* expect: [yxcyxc] */
+call t "translate('abcabc','x','ab')"              /* expect: [x cx c] */
+call t "translate('abcabc','x','ab','.')"          /* expect: [x.cx.c] */
+call t "translate('abcabc','x','ab',0)"            /* expect: [x0cx0c] */
+call t "translate('abcabc','x','ab','..')"         /* expect: error 40 */
+call t "translate('abcabc','x','ab','')"           /* expect: error 40 */
+call t "translate('abcabc','xyz','aba')"           /* expect: [xycxyc] */
+call t "translate('abcabc','xy')"                  /* expect: [      ] */
+call t "translate('abc','','')"                    /* expect: [abc] */
+call t "translate('abc','','abc')"                 /* expect: [   ] */
+call t "translate('abc','','abc','*')"             /* expect: [***] */
+call t "translate(4321,'etaoinshrd','0123456789')" /* expect: [ioat] */
+call t "translate(-45,'etaoinshrd','0123456789')"  /* expect: [-in] */
+call t "translate(1/8,'etaoinshrd','0123456789')"  /* expect: [.tan] */
+call t "translate('abc',123,'cba')"                /* expect: [321] */
+call t "translate('abc','XYZ','abc','')"           /* expect: error 40 */
+call t "translate('abc',,'abc')"                   /* expect: [   ] */
+call t "translate('abc','X',,'-')"                 /* expect: [---] */
 exit
 --- append calltest.rex
 
@@ -282,6 +305,9 @@ x = 'abcdef'; x = reverse(x); say x
 x = 'abcdef'; x = left(x, 8, '-'); say x
 x = 'ab'; x = pos(x, 'xxab'); say x
 x = 12345; y = length(x); x = length(x); say x y
+x = 'hello'; x = translate(x); say x
+x = 'hello'; x = translate(x, 'ab', 'lo'); say x
+x = 'lo'; x = translate('hello', 'xy', x); say x
 do i = 97 to 101; s = 'item' || i; t = substr(s, 2) || right(i, 3, '0'); say s t pos('99', t) reverse(t); end
 do i = 998 to 1001; say 'x' || i right(i, 5, 0); end
 do i = -2 to 2; say i || 'z' right(i, 3, 0); end
@@ -306,6 +332,9 @@ fedcba
 abcdef--
 3
 5 5
+HELLO
+heaab
+hexxy
 item97 tem97097 0 79079met
 item98 tem98098 0 89089met
 item99 tem99099 4 99099met
