@@ -200,7 +200,7 @@ __attribute__((always_inline)) inline void Piece(Lstr *target) {
 // Starts a template on stack entry i. The template works on a private string copy: assignments
 // made by the template may change the variable being parsed, and a number's own form must stay
 // as it is. Without copy, a string value is read where it lies.
-void BeginTemplate(int32_t i, bool copy) {
+__attribute__((always_inline)) inline void BeginTemplate(int32_t i, bool copy) {
   Lstr *v = RxStck[i];
   if (copy || v->type != LSTRING || !v->buf) {
     RxMakePrivate(i);

@@ -284,7 +284,8 @@ void C_parse() {
     const int saved = symbolstat;
     symbolstat = STAT_PARSEVALUE;
     nextsymbol();
-    C_expr(1);
+    // PARSE makes its own private copy: only UPPER, which changes the value first, needs one.
+    C_expr(upper ? 1 : 2);
     if (symbol != SYM_WITH) RxCompileError(38, 3);
     symbolstat = saved;
     nextsymbol();

@@ -506,3 +506,28 @@ S.2
     14 *-* parse var a q
        >V>   "x"
        >>>   "x"
+
+=== parse value copies the value before any target is assigned
+v = 'a b c'
+parse value v with v rest
+say '<'v'|'rest'>'
+v = 'a b c'
+parse value v with q v
+say '<'q'|'v'>'
+n = 12 * 3
+parse value n with a +1 q
+say a q n
+parse value n + 1 with a +1 q
+say a q n
+x.1 = 'p q'; i = 1
+parse value x.i with x.i i
+say '<'x.1'|'i'>'
+parse value with a
+say '<'a'>'
+--- stdout
+<a|b c>
+<a|b c>
+3 6 36
+3 7 36
+<p|q>
+<>

@@ -33,11 +33,11 @@ TEST(Parse, Sources) {
        "PUSHTMP\nPUSHTMP\nPUSHTMP\nPUSHTMP\nLOADOPT 7\nLOADOPT 8\nBCONCAT tag0\n"
        "LOADOPT 9\nBCONCAT tag0\nLOADOPT 10\nBCONCAT tag0\nLOADOPT 11\nBCONCAT tag0\n"
        "PARSE\nPEND\nPVARTO A tag1\nPOP 1\n"},
-      // The value is a private copy; after WITH, a name WITH is a target like any other.
+      // PARSE copies the value; after WITH, a name WITH is a target like any other.
       {"parse value 'a b' with with rest",
-       "PUSHLIT 'a b' tag2\nCOPY2TMP\nPARSE\nPWORDTO WITH tag1\nPEND\nPVARTO REST tag1\n"
+       "PUSHLIT 'a b' tag2\nPARSE\nPWORDTO WITH tag1\nPEND\nPVARTO REST tag1\n"
        "POP 1\n"},
-      {"parse value with a", "PUSHLIT '' tag0\nCOPY2TMP\nPARSE\nPEND\nPVARTO A tag1\nPOP 1\n"},
+      {"parse value with a", "PUSHLIT '' tag0\nPARSE\nPEND\nPVARTO A tag1\nPOP 1\n"},
       {"parse upper value x || y with a",
        "PUSHTMP\nLOAD X tag3\nLOAD Y tag3\nCONCAT tag5\nCOPY2TMP\nUPPERTOP\nPARSE\n"
        "PEND\nPVARTO A tag1\nPOP 1\n"},
