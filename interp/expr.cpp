@@ -108,10 +108,20 @@ bool startsTerm(int token) {
          token == SYM_NOT;
 }
 
-// Concatenation: "||", or a term that follows directly (abuttal) or behind blanks.
+// The join that takes the next operand into the chain's slot in place.
+RxOpcode inPlace(RxWord op) { return op == OP_BCONCAT ? OP_BCATTO : OP_CATTO; }
+
+// Concatenation: "||", or a term that follows directly (abuttal) or behind blanks. A chain of
+// joins builds its text in one slot: the first join into a slot of its own, each later one
+// appends its operand there (CATTO). When the first join takes the clause's own target (an
+// assignment's variable, which a later operand may read), the text is built in a temporary
+// and only the last join goes into the target.
 void Exp3() {
   const std::size_t left = CompileCodeLen;
   Exp4();
+  int joins = 0;
+  bool target = false;  // the first join took the clause's target
+  std::size_t last = 0;  // the word of the chain's last join
   for (;;) {
     RxOpcode op;
     if (symbol == SYM_CONCAT) {
@@ -127,7 +137,21 @@ void Exp3() {
     const std::size_t right = CompileCodeLen;
     Exp4();
     needWords(right);
-    emitOperation(left, op);
+    if (joins == 0) {
+      target = InsTmp(left, 0) == 0;
+      emitOperation(left, op);
+    } else if (!target) {
+      exp_lastop = _CodeAddDWord(inPlace(op));
+      TraceByte(TAG_OPERATION);
+    } else if (joins == 1) {
+      emitOperation(left, op);  // the first join moves to a temporary, this one to the target
+    } else {
+      _CodePatch(last, inPlace(_CodeWord(last)));
+      exp_lastop = _CodeAddDWord(op);
+      TraceByte(TAG_OPERATION);
+    }
+    last = exp_lastop;
+    joins++;
   }
 }
 

@@ -169,6 +169,31 @@ __attribute__((always_inline)) inline void Concat(bool blank) {
   RxStckTop = top - 2;
 }
 
+// t := t || v (with a blank between them for OP_BCATTO), t the slot of a chain of joins below
+// the top: what Concat leaves in a fresh target from t and v, left in t itself.
+__attribute__((always_inline)) inline void Append(bool blank) {
+  const int32_t top = RxStckTop;
+  Lstr *t = RxStck[top - 1], *v = RxStck[top];
+  RxStckTop = top - 1;
+  if (t != v && t->type == LSTRING && v->type == LSTRING && t->len > 0 &&
+      (blank || v->len > 0)) {
+    // Two texts, two buffers: the operand goes behind the text in one sizing.
+    const uint64_t n = static_cast<uint64_t>(t->len) + (blank ? 1 : 0) + v->len;
+    Lfx(t, n);
+    char *out = t->buf + t->len;
+    if (blank) *out++ = ' ';
+    Lcopybytes(out, v->buf, v->len);
+    t->len = static_cast<uint32_t>(n);
+    t->buf[n] = '\0';
+    return;
+  }
+  if (blank) {
+    if (t->type != LSTRING) L2str(t);
+    Lbcat(t, " ", 1);
+  }
+  Lstrcat(t, v);
+}
+
 // Positions of a template on the value being parsed.
 inline int32_t Clamp(int64_t p) {
   if (p < 1) return 1;
@@ -214,7 +239,15 @@ __attribute__((always_inline)) inline void BeginTemplate(int32_t i, bool copy) {
 }
 
 // White space of a template word: blank, tab, newline, vertical tab, form feed, return.
-inline bool IsWhite(unsigned char c) { return c == ' ' || (c >= 9 && c <= 13); }
+struct WhiteTable {
+  bool white[256] = {};
+  constexpr WhiteTable() {
+    for (int c = 9; c <= 13; c++) white[c] = true;
+    white[' '] = true;
+  }
+};
+constexpr WhiteTable kWhite;
+inline bool IsWhite(unsigned char c) { return kWhite.white[c]; }
 
 void ParseWord() {
   const unsigned char *p = reinterpret_cast<const unsigned char *>(ToParse->buf);
@@ -1071,6 +1104,10 @@ bool RunLoop() {
   RX_CASE(CONCAT) : Concat(false);
   RX_TAIL();
   RX_CASE(BCONCAT) : Concat(true);
+  RX_TAIL();
+  RX_CASE(CATTO) : Append(false);
+  RX_TAIL();
+  RX_CASE(BCATTO) : Append(true);
   RX_TAIL();
   RX_CASE(NEG) : {
     Lstr **s = &RxStck[RxStckTop - 1];

@@ -139,6 +139,10 @@ constexpr std::size_t RxWordSize = sizeof(RxWord);
 //                              on a simple variable that no target names
 //   PARSELOADC p               for LOAD p, PARSE: one dispatch instead of two per PARSE VAR
 //                              on any other variable
+//   CATTO, BCATTO              for the second and later joins of a chain a || b || c ...
+//                              (CONCAT, BCONCAT into a slot of their own): the chain's slot
+//                              takes each further operand in place, one PUSHTMP and one copy
+//                              of the text so far fewer per join
 #define RX_FUSED_OPCODES(X) \
   X(UPTO,        "npj",    "unchanged",              0, "DO's TO test: jump when variable p is above the TO value n below the top") \
   X(DOWNTO,      "npj",    "unchanged",              0, "DO's TO test, BY < 0: jump when variable p is below the TO value n below the top") \
@@ -168,7 +172,9 @@ constexpr std::size_t RxWordSize = sizeof(RxWord);
   X(PLITP,       "p",      "unchanged",              0, "search the literal pattern, the leaf's key (PUSHLIT PLIT)") \
   X(PWORDTO,     "p",      "unchanged",              1, "delimit the next word and assign it to the variable (PWORD PVARTO)") \
   X(PARSELOAD,   "p",      "... / ... v",            1, "push the variable's value as LOAD does and start a template on it in place (LOAD PARSEVAR)") \
-  X(PARSELOADC,  "p",      "... / ... v'",           1, "push the variable's value as LOAD does and start a template on a private copy (LOAD PARSE)")
+  X(PARSELOADC,  "p",      "... / ... v'",           1, "push the variable's value as LOAD does and start a template on a private copy (LOAD PARSE)") \
+  X(CATTO,       "",       "... t v / ... t",        1, "join of a chain: t := t || v in place (PUSHTMP at the chain's start, CONCAT)") \
+  X(BCATTO,      "",       "... t v / ... t",        1, "join of a chain: t := t, a blank, v in place (PUSHTMP at the chain's start, BCONCAT)")
 // clang-format on
 
 // Every opcode in numbering order: the plain words, then the fused ones.

@@ -185,9 +185,24 @@ TEST(Expr, Abuttal) {
       {"say a (b)", "PUSHTMP\nLOAD A tag3\nLOAD B tag3\nBCONCAT tag5\nSAY\n"},
       {"say (a)b", "PUSHTMP\nLOAD A tag3\nLOAD B tag3\nCONCAT tag5\nSAY\n"},
       {"say a \\b", "PUSHTMP\nLOAD A tag3\nPUSHTMP\nLOAD B tag3\nNOT tag5\nBCONCAT tag5\nSAY\n"},
+      // A chain of joins builds its text in one slot: later joins append in place.
       {"say 1 2 3",
-       "PUSHTMP\nPUSHTMP\nPUSHLIT 1 tag2\nPUSHLIT 2 tag2\nBCONCAT tag5\nPUSHLIT 3 tag2\nBCONCAT "
-       "tag5\nSAY\n"},
+       "PUSHTMP\nPUSHLIT 1 tag2\nPUSHLIT 2 tag2\nBCONCAT tag5\nPUSHLIT 3 tag2\nBCATTO tag5\nSAY\n"},
+      {"say a || b c'd' f(e)",
+       "PUSHTMP\nLOAD A tag3\nLOAD B tag3\nCONCAT tag5\nLOAD C tag3\nBCATTO tag5\nPUSHLIT 'd' "
+       "tag2\nCATTO tag5\nPUSHTMP\nLOAD E tag3\nCALL F 1 1 1 1 2 tag6\nBCATTO tag5\nSAY\n"},
+      // Into an assignment's variable only the last join goes: a later operand may read it.
+      {"x = a b", "CREATE X\nLOAD A tag3\nLOAD B tag3\nBCONCAT tag5\nPOP 1\n"},
+      {"x = a b x",
+       "CREATE X\nPUSHTMP\nLOAD A tag3\nLOAD B tag3\nBCONCAT tag5\nLOAD X tag3\nBCONCAT "
+       "tag5\nPOP 1\n"},
+      {"x = a || b || c || x",
+       "CREATE X\nPUSHTMP\nLOAD A tag3\nLOAD B tag3\nCONCAT tag5\nLOAD C tag3\nCATTO tag5\n"
+       "LOAD X tag3\nCONCAT tag5\nPOP 1\n"},
+      {"x = a || (b c d) || x y",
+       "CREATE X\nPUSHTMP\nLOAD A tag3\nPUSHTMP\nLOAD B tag3\nLOAD C tag3\nBCONCAT tag5\nLOAD D "
+       "tag3\nBCATTO tag5\nCONCAT tag5\nLOAD X tag3\nCATTO tag5\nLOAD Y tag3\nBCONCAT tag5\n"
+       "POP 1\n"},
       // A function call behind a blank is concatenated with its result.
       {"say a f(1)",
        "PUSHTMP\nLOAD A tag3\nPUSHTMP\nPUSHLIT 1 tag2\nCALL F 1 1 1 1 2 tag6\nBCONCAT tag5\nSAY\n"},

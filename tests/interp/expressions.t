@@ -421,3 +421,73 @@ say '['v']'
 say abc d.e
 --- stdout
 ABC D.E
+
+=== chains of joins: empty operands, numbers, the target read by a later operand, traced
+ka = 'x'; kb = ''; kc = 5; kd = 1.5e3
+vv = 'old'
+vv = ka || kb || kc || vv
+say vv
+vv = 'old'
+vv = vv ka vv kb vv
+say '<'vv'>'
+say '<'kb || kb || kb'>' '<'kb kb kb'>' '<'kb || kc || kb'>' '<'kc || kb || kb'>'
+y = '' || 5 || ''
+say y + 1 datatype(y)
+z = 1 + 1 || '' || ''
+say z (z + 0) datatype(z)
+say kc || kc || kc
+say kd kd || kd
+say (ka kb) || (kc kd) || vv
+w = copies('w', 100)
+say length(w || w || w || w)
+s = 'p'; do i = 1 to 5; s = s || i || s; end; say length(s) left(s, 10)
+call f 'q'
+say r
+trace i
+say ka || kb || kc kd
+vv = vv || ka || vv
+v = kb kb
+say '<'v'>'
+exit
+f: parse arg q; r = q || q || f2() || q; return
+f2: q = 'changed'; return 'z'
+--- stdout
+x5old
+<old x old  old>
+<> <  > <5> <5>
+6 NUM
+2 2 NUM
+555
+1.5E3 1.5E31.5E3
+x 5 1.5E3old x old  old
+400
+63 p1p2p1p3p1
+qqzchanged
+x5 1.5E3
+< >
+--- stderr
+    22 *-* say ka || kb || kc kd
+       >V>   "x"
+       >V>   ""
+       >O>   "x"
+       >V>   "5"
+       >O>   "x5"
+       >V>   "1.5E3"
+       >O>   "x5 1.5E3"
+    23 *-* vv = vv || ka || vv
+       >V>   "old x old  old"
+       >V>   "x"
+       >O>   "old x old  oldx"
+       >V>   "old x old  old"
+       >O>   "old x old  oldxold x old  old"
+    24 *-* v = kb kb
+       >V>   ""
+       >V>   ""
+       >O>   " "
+    25 *-* say '<'v'>'
+       >L>   "<"
+       >V>   " "
+       >O>   "< "
+       >L>   ">"
+       >O>   "< >"
+    26 *-* exit

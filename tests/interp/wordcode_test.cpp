@@ -13,7 +13,7 @@
 namespace {
 
 TEST(WordCode, NumberingIsFixed) {
-  EXPECT_EQ(OP_COUNT, 115);
+  EXPECT_EQ(OP_COUNT, 117);
   const std::pair<RxOpcode, RxWord> pinned[] = {
       {OP_NEWCLAUSE, 0x00},
       {OP_PATCH, 0x08},
@@ -53,6 +53,8 @@ TEST(WordCode, NumberingIsFixed) {
       {OP_PWORDTO, 0x70},
       {OP_PARSELOAD, 0x71},
       {OP_PARSELOADC, 0x72},
+      {OP_CATTO, 0x73},
+      {OP_BCATTO, 0x74},
   };
   for (auto [op, code] : pinned) EXPECT_EQ(static_cast<RxWord>(op), code) << RxOpTable[op].name;
 }
