@@ -74,6 +74,9 @@ int poolpeek_main(pc::Machine& m) {
     uint8_t rc = p.call(6, kNameRoom, 0, kValueRoom);
     if (rc == 2) return 0;
     if (rc != 0) return 1;
+    // No variable has an empty name: an answer without one names none, and taking it for a
+    // variable would list it again and again.
+    if (pc::rd16(m, p.req + kShvNameLen) == 0) return 1;
     std::string name = pc::far_read(m, p.name, p.length(kShvNameLen, kNameRoom));
     std::string value = pc::far_read(m, p.value, p.length(kShvValueLen, kValueRoom));
     p.write(name + "=\"" + value + "\"\r\n");

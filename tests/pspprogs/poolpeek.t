@@ -58,6 +58,15 @@ call poolpeek
 Source info: DOS FUNCTION C:\\TEST.REX\r
 rc 1
 
+=== a fetch answered as done but naming no variable ends with exit code 1, not an endless list
+var a = 1
+rexx fail 6 00
+call poolpeek
+--- timeout 10
+--- stdout esc
+Source info: DOS FUNCTION C:\\TEST.REX\r
+rc 1
+
 === started without a REXX block: exit code 1
 run poolpeek
 rc
