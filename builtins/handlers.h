@@ -26,8 +26,9 @@ void R_SI(int32_t code);
 void R_S(int32_t code);
 
 // Shortcuts of the string handlers for their usual calls (BuiltinFast): SUBSTR, LEFT, RIGHT,
-// POS, LENGTH, REVERSE and TRANSLATE, with whole-number arguments held as integers or written
-// as plain digits and a pad of one character.
+// POS, LENGTH, REVERSE, TRANSLATE, INDEX, WORDS, WORD, STRIP of blanks and COPIES, with
+// whole-number arguments held as integers or written as plain digits and a pad of one
+// character.
 bool RxFastSubstr(Lstr *r, Lstr *const *args, int n);
 bool RxFastLeft(Lstr *r, Lstr *const *args, int n);
 bool RxFastRight(Lstr *r, Lstr *const *args, int n);
@@ -35,6 +36,11 @@ bool RxFastPos(Lstr *r, Lstr *const *args, int n);
 bool RxFastLength(Lstr *r, Lstr *const *args, int n);
 bool RxFastReverse(Lstr *r, Lstr *const *args, int n);
 bool RxFastTranslate(Lstr *r, Lstr *const *args, int n);
+bool RxFastIndex(Lstr *r, Lstr *const *args, int n);
+bool RxFastWords(Lstr *r, Lstr *const *args, int n);
+bool RxFastWord(Lstr *r, Lstr *const *args, int n);
+bool RxFastStrip(Lstr *r, Lstr *const *args, int n);
+bool RxFastCopies(Lstr *r, Lstr *const *args, int n);
 
 // Conversion and arithmetic functions.
 void R_SoSoC(int32_t code);

@@ -413,25 +413,34 @@ int32_t ShortFind(const char *h, uint32_t hn, const char *p, uint32_t nn, uint32
 
 }  // namespace
 
-bool RxFastPos(Lstr *r, Lstr *const *a, int n) {
+namespace {
+
+// POS and INDEX: r := the place of needle in hay at or after start (0 when absent).
+bool FastFind(Lstr *r, const Lstr *needle, const Lstr *hay, Lstr *const *a, int n) {
   int32_t start = 0;
   if (n == 3) {
     if (!FastInt(a[2], start) || start < 0) return false;
   } else if (n != 2) {
     return false;
   }
-  Lview needle(a[0]), hay(a[1]);
-  const uint32_t nn = needle.n, hn = hay.n;
+  Lview nv(needle), hv(hay);
+  const uint32_t nn = nv.n, hn = hv.n;
   const uint32_t from = start < 1 ? 0 : static_cast<uint32_t>(start) - 1;
   int32_t at = 0;
   if (nn == 0) {
     at = hn ? static_cast<int32_t>(from) + 1 : 0;
   } else if (nn <= hn && from <= hn - nn) {
-    at = hn > 64 ? Lindex(a[1], a[0], start) : ShortFind(hay.p, hn, needle.p, nn, from);
+    at = hn > 64 ? Lindex(hay, needle, start) : ShortFind(hv.p, hn, nv.p, nn, from);
   }
   Licpy(r, at);  // every argument has been read
   return true;
 }
+
+}  // namespace
+
+bool RxFastPos(Lstr *r, Lstr *const *a, int n) { return n >= 2 && FastFind(r, a[0], a[1], a, n); }
+
+bool RxFastIndex(Lstr *r, Lstr *const *a, int n) { return n >= 2 && FastFind(r, a[1], a[0], a, n); }
 
 bool RxFastLength(Lstr *r, Lstr *const *a, int n) {
   if (n != 1) return false;
@@ -481,5 +490,31 @@ bool RxFastTranslate(Lstr *r, Lstr *const *a, int n) {
   for (uint32_t i = 0; i < s.n; i++) dst[i] = map[static_cast<unsigned char>(s.p[i])];
   r->len = s.n;
   r->type = LSTRING;
+  return true;
+}
+
+bool RxFastWords(Lstr *r, Lstr *const *a, int n) {
+  if (n != 1) return false;
+  Licpy(r, Lwords(a[0]));
+  return true;
+}
+
+bool RxFastWord(Lstr *r, Lstr *const *a, int n) {
+  int32_t k;
+  if (n != 2 || !FastInt(a[1], k) || k < 1) return false;
+  Lword(r, a[0], k);
+  return true;
+}
+
+bool RxFastStrip(Lstr *r, Lstr *const *a, int n) {
+  if (n != 1) return false;
+  Lstrip(r, a[0], 'B', ' ');
+  return true;
+}
+
+bool RxFastCopies(Lstr *r, Lstr *const *a, int n) {
+  int32_t k;
+  if (n != 2 || !FastInt(a[1], k) || k < 0) return false;
+  Lcopies(r, a[0], k);
   return true;
 }

@@ -44,6 +44,11 @@ constexpr BuiltinFast FastOf(BuiltinHandler handler, int32_t code) {
   if (handler == R_S && code == F_LENGTH) return RxFastLength;
   if (handler == R_S && code == F_REVERSE) return RxFastReverse;
   if (handler == R_translate) return RxFastTranslate;
+  if (handler == R_SSoI && code == F_INDEX) return RxFastIndex;
+  if (handler == R_S && code == F_WORDS) return RxFastWords;
+  if (handler == R_SI && code == F_WORD) return RxFastWord;
+  if (handler == R_strip) return RxFastStrip;
+  if (handler == R_copies) return RxFastCopies;
   return nullptr;
 }
 

@@ -116,7 +116,7 @@ call t "reverse('a','b')"                  /* expect: error 40 */
 exit
 --- append calltest.rex
 
-=== SUBSTR, LEFT, RIGHT, POS, LENGTH, REVERSE and TRANSLATE: the usual argument shapes and their edges
+=== the usual argument shapes of the string functions with shortcuts, and their edges
 /* Whole numbers as integers, plain digits or other numbers; pads as one character or a digit;
    lengths past the end; numbers as the string; short and long strings searched; bad calls. */
 call t "substr('abcdef',3)"                                                                         /* expect: [cdef] */
@@ -291,6 +291,48 @@ call t "translate('abc',123,'cba')"                /* expect: [321] */
 call t "translate('abc','XYZ','abc','')"           /* expect: error 40 */
 call t "translate('abc',,'abc')"                   /* expect: [   ] */
 call t "translate('abc','X',,'-')"                 /* expect: [---] */
+call t "index('abcabc','bc')"               /* expect: [2] */
+call t "index('abcabc','bc',3)"             /* expect: [5] */
+call t "index('abcabc','bc','3')"           /* expect: [5] */
+call t "index('abcabc','bc',0)"             /* expect: [2] */
+call t "index('abcabc','bc',-1)"            /* expect: error 40 */
+call t "index('abcabc','')"                 /* expect: [1] */
+call t "index('','a')"                      /* expect: [0] */
+call t "index(12399,99)"                    /* expect: [4] */
+call t "index('abc')"                       /* expect: error 40 */
+call t "words('')"                          /* expect: [0] */
+call t "words('   ')"                       /* expect: [0] */
+call t "words(' a  b'||'09'x||'c ')"        /* expect: [3] */
+call t "words(12.5)"                        /* expect: [1] */
+call t "words(-3)"                          /* expect: [1] */
+call t "word('a b  c',1)"                   /* expect: [a] */
+call t "word('a b  c',3)"                   /* expect: [c] */
+call t "word('a b  c',4)"                   /* expect: [] */
+call t "word('a b  c','2')"                 /* expect: [b] */
+call t "word('a b  c','02')"                /* expect: [b] */
+call t "word('a b  c',0)"                   /* expect: error 40 */
+call t "word('a b  c',-1)"                  /* expect: error 40 */
+call t "word('a b  c',1.5)"                 /* expect: error 26 */
+call t "word('a b  c',' 2')"                /* expect: [b] */
+call t "word(12345,1)"                      /* expect: [12345] */
+call t "word('',1)"                         /* expect: [] */
+call t "strip('  a b  ')"                   /* expect: [a b] */
+call t "strip('a')"                         /* expect: [a] */
+call t "strip('')"                          /* expect: [] */
+call t "strip('   ')"                       /* expect: [] */
+call t "strip(12)"                          /* expect: [12] */
+call t "strip(' 12 ')"                      /* expect: [12] */
+call t "strip(-1.5)"                        /* expect: [-1.5] */
+call t "copies('ab',3)"                     /* expect: [ababab] */
+call t "copies('ab',0)"                     /* expect: [] */
+call t "copies('ab',1)"                     /* expect: [ab] */
+call t "copies('ab','2')"                   /* expect: [abab] */
+call t "copies('',5)"                       /* expect: [] */
+call t "copies(12,2)"                       /* expect: [1212] */
+call t "copies(12,1)"                       /* expect: [12] */
+call t "copies('ab',-1)"                    /* expect: error 40 */
+call t "copies('ab',1.5)"                   /* expect: error 26 */
+call t "copies('ab')"                       /* expect: error 40 */
 exit
 --- append calltest.rex
 
@@ -308,6 +350,12 @@ x = 12345; y = length(x); x = length(x); say x y
 x = 'hello'; x = translate(x); say x
 x = 'hello'; x = translate(x, 'ab', 'lo'); say x
 x = 'lo'; x = translate('hello', 'xy', x); say x
+y = '  a b  '; y = strip(y); say '[' || y || ']'
+y = 'a b c'; y = word(y, 2); say '[' || y || ']'
+y = 'ab'; y = copies(y, 3); say '[' || y || ']'
+y = 'a b c'; y = words(y); say '[' || y || ']'
+y = 7; y = copies(y, 1); say '[' || y || ']' datatype(y)
+y = 'bc'; y = index('abc', y); say '[' || y || ']'
 do i = 97 to 101; s = 'item' || i; t = substr(s, 2) || right(i, 3, '0'); say s t pos('99', t) reverse(t); end
 do i = 998 to 1001; say 'x' || i right(i, 5, 0); end
 do i = -2 to 2; say i || 'z' right(i, 3, 0); end
@@ -335,6 +383,12 @@ abcdef--
 HELLO
 heaab
 hexxy
+[a b]
+[b]
+[ababab]
+[3]
+[7] NUM
+[2]
 item97 tem97097 0 79079met
 item98 tem98098 0 89089met
 item99 tem99099 4 99099met
