@@ -309,6 +309,14 @@ void upperInPlace(std::string& text) {
     if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
 }
 
+// Whether a target of the template is the simple symbol at token p, in any case.
+bool namesVariable(const ParsedTemplate& parsed, long p) {
+  const std::string name = upperName(tokenText(tokenAt(p)));
+  for (const TemplateItem& item : parsed.items)
+    if (item.kind == ITEM_TARGET && upperName(item.text) == name) return true;
+  return false;
+}
+
 // A PARSE [UPPER] VAR instruction run again from its template taken apart: the same steps as
 // its first run (the variable read at its token, the match there), without the token walk.
 void parseVarAgain(const ParsedTemplate& parsed) {
@@ -316,11 +324,15 @@ void parseVarAgain(const ParsedTemplate& parsed) {
   setCurrent(varPos);
   const std::string* value = getVarAt(slotAt(varPos), tokenText(tokenAt(varPos)));
   if (!value) badParse();
-  // A copy: the targets may include the variable itself.
-  std::string& source = runState.parseSource;
-  source.assign(*value);
-  if (parsed.upper) upperInPlace(source);
-  Matcher(source, parsed.items).run();
+  if (parsed.inPlace && !parsed.upper) {
+    Matcher(*value, parsed.items).run();
+  } else {
+    // A copy: the targets may include the variable itself.
+    std::string& source = runState.parseSource;
+    source.assign(*value);
+    if (parsed.upper) upperInPlace(source);
+    Matcher(source, parsed.items).run();
+  }
   setCurrent(parsed.end);
 }
 
@@ -398,6 +410,7 @@ void parseInstruction() {
       ParsedTemplate& parsed = curProgram.templates[known - 1];
       parsed.sourcePos = varPos;
       parsed.upper = upper;
+      parsed.inPlace = tokenAt(varPos).flags == TK_SYMBOL && !namesVariable(parsed, varPos);
       slotAt(parsePos).parsed = known;
     }
   }

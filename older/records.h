@@ -70,6 +70,9 @@ struct ParsedTemplate {
   // PARSE token: the source variable's token (-1 for other templates), and UPPER.
   long sourcePos = -1;
   bool upper = false;
+  // The variable is a simple symbol that no target names: the match may read its value where
+  // it lies, as no assignment of the template can change it.
+  bool inPlace = false;
 };
 
 // The tokens and literal texts of the program (or INTERPRET string) that runs.

@@ -402,3 +402,30 @@ A B C D
 k v 2
 a <b> c d 2
 A B C D
+
+=== PARSE VAR of a variable that a target names in another case, of a compound, with UPPER
+/* x */
+Line = 'a b c'
+do 3
+  parse var Line w LINE
+  say '['||w||'] ['||line||']'
+end
+s = 'x y'; s.1 = 'one'; s.2 = 'two'
+do i = 1 to 2
+  parse var s t (s) u
+  say '<'||t||'><'||u||'>'
+  parse var s.i v; say v
+  parse upper var s v w
+  say '<'||v||'><'||w||'><'||s||'>'
+end
+--- args PROG
+--- stdout
+[a] [b c]
+[b] [c]
+[c] []
+<><>
+one
+<X><Y><x y>
+<><>
+two
+<X><Y><x y>
