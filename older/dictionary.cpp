@@ -466,8 +466,8 @@ void setVar(std::string_view name, std::string_view value) {
   setVarKey(name, key, forced, value, key.find('.'));
 }
 
-// Stores value in e (the variable's own node).
-static void putValue(DictNode* e, std::string_view value) {
+// Stores value in e (the variable's own node); inline, as it is most of an assignment.
+__attribute__((always_inline)) static inline void putValue(DictNode* e, std::string_view value) {
   try {
     e->value.assign(value.data(), value.size());
   } catch (const std::bad_alloc&) { raiseMessage(825, "salloc"); }
