@@ -152,7 +152,7 @@ int StemDot(const char* p, uint32_t n) {
 void* TakeVariable() { return RxMalloc(sizeof(Variable), "Variable"); }
 void GiveVariable(Variable* v) { RxFree(v); }
 #else
-constinit RecordPool variables(sizeof(Variable), 64);
+constinit RecordPool variables(sizeof(Variable), alignof(Variable));
 void* TakeVariable() {
   try {
     return variables.Take();
@@ -1001,9 +1001,7 @@ void RxVarSet(Scope* scope, BinLeaf* symbol, const Lstr* value) {
 Lstr* RxVarTarget(Scope* scope, BinLeaf* symbol) {
   LookupCache* c = CacheOf(symbol);
   if (c && c->parts) {
-    const int32_t id = CurrentId();
-    if (Variable* v = DenseElement(c, id)) return &v->value;
-    return &ElementToSet<false>(scope, c, id, CurrentScope(scope))->value;
+    return &ElementToSet<false>(scope, c, CurrentId(), CurrentScope(scope))->value;
   }
   return &VarOf(RxVarCreate(scope, symbol))->value;
 }

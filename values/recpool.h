@@ -25,11 +25,9 @@ inline constexpr bool kRecordsFromHeap = false;
 
 class RecordPool {
  public:
-  // size and align of the records; align a power of two no larger than 4096. A record aligned
-  // beyond 16 bytes takes no more room than its size rounded to 16: what follows it in the
-  // block may be another pool's record.
+  // size and align of the records; align a power of two no larger than 4096.
   constexpr RecordPool(size_t size, size_t align)
-      : size_((size + Unit(align) - 1) & ~(Unit(align) - 1)), align_(align) {}
+      : size_((size + align - 1) & ~(align - 1)), align_(align) {}
   ~RecordPool();
   RecordPool(const RecordPool &) = delete;
   RecordPool &operator=(const RecordPool &) = delete;
@@ -55,7 +53,6 @@ class RecordPool {
   void Give(void *record);
 
  private:
-  static constexpr size_t Unit(size_t align) { return align < 16 ? align : 16; }
   void *TakeNew();
   // The unused rest of the newest block, shared by all pools.
   static inline char *next_ = nullptr;
