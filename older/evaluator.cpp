@@ -2,6 +2,7 @@
 #include "older/evaluator.h"
 
 #include <cstring>
+#include <memory>
 #include <new>
 
 #include "older/command.h"
@@ -346,11 +347,8 @@ std::string parseExpr(uint32_t terminator) {
 
 namespace {
 
-void evalExprInto(uint32_t terminator, std::string& out) {
-  ++evalCounter;
-  if (nextToken() != TOK_BLANK_OP) backToken();
-  exprInto(terminator, out);
-}
+// The value of the expression behind the current token (the parsed form when it can run).
+void evalExprInto(uint32_t terminator, std::string& out);
 
 }  // namespace
 
@@ -418,6 +416,426 @@ std::optional<std::string> callRoutine(const std::string& name, bool inParenthes
   parseArgs(args.list, inParentheses);
   if (!executing) return std::string();
   return resolveCall(name, args.list, false, quoted, kind, site);
+}
+
+namespace {
+
+// ---- Parsed expressions ----
+
+bool sameCaseless(std::string_view a, const char* b);
+
+constexpr uint16_t kEndMarks = TK_IF_MARK | TK_ELSE_MARK | TK_DO_MARK | TK_SELECT_MARK |
+                               TK_WHEN_MARK;
+
+// The built-ins that read and change nothing but their arguments and result: a parsed call of
+// one of them needs none of the state a routine call saves and puts back.
+bool plainBuiltin(const BuiltinRow* row) {
+  static constexpr const char* kPlain[] = {
+      "LENGTH",  "SUBSTR",  "REVERSE", "STRIP",     "SPACE",   "LEFT",    "RIGHT",
+      "POS",     "INDEX",   "LASTPOS", "COPIES",    "CENTER",  "CENTRE",  "WORDS",
+      "WORDLENGTH", "SUBWORD", "WORD", "WORDINDEX", "ABBREV",  "COMPARE", "INSERT",
+      "OVERLAY", "DELSTR",  "DATATYPE", "VERIFY",   "DELWORD", "WORDPOS", "TRANSLATE",
+      "C2D",     "FORMAT",  "MIN",     "MAX",       "SIGN",    "ABS",     "TRUNC"};
+  if (!row) return false;
+  for (const char* name : kPlain)
+    if (std::strcmp(row->name, name) == 0) return true;
+  return false;
+}
+
+// Builds the parsed form by reading the tokens exactly as the walk reads them (with the same
+// token functions), without evaluating anything. Any token sequence the walk would reject
+// fails the build.
+struct ExprBuilder {
+  ExprCode& code;
+  int depth = 0;
+
+  explicit ExprBuilder(ExprCode& c) : code(c) {}
+
+  void pushed() {
+    if (++depth > code.depth) code.depth = depth;
+  }
+  uint32_t text(std::string s) {
+    code.texts.push_back(std::move(s));
+    return static_cast<uint32_t>(code.texts.size() - 1);
+  }
+  void emit(uint8_t kind, uint8_t op = 0) {
+    ExprStep step;
+    step.code = kind;
+    step.op = op;
+    code.steps.push_back(step);
+  }
+  // An operator on the two top values; a constant or variable right operand is folded in.
+  void binary(uint32_t op) {
+    ExprStep& last = code.steps.back();
+    if (last.code == XS_LIT) {
+      last.code = XS_BINLIT;
+      last.op = static_cast<uint8_t>(op);
+    } else if (last.code == XS_VAR) {
+      last.code = XS_BINVAR;
+      last.op = static_cast<uint8_t>(op);
+    } else {
+      emit(XS_BINOP, static_cast<uint8_t>(op));
+    }
+    --depth;
+  }
+
+  bool expr(uint32_t terminator) {
+    uint32_t ops[16];
+    int top = 0;
+    int first = term();
+    if (first < 0) return false;
+    bool haveTerm = first == 1;
+    for (;;) {
+      uint16_t flags = nextToken();
+      uint32_t value = curValue;
+      uint32_t op;
+      if (flags == TK_KEYWORD || (flags & kEndMarks)) {
+        backToken();
+        if (terminator != EXPR_TO_KEYWORD) return false;
+        break;
+      }
+      if (isSpecialToken(flags) && value != SP_LPAREN) {
+        if (terminator == EXPR_TO_KEYWORD) {
+          backToken();
+          break;
+        }
+        if (value == terminator) break;
+        return false;
+      }
+      if (!haveTerm) return false;
+      if (flags & TK_OPERATOR) {
+        op = value;
+      } else {
+        backToken();
+        op = OP_CONCAT;
+      }
+      int prec = precedence(op);
+      while (top > 0 && precedence(ops[top - 1]) >= prec) binary(ops[--top]);
+      if (top >= 16) return false;
+      ops[top++] = op;
+      if (term() != 1) return false;
+    }
+    while (top > 0) binary(ops[--top]);
+    if (!haveTerm) {
+      emit(XS_EMPTY);
+      pushed();
+    }
+    return true;
+  }
+
+  // 1 a term, 0 none (the token left in place), -1 a failure.
+  int term() {
+    uint16_t flags = nextToken();
+    uint32_t value = curValue;
+    if (flags == TK_OPERATOR && (value == OP_MINUS || value == OP_PLUS || value == OP_NOT)) {
+      int r = term();
+      if (r < 0) return -1;
+      if (r == 0) {
+        emit(XS_EMPTY);
+        pushed();
+      }
+      emit(XS_PREFIX, static_cast<uint8_t>(value));
+      return 1;
+    }
+    if (isSpecialToken(flags) && value == SP_LPAREN) return expr(SP_RPAREN) ? 1 : -1;
+    if (flags == TK_SYMBOL || flags == TOK_COMPOUND || flags == TOK_FUNCNAME) {
+      const long at = curPos;
+      const std::string& name = tokenText(Token{flags, value});
+      const std::vector<Token>& tokens = curProgram.tokens;
+      const size_t after = static_cast<size_t>(at) + 1;
+      if (after < tokens.size() && (tokens[after].flags & TK_SPECIAL) &&
+          tokens[after].value == SP_LPAREN) {
+        if (flags == TOK_COMPOUND) return -1;  // its name is worked out as it runs
+        nextToken();
+        bool quoted = flags == TOK_FUNCNAME;
+        std::string called = quoted ? name : upperNameAt(slotAt(at), name);
+        int count = arguments();
+        if (count < 0) return -1;
+        ExprStep step;
+        step.code = XS_CALL;
+        step.count = static_cast<uint8_t>(count);
+        step.flag = quoted ? 1 : 0;
+        step.pos = quoted ? -1 : static_cast<int32_t>(at);
+        step.at = static_cast<int32_t>(curPos);
+        const BuiltinRow* row = sameCaseless(called, "ARG") ? nullptr : lookupBuiltin(called, quoted);
+        if (plainBuiltin(row)) step.builtin = row;
+        step.a = text(std::move(called));
+        code.steps.push_back(step);
+        depth -= count;
+        pushed();
+        return 1;
+      }
+      if (flags == TOK_FUNCNAME) {
+        ExprStep step;
+        step.code = XS_LIT;
+        step.a = text(name);
+        code.steps.push_back(step);
+        pushed();
+        return 1;
+      }
+      ExprStep step;
+      step.code = XS_VAR;
+      step.flag = flags == TOK_COMPOUND ? 1 : 0;
+      step.pos = static_cast<int32_t>(at);
+      step.a = text(name);
+      text(flags == TOK_COMPOUND ? std::string() : upperName(name));
+      code.steps.push_back(step);
+      pushed();
+      return 1;
+    }
+    if (flags == TOK_NUMBER || flags == TK_STRING) {
+      std::string literal = tokenText(Token{flags, value});
+      if (flags == TOK_NUMBER)
+        for (char& ch : literal)
+          if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+      ExprStep step;
+      step.code = XS_LIT;
+      step.flag = 1;
+      step.a = text(std::move(literal));
+      code.steps.push_back(step);
+      pushed();
+      return 1;
+    }
+    backToken();
+    return 0;
+  }
+
+  // The arguments of a call in parentheses, read as parseArgs reads them: their count, or -1.
+  int arguments() {
+    uint16_t flags = nextToken();
+    if (isSpecialToken(flags) && (curValue == SP_SEMICOLON || curValue == SP_RPAREN))
+      return curValue == SP_RPAREN ? 0 : -1;
+    backToken();
+    int count = 0;
+    for (;;) {
+      if (count >= MAX_ARGS) return -1;
+      ++count;
+      emit(XS_COUNT);
+      if (nextToken() != TOK_BLANK_OP) backToken();
+      if (!expr(EXPR_TO_KEYWORD)) return -1;
+      flags = nextToken();
+      if (isSpecialToken(flags) && curValue == SP_SEMICOLON) return -1;
+      if (isSpecialToken(flags) && curValue == SP_RPAREN) break;
+      if (!(isSpecialToken(flags) && curValue == SP_COMMA)) return -1;
+    }
+    return count;
+  }
+};
+
+// The parsed form of the expression evaluated from the current position up to terminator,
+// built the first time; null when the walk must run.
+const ExprCode* exprCodeHere(uint32_t terminator) {
+  TokenProgram& program = curProgram;
+  const long start = curPos;
+  const size_t key = static_cast<size_t>(start + 1);
+  if (program.exprAt.size() <= program.tokens.size()) program.exprAt.resize(program.tokens.size() + 1, 0);
+  if (key >= program.exprAt.size()) return nullptr;
+  uint32_t known = program.exprAt[key];
+  if (known == NO_EXPR_CODE) return nullptr;
+  if (known != 0) {
+    const ExprCode* code = program.exprCodes[known - 1].get();
+    return code->terminator == terminator ? code : nullptr;
+  }
+  auto code = std::make_shared<ExprCode>();
+  code->terminator = terminator;
+  code->start = start;
+  const uint16_t flags = curFlags;
+  const uint32_t value = curValue;
+  bool built;
+  {
+    ExprBuilder builder(*code);
+    if (nextToken() != TOK_BLANK_OP) backToken();
+    built = builder.expr(terminator) && builder.depth == 1;
+    code->end = curPos;
+  }
+  curPos = start;
+  curFlags = flags;
+  curValue = value;
+  if (!built || code->steps.size() > 0xFFFF) {
+    program.exprAt[key] = NO_EXPR_CODE;
+    return nullptr;
+  }
+  program.exprCodes.push_back(std::move(code));
+  program.exprAt[key] = static_cast<uint32_t>(program.exprCodes.size());
+  return program.exprCodes.back().get();
+}
+
+inline void traceIf(const char* tag, const std::string& value) {
+  if (traceBits & TRACE_INTERMEDIATES) traceValue(tag, value);
+}
+
+// A variable's value for the step, or null with the literal value written to fallback.
+inline const std::string* stepVariable(const ExprCode& code, const ExprStep& step,
+                                       std::string& fallback) {
+  const std::string& name = code.texts[step.a];
+  VarSlot& slot = slotAt(step.pos);
+  const std::string* v = executing ? getVarAt(slot, name) : varValueAt(slot, name);
+  if (v) {
+    traceIf(step.flag ? ">C>" : ">V>", *v);
+    return v;
+  }
+  if (step.flag) {
+    bool substituted;
+    fallback = substTail(name, &substituted);
+  } else {
+    fallback = code.texts[step.a + 1];
+  }
+  traceIf(">L>", fallback);
+  return nullptr;
+}
+
+// Whether the call of the step finds no label of its name (the search looks at labels
+// first), as its token's slot remembers it for the running program.
+inline bool noLabel(const ExprStep& step) {
+  if (step.pos < 0) return true;  // a quoted name is never a label's
+  const VarSlot& site = slotAt(step.pos);
+  return runState.labelSerial != 0 && site.serial == runState.labelSerial &&
+         site.labelPosition == NO_LABEL;
+}
+
+struct ExprTopGuard {
+  size_t base;
+  ~ExprTopGuard() { runState.exprTop = base; }
+};
+
+// Runs the parsed form; its value is left in the first entry it took (exprValues[base]).
+void runExprCode(const ExprCode& code) {
+  RunState& rs = runState;
+  const size_t base = rs.exprTop;
+  const size_t need = base + static_cast<size_t>(code.depth) + 1;
+  if (rs.exprValues.size() < need) rs.exprValues.resize(need + 8);
+  ExprTopGuard guard{base};
+  rs.exprTop = need;
+  std::string* v = rs.exprValues.data() + base;
+  const size_t scratch = static_cast<size_t>(code.depth);
+  size_t n = 0;
+  curPos = code.end;  // messages list the clause from any position inside the expression
+  for (const ExprStep& step : code.steps) {
+    switch (step.code) {
+      case XS_LIT:
+        v[n].assign(code.texts[step.a]);
+        if (step.flag) traceIf(">L>", v[n]);
+        ++n;
+        break;
+      case XS_EMPTY: v[n++].clear(); break;
+      case XS_VAR: {
+        const std::string* value = stepVariable(code, step, v[n]);
+        if (value) v[n].assign(*value);
+        ++n;
+        break;
+      }
+      case XS_PREFIX: {
+        std::string& out = v[scratch];
+        if (step.op == OP_NOT)
+          out.clear();
+        else
+          out.assign(1, '0');
+        applyInto(step.op, out, v[n - 1], false);
+        v[n - 1].swap(out);
+        traceIf(">P>", v[n - 1]);
+        break;
+      }
+      case XS_BINOP:
+        applyInto(step.op, v[n - 2], v[n - 1], true);
+        --n;
+        break;
+      case XS_BINLIT: {
+        const std::string& right = code.texts[step.a];
+        if (step.flag) traceIf(">L>", right);
+        applyInto(step.op, v[n - 1], right, true);
+        break;
+      }
+      case XS_BINVAR: {
+        const std::string* value = stepVariable(code, step, v[scratch]);
+        applyInto(step.op, v[n - 1], value ? *value : v[scratch], true);
+        break;
+      }
+      case XS_CALL: {
+        const std::string& name = code.texts[step.a];
+        const size_t first = n - step.count;
+        curPos = step.at;
+        if (!executing) {
+          v[first].clear();
+        } else if (step.builtin && !(traceBits & TRACE_RESULTS) && noLabel(step)) {
+          const auto* row = static_cast<const BuiltinRow*>(step.builtin);
+          std::string& result = v[scratch];
+          row->handler(name, step.count, v + first, result);
+          v[first].swap(result);
+        } else {
+          std::optional<std::string> result;
+          {
+            PooledArgs args;
+            for (size_t k = first; k < n; ++k) args.list.emplace_back(std::move(v[k]));
+            VarSlot* site = step.pos >= 0 ? &slotAt(step.pos) : nullptr;
+            result = resolveCall(name, args.list, false, step.flag != 0, "FUNCTION", site);
+          }
+          v = rs.exprValues.data() + base;  // the routine may have made room for more
+          if (!executing) {
+            v[first].clear();
+          } else {
+            if (!result) raiseMessage(809, name);
+            v[first].swap(*result);
+          }
+        }
+        curPos = code.end;
+        n = first + 1;
+        if (executing) traceIf(">F>", v[first]);
+        break;
+      }
+      case XS_COUNT: ++evalCounter; break;
+      default: internalError("expression");
+    }
+  }
+}
+
+// Leaves the cursor where the walk of the expression would have left it.
+void placeAtEnd(const ExprCode& code) {
+  curPos = code.end;
+  const std::vector<Token>& tokens = curProgram.tokens;
+  if (curPos >= 0 && curPos < static_cast<long>(tokens.size())) {
+    curFlags = tokens[static_cast<size_t>(curPos)].flags;
+    curValue = tokens[static_cast<size_t>(curPos)].value;
+  } else {
+    curFlags = 0;
+    curValue = 0;
+  }
+}
+
+// The parsed form to run for the expression here, or null for the walk: the walk also runs
+// while results are traced in detail or the expression is only being skipped.
+inline const ExprCode* usableCode(uint32_t terminator) {
+  if (!executing || (traceBits & TRACE_INTERMEDIATES)) return nullptr;
+  return exprCodeHere(terminator);
+}
+
+void evalExprInto(uint32_t terminator, std::string& out) {
+  ++evalCounter;
+  if (const ExprCode* code = usableCode(terminator)) {
+    runExprCode(*code);
+    placeAtEnd(*code);
+    takeString(out, runState.exprValues[runState.exprTop]);
+    return;
+  }
+  if (nextToken() != TOK_BLANK_OP) backToken();
+  exprInto(terminator, out);
+}
+
+}  // namespace
+
+const std::string& evalExprValue(uint32_t terminator) {
+  ++evalCounter;
+  RunState& rs = runState;
+  if (const ExprCode* code = usableCode(terminator)) {
+    runExprCode(*code);
+    placeAtEnd(*code);
+    return rs.exprValues[rs.exprTop];
+  }
+  std::string value;
+  if (nextToken() != TOK_BLANK_OP) backToken();
+  exprInto(terminator, value);
+  if (rs.exprValues.size() <= rs.exprTop) rs.exprValues.resize(rs.exprTop + 8);
+  rs.exprValues[rs.exprTop].swap(value);
+  return rs.exprValues[rs.exprTop];
 }
 
 namespace {

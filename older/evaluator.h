@@ -17,6 +17,8 @@
 constexpr uint32_t EXPR_TO_KEYWORD = 1;
 
 std::string evalExpr(uint32_t terminator);
+// The same, as a value held for the caller until the next expression is evaluated.
+const std::string& evalExprValue(uint32_t terminator);
 std::string parseExpr(uint32_t terminator);
 std::optional<std::string> evalTerm();
 std::string evaluate(uint32_t op, std::string left, std::string right, bool traceIt);

@@ -181,7 +181,7 @@ bool ifInstruction(long pos, bool isWhen) {
     markToken(pos, TK_WHEN_MARK);
   else
     markToken(pos, TK_IF_MARK);
-  std::string condition = evalExpr(EXPR_TO_KEYWORD);
+  const std::string& condition = evalExprValue(EXPR_TO_KEYWORD);
   bool holds = false;
   if (executing) {
     if (condition != "0" && condition != "1") notLogical();
@@ -260,7 +260,7 @@ bool wholeCount(const std::string& text, int32_t& out) { return wholeValue(text,
 bool testCondition(long pos) {
   long saved = curPos;
   curPos = pos;
-  std::string value = evalExpr(EXPR_TO_KEYWORD);
+  const std::string& value = evalExprValue(EXPR_TO_KEYWORD);
   curPos = saved;
   int32_t n;
   if (!parseWhole(value, n)) notLogical();
@@ -777,7 +777,7 @@ void keywordInstruction(int row, long pos) {
   switch (row) {
     case KW_NOP: expectClauseEnd("NOP"); break;
     case KW_SAY: {
-      std::string v = evalExpr(SP_SEMICOLON);
+      const std::string& v = evalExprValue(SP_SEMICOLON);
       if (executing) sayLine(v, true);
       break;
     }
@@ -861,7 +861,7 @@ void execute() {
   if (isName(f) || f == TK_STRING || f == TOK_FUNCNAME) {
     uint16_t g = nextToken();
     if (isName(f) && g == TK_OPERATOR && curValue == OP_EQ) {
-      std::string v = evalExpr(SP_SEMICOLON);
+      const std::string& v = evalExprValue(SP_SEMICOLON);
       if (executing) setVarAt(slotAt(pos), tokenText(tokenAt(pos)), v);
       return;
     }

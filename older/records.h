@@ -3,10 +3,13 @@
 #pragma once
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+#include "older/exprcode.h"
 
 // One token: flags and value. The value of a keyword is its row, of an operator or special
 // character its code, of a symbol, string or number the index of its text in the program's
@@ -83,6 +86,10 @@ struct TokenProgram {
   std::vector<VarSlot> slots;  // per token, filled as the program runs
   std::vector<CompoundSlot> compounds;
   std::deque<ParsedTemplate> templates;  // stay in place as more are added
+  // The parsed expressions, filled as the program runs: per token, 1 + the index of the one
+  // evaluated from there, 0 when none was made, NO_EXPR_CODE when the walk must run.
+  std::vector<uint32_t> exprAt;
+  std::vector<std::shared_ptr<const ExprCode>> exprCodes;
 };
 
 // One queued line.

@@ -70,6 +70,10 @@ struct RunState {
   std::string routineName;  // "top level" for the program itself
   ArgList routineArgs;
   std::vector<ArgList> spareArgLists;  // emptied argument lists kept for the next calls
+  // The values of the parsed expressions being evaluated (each takes the entries from
+  // exprTop up while it runs; the strings keep their room for the next ones).
+  std::vector<std::string> exprValues;
+  size_t exprTop = 0;
   std::string programKind = "COMMAND";  // the call kind PARSE SOURCE shows
   // Set once a program file has begun to run: a return code of -2 is then the program's own,
   // not "no program found".

@@ -536,6 +536,8 @@ void tokenize(std::string_view source, bool fromString) {
 void freeTokens() {
   curProgram.tokens = {};
   curProgram.literals = {};
+  curProgram.exprAt = {};
+  curProgram.exprCodes = {};
   curPos = -1;
 }
 
