@@ -16,6 +16,32 @@
 #include "older/tokenizer.h"
 
 void notLogical() { raiseMessage(821); }
+
+void writeWhole(std::string& out, int64_t v) {
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  char buffer[24];
+  char* end = buffer + sizeof buffer;
+  char* p = end;
+  uint64_t m = v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
+  while (m >= 100) {
+    unsigned pair = static_cast<unsigned>(m % 100) * 2;
+    m /= 100;
+    *--p = kPairs[pair + 1];
+    *--p = kPairs[pair];
+  }
+  if (m >= 10) {
+    unsigned pair = static_cast<unsigned>(m) * 2;
+    *--p = kPairs[pair + 1];
+    *--p = kPairs[pair];
+  } else {
+    *--p = static_cast<char>('0' + m);
+  }
+  if (v < 0) *--p = '-';
+  out.assign(p, static_cast<size_t>(end - p));
+}
 void divisionByZero() { raiseMessage(846); }
 
 bool isNumber(std::string_view text) {
@@ -75,6 +101,45 @@ void putNumber(std::string& out, const NumText& text) {
   out.assign(text.text, static_cast<size_t>(text.length));
 }
 
+// The operators on plain whole numbers, worked in binary: the arithmetic's own shortcut for
+// them (the same operands, the same results), without its general entry.
+bool arithmeticOfWholes(uint32_t op, std::string& left, const std::string& right) {
+  const NumSettings& ns = numericSettings;
+  if (ns.digits < 1 || ns.digits > kMaxDigits || ns.fuzz < 0 || ns.fuzz >= ns.digits) return false;
+  int64_t x, y, v;
+  if (op >= OP_EQ && op <= OP_GE) {
+    int precision = ns.digits - ns.fuzz;
+    if (!plainWhole(left, precision, x) || !plainWhole(right, precision, y)) return false;
+    int c = (x > y) - (x < y);
+    bool holds = op == OP_EQ ? c == 0 : op == OP_NE ? c != 0 : op == OP_LT ? c < 0
+               : op == OP_LE ? c <= 0 : op == OP_GT ? c > 0 : c >= 0;
+    left.assign(1, holds ? '1' : '0');
+    return true;
+  }
+  if (!plainWhole(left, ns.digits, x) || !plainWhole(right, ns.digits, y)) return false;
+  switch (op) {
+    case OP_PLUS: v = x + y; break;
+    case OP_MINUS: v = x - y; break;
+    case OP_TIMES: v = x * y; break;
+    case OP_INTDIV:
+      if (y == 0) return false;
+      writeWhole(left, x / y);
+      return true;
+    case OP_REMAINDER:
+      if (y == 0) return false;
+      writeWhole(left, x % y);
+      return true;
+    case OP_DIVIDE:
+      if (y == 0 || x % y != 0) return false;
+      writeWhole(left, x / y);
+      return true;
+    default: return false;
+  }
+  if (!wholeFits(v, ns.digits)) return false;
+  writeWhole(left, v);
+  return true;
+}
+
 // Applies one operator: the result replaces left (which keeps the left operand until the
 // operation has succeeded, for the message of a failure).
 void applyInto(uint32_t op, std::string& left, const std::string& right, bool traceIt) {
@@ -83,6 +148,12 @@ void applyInto(uint32_t op, std::string& left, const std::string& right, bool tr
     return;
   }
   const NumSettings& ns = numericSettings;
+  if (((op >= OP_PLUS && op <= OP_GE && op != OP_STRICT_EQ && op != OP_STRICT_NE) ||
+       op == OP_DIVIDE) &&
+      arithmeticOfWholes(op, left, right)) {
+    if (traceIt && (traceBits & TRACE_INTERMEDIATES)) traceValue(">O>", left);
+    return;
+  }
   try {
     switch (op) {
       case OP_CONCAT: left += right; break;

@@ -41,5 +41,36 @@ void collectLabels();
 [[noreturn]] void divisionByZero();
 
 
+// A plain whole number (an optional sign, digits; leading zeros do not count) of at most
+// maxDigits digits, as the arithmetic's shortcut for whole numbers takes its operands.
+inline bool plainWhole(std::string_view t, int maxDigits, int64_t& value) {
+  const char* p = t.data();
+  const char* end = p + t.size();
+  if (p == end) return false;
+  bool negative = false;
+  if (*p == '-' || *p == '+') {
+    negative = *p == '-';
+    if (++p == end) return false;
+  }
+  while (p < end && *p == '0') ++p;
+  if (end - p > maxDigits) return false;
+  int64_t v = 0;
+  for (; p < end; ++p) {
+    auto d = static_cast<unsigned>(static_cast<unsigned char>(*p) - '0');
+    if (d > 9) return false;
+    v = v * 10 + d;
+  }
+  value = negative ? -v : v;
+  return true;
+}
+// |v| below 10 to the digits.
+inline bool wholeFits(int64_t v, int digits) {
+  static constexpr int64_t kPower[] = {1,      10,      100,      1000,      10000,
+                                       100000, 1000000, 10000000, 100000000, 1000000000};
+  return v < kPower[digits] && v > -kPower[digits];
+}
+// The decimal text of v (as the arithmetic writes a whole result) into out.
+void writeWhole(std::string& out, int64_t v);
+
 // Whether text is a number (at the current DIGITS).
 bool isNumber(std::string_view text);

@@ -374,6 +374,27 @@ void doInstruction(long doPos) {
     else
       storeVar(name, value);
   };
+  // While the control variable, TO and BY are plain whole numbers that fit the settings the
+  // loop began with, the loop counts and compares in binary; the variable still gets the
+  // text the arithmetic would give it.
+  struct Counting {
+    bool on = false;
+    int digits = 0, fuzz = 0;
+    int64_t last = 0, to = 0, by = 0;
+    bool valid(const NumSettings& s) const {
+      return on && s.digits == digits && s.fuzz == fuzz;
+    }
+  } counting;
+  auto startCounting = [&]() {
+    counting.on = false;
+    if (ns.digits < 1 || ns.digits > kMaxDigits || ns.fuzz < 0 || ns.fuzz >= ns.digits) return;
+    int precision = ns.digits - ns.fuzz;
+    counting.digits = ns.digits;
+    counting.fuzz = ns.fuzz;
+    counting.on = plainWhole(last, precision, counting.last) &&
+                  plainWhole(to, precision, counting.to) &&
+                  plainWhole(by, ns.digits, counting.by);
+  };
   if (form == CONTROLLED) {
     bySign = compNum(ns, by, "0");
     // Without TO the loop ends when the variable passes the largest number in the
@@ -381,6 +402,7 @@ void doInstruction(long doPos) {
     if (!hasTo) to = bySign < 0 ? "-999999999" : "999999999";
     last = addNum(ns, start, "0", numAdd).str();
     storeControl(last);
+    startCounting();
   }
   LoopGuard loop;
   pushjmp(loop.record, name, by, to);
@@ -391,7 +413,11 @@ void doInstruction(long doPos) {
     if (form == CONTROLLED) {
       const std::string* v = control();
       if (!v || (*v != last && !isNumber(*v))) raiseMessage(822);
-      int c = compNum(ns, *v, to);
+      int c;
+      if (counting.valid(ns) && *v == last)
+        c = (counting.last > counting.to) - (counting.last < counting.to);
+      else
+        c = compNum(ns, *v, to);
       if ((bySign > 0 && c > 0) || (bySign < 0 && c < 0)) break;
       if (hasFor && forCount-- == 0) break;
     } else if (form == COUNT) {
@@ -410,8 +436,15 @@ void doInstruction(long doPos) {
     if (form == CONTROLLED) {
       const std::string* v = control();
       if (!v || (*v != last && !isNumber(*v))) raiseMessage(822);
-      NumText next = addNum(ns, *v, by, numAdd);
-      last.assign(next.text, static_cast<size_t>(next.length));
+      int64_t stepped = counting.last + counting.by;
+      if (counting.valid(ns) && *v == last && wholeFits(stepped, ns.digits - ns.fuzz)) {
+        counting.last = stepped;
+        writeWhole(last, stepped);
+      } else {
+        NumText next = addNum(ns, *v, by, numAdd);
+        last.assign(next.text, static_cast<size_t>(next.length));
+        startCounting();
+      }
       storeControl(last);
     }
     if (traceBits & TRACE_ALL) traceClause(doPos);

@@ -501,3 +501,354 @@ one a
 sub
 4
 --- rc 0
+
+=== a parsed expression gives the same values on every pass as variables change kind
+/* x */
+v = 5
+do i = 1 to 4
+  say v + 1 || '|' || v v * 2 (v > 3) substr('abcdef', i, 2) length(v) -v \(i > 2)
+  if i = 1 then v = 'abc'
+  if i = 2 then v = '  7 '
+  if i = 3 then v = 1e2
+end
+--- args PROG
+--- stdin nonl
+
+--- stdout
+6|5 10 1 ab 0
+
+JEV827 Non-numeric value (abc) found during expression evaluation in top level of PROG.BAT
+Instruction was: say v + 1 || '|' || v v * 2 ( v > 3 ) substr ( 'abcdef' , i , 2 ) length ( v ) - v \ ( i > 2 ) 
+(Press any key)
+--- rc 1
+
+=== an error on a later pass of a parsed expression names the clause as the first pass would
+/* x */
+do i = 1 to 3
+  if i < 9 then x = 10 / (2 - i)
+  say x
+end
+--- args PROG
+--- stdin nonl
+
+--- stdout
+10
+
+JEV846 Division by zero in top level of PROG.BAT
+Instruction was: x = 10 / ( 2 - i ) 
+(Press any key)
+--- rc 1
+
+=== a non-numeric operand met on a later pass
+/* x */
+list = '1 2 x 4'
+s = 0
+do i = 1 to words(list)
+  s = s + word(list, i) * 2
+  say s
+end
+--- args PROG
+--- stdin nonl
+
+--- stdout
+2
+6
+
+JEV827 Non-numeric value (x) found during expression evaluation in top level of PROG.BAT
+Instruction was: s = s + word ( list , i ) * 2 
+(Press any key)
+--- rc 1
+
+=== a built-in's error on a later pass of a parsed call
+/* x */
+do i = 3 to 0 by -1
+  say substr('abcdef', i) right('ab', i, '*')
+end
+--- args PROG
+--- stdin nonl
+
+--- stdout
+cdef *ab
+bcdef ab
+abcdef b
+
+JEV842 Invalid argument or wrong number of arguments in top level of PROG.BAT
+Instruction was: say substr ( 'abcdef' , i ) right ( 'ab' , i , '*' ) 
+(Press any key)
+--- rc 1
+
+=== a label named like a built-in is called instead, every time
+/* x */
+do i = 1 to 2
+  say length('abc') reverse('ab') 'LENGTH'('abcd')
+end
+exit
+length: return 'label' arg(1)
+--- args PROG
+--- stdin nonl
+
+--- stdout
+label abc ba 4
+label abc ba 4
+--- rc 0
+
+=== the TRACE built-in turns on intermediate lines in the middle of a parsed expression
+/* x */
+do i = 1 to 2
+  x = 1 + (i * 2) + length(trace(word('O I', i))) + 3
+  trace o
+end
+say x
+--- args PROG
+--- stdin nonl
+
+--- stdout
+>>>         [result = 'o']
+>F>         "o"
+>>>         [result = '1']
+>F>         "1"
+>O>         "6"
+>L>         "3"
+>O>         "9"
+>>>         [x = '9']
+*-*       trace o 
+9
+--- rc 0
+
+=== TRACE R shows the results of plain built-ins and routines of parsed expressions
+/* x */
+trace r
+do i = 1 to 2
+  x = right(i, 3, '0') || sq(i)
+end
+exit
+sq: return arg(1) * arg(1)
+--- args PROG
+--- stdin nonl
+
+--- stdout
+*-*     do i = 1 to 2 
+>>>         [i = '1']
+*-*       x = right ( i , 3 , '0' ) || sq ( i ) 
+>>>         [result = '001']
+*-*       sq : 
+*-*       return arg ( 1 ) * arg ( 1 ) 
+>>>           [result = '1']
+>>>           [result = '1']
+>>>         [result = '1']
+>>>         [x = '0011']
+*-*       end 
+>>>         [i = '2']
+*-*       do i = 1 to 2 
+*-*       x = right ( i , 3 , '0' ) || sq ( i ) 
+>>>         [result = '002']
+*-*       sq : 
+*-*       return arg ( 1 ) * arg ( 1 ) 
+>>>           [result = '2']
+>>>           [result = '2']
+>>>         [result = '4']
+>>>         [x = '0024']
+*-*       end 
+>>>         [i = '3']
+*-*       do i = 1 to 2 
+*-*     exit 
+>>>       [result = 'NIL']
+--- rc 0
+
+=== whole-number operators at the edges of the digits
+/* x */
+numeric digits 5
+do k = 1 to 2
+  say (99999 + 1) '|' (99998 + 1) '|' (-99999 - 1) '|' (316 * 316) '|' (317 * 317) '|' ('+5' * 2) '|' ('007' + 1) '|' (-0 + 0)
+  say (10 / 4) '|' (10 / 5) '|' (-7 // 2) '|' (-7 % 2) '|' (7 // -2) '|' (7 % -2) '|' (1e3 + 1) '|' (' 5' + 1) '|' (5 / 0.5)
+  say (3 = 3.0) '|' (12345 < 12346) '|' (-1 > -2) '|' (00 = 0) '|' ('1' >= ' 1') '|' (100000 = 100001) '|' (7 % 0.5)
+end
+numeric digits 9
+numeric fuzz 1
+do k = 1 to 2
+  say (123456789 = 123456780) '|' (12345678 = 12345679) '|' (999999999 + 1) '|' (99999999 < 99999998)
+end
+--- args PROG
+--- stdin nonl
+
+--- stdout
+1.0000E+5 | 99999 | -1.0000E+5 | 99856 | 1.0049E+5 | 10 | 8 | 0
+2.5 | 2 | -1 | -3 | 1 | -3 | 1001 | 6 | 10
+1 | 1 | 1 | 1 | 1 | 0 | 14
+1.0000E+5 | 99999 | -1.0000E+5 | 99856 | 1.0049E+5 | 10 | 8 | 0
+2.5 | 2 | -1 | -3 | 1 | -3 | 1001 | 6 | 10
+1 | 1 | 1 | 1 | 1 | 0 | 14
+0 | 0 | 1.00000000E+9 | 0
+0 | 0 | 1.00000000E+9 | 0
+--- rc 0
+
+=== a counting loop passing the largest number of its digits
+/* x */
+numeric digits 3
+do i = 995 to 1010 by 4 for 5
+  say i
+end
+numeric digits 9
+do i = 999999998 to 1000000005 for 4
+  say i
+end
+--- args PROG
+--- stdin nonl
+
+--- stdout
+995
+999
+1.00E+3
+1.00E+3
+1.00E+3
+999999998
+999999999
+1.00000000E+9
+1.00000000E+9
+--- rc 0
+
+=== a counting loop whose body changes the digits or the control variable
+/* x */
+do i = 98 to 103 for 5
+  say i
+  if i = 99 then numeric digits 2
+end
+numeric digits 9
+do i = 1 to 10
+  say i
+  if i = 3 then i = i '  '
+  if i = 6 then i = 8.0
+end
+do i = -3 to 3 by 2.5
+  say i
+end
+do i = 5 to 1 by -2
+  say i
+end
+--- args PROG
+--- stdin nonl
+
+--- stdout
+98
+99
+1.0E+2
+1.0E+2
+1.0E+2
+1
+2
+3
+4
+5
+6
+9.0
+10.0
+-3
+-0.5
+2.0
+5
+3
+1
+--- rc 0
+
+=== deep recursion through parsed expressions and INTERPRET strings
+/* x */
+say fib(12) fact(40)
+do i = 1 to 2
+  interpret 'say fib(' i + 5 ') length("ab"||fib(3))'
+end
+exit
+fib: procedure
+  parse arg n
+  if n < 2 then return n
+  return fib(n - 1) + fib(n - 2)
+fact: procedure
+  arg m
+  if m <= 1 then return 1
+  return m * fact(m - 1)
+--- args PROG
+--- stdin nonl
+
+--- stdout
+144 8.15915276E+47
+8 3
+13 3
+--- rc 0
+
+=== NOVALUE trapped on a later pass of a parsed expression
+/* x */
+signal on novalue
+do i = 1 to 2
+  if i = 2 then drop v
+  v = 'x'
+  if i = 2 then drop v
+  say 'pass' i length(v || i)
+end
+exit
+novalue: say 'novalue at pass' i
+--- args PROG
+--- stdin nonl
+
+--- stdout
+pass 1 2
+novalue at pass 2
+--- rc 0
+
+=== a routine that returns nothing, called on a later pass
+/* x */
+do i = 1 to 2
+  say 'a' f(i) 'b'
+end
+exit
+f: if arg(1) = 1 then return 'one'
+return
+--- args PROG
+--- stdin nonl
+
+--- stdout
+a one b
+
+JEV809 F() didn't return a value in top level of PROG.BAT
+Instruction was: say 'a' f ( i ) 'b' 
+(Press any key)
+--- rc 1
+
+=== deeply nested parentheses with a SYNTAX trap set, on every pass
+/* x */
+signal on syntax
+do i = 1 to 2
+  say i
+  x = 1+(2+(3+(4+(5+(6+(7+(8+(9+(10+(11+(12+(13+(14+(15+(16+(17+1))))))))))))))))
+  say x
+end
+exit
+syntax: say 'syntax' rc
+--- args PROG
+--- stdin nonl
+
+--- stdout
+1
+154
+2
+154
+--- rc 0
+
+=== strings, concatenation and built-ins held in parsed expressions
+/* x */
+t = ''
+do i = 98 to 101
+  w = 'item' || i
+  t = substr(w, 2) || right(i, 3, '0') left(i, 4, '.') || reverse(w)
+  if pos('99', t) > 0 then n = reverse(t)
+  say t '/' translate(t, 'XY', 'it') lastpos('e', t) pos('m', t, 3) length(t) copies('-', i // 3)
+end
+say n
+--- args PROG
+--- stdin nonl
+
+--- stdout
+tem98098 98..89meti / Yem98098 98..89meYX 17 3 19 --
+tem99099 99..99meti / Yem99099 99..99meYX 17 3 19 
+tem100100 100.001meti / Yem100100 100.001meYX 19 3 21 -
+tem101101 101.101meti / Yem101101 101.101meYX 19 3 21 --
+item99..99 99099met
+--- rc 0

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "older/decimal.h"
 #include "older/dictionary.h"
 #include "older/driver.h"
 #include "older/evaluator.h"
@@ -141,6 +142,57 @@ TEST(Evaluation, CounterGrowsWithEveryExpression) {
   EXPECT_NE(evalCounter, before);
   freeTokens();
   resetDictionary();
+}
+
+// The operators' shortcut for plain whole numbers gives the arithmetic module's own text (and
+// its message) for every pair of operands, at every DIGITS and FUZZ, also where the shortcut
+// must step aside (too many digits, results past DIGITS, signs, leading zeros, non-numbers).
+TEST(Evaluation, WholeNumberShortcutMatchesTheArithmetic) {
+  const char* operands[] = {"0",       "1",        "-1",        "7",        "-7",  "+5",
+                            "007",     "-0",       "0000",      "99",       "100", "999",
+                            "12345",   "99999",    "-99999",    "123456789", "999999999",
+                            "-999999999", "1000000000", "12345678901", "2.5", "1e3", " 5",
+                            "5 ",      "",         "-",         "+",        "abc", "3.0"};
+  const uint32_t ops[] = {OP_PLUS, OP_MINUS, OP_TIMES, OP_DIVIDE, OP_INTDIV, OP_REMAINDER,
+                          OP_EQ,   OP_NE,    OP_LT,    OP_LE,     OP_GT,     OP_GE};
+  auto reference = [](uint32_t op, const std::string& a, const std::string& b) -> std::string {
+    const NumSettings& ns = numericSettings;
+    try {
+      switch (op) {
+        case OP_PLUS: return addNumByDigits(ns, a, b, numAdd).str();
+        case OP_MINUS: return addNumByDigits(ns, a, b, numSubtract).str();
+        case OP_TIMES: return mulNum(ns, a, b).str();
+        case OP_DIVIDE: return divNum(ns, a, b, numDivide).str();
+        case OP_INTDIV: return divNum(ns, a, b, numIntDivide).str();
+        case OP_REMAINDER: return divNum(ns, a, b, numRemainder).str();
+        default: break;
+      }
+      int c = compareNormal(a, b);
+      bool holds = op == OP_EQ ? c == 0 : op == OP_NE ? c != 0 : op == OP_LT ? c < 0
+                 : op == OP_LE ? c <= 0 : op == OP_GT ? c > 0 : c >= 0;
+      return holds ? "1" : "0";
+    } catch (const JevRaise& raised) { return "JEV" + std::to_string(raised.number); }
+  };
+  for (int digits : {1, 2, 3, 5, 8, 9}) {
+    for (int fuzz : {0, 1}) {
+      if (fuzz >= digits) continue;
+      numericSettings = NumSettings{};
+      numericSettings.digits = digits;
+      numericSettings.fuzz = fuzz;
+      for (const char* a : operands)
+        for (const char* b : operands)
+          for (uint32_t op : ops) {
+            std::string got;
+            try {
+              got = evaluate(op, a, b, false);
+            } catch (const JevRaise& raised) { got = "JEV" + std::to_string(raised.number); }
+            EXPECT_EQ(got, reference(op, a, b))
+                << "'" << a << "' op " << op << " '" << b << "' at DIGITS " << digits
+                << " FUZZ " << fuzz;
+          }
+    }
+  }
+  numericSettings = NumSettings{};
 }
 
 }  // namespace

@@ -114,6 +114,10 @@ TEST_P(StateReset, LeavesNothingOfTheRunBehind) {
   EXPECT_TRUE(curProgram.compounds.empty());
   EXPECT_TRUE(curProgram.templates.empty());
   EXPECT_TRUE(runState.parseSource.empty());
+  EXPECT_TRUE(curProgram.exprAt.empty());
+  EXPECT_TRUE(curProgram.exprCodes.empty());
+  EXPECT_TRUE(runState.exprValues.empty());
+  EXPECT_EQ(runState.exprTop, 0u);
   EXPECT_TRUE(runState.spareArgLists.empty());
   EXPECT_EQ(runState.routineNesting, -1);
   EXPECT_FALSE(runState.routineEnded);
