@@ -37,5 +37,7 @@ void checkResultSize(uint64_t bytes);
 
 // Decimal text of a signed value.
 std::string number(int64_t value);
+// The same, written into out.
+void putNumber(std::string& out, int64_t value);
 
 }  // namespace bi

@@ -58,7 +58,7 @@ constexpr uint64_t kMaxResult = uint64_t{64} << 20;  // larger results are JEV82
 
 void R_Length(std::string_view, int count, const std::string* args, std::string& result) {
   needArgs(count, 1, 1);
-  result = bi::number(static_cast<int64_t>(args[0].size()));
+  bi::putNumber(result, static_cast<int64_t>(args[0].size()));
 }
 
 // s from its n-th character, cut or padded to length.
@@ -70,13 +70,25 @@ std::string padded(std::string_view s, size_t from, size_t length, char pad) {
   return out;
 }
 
+// The same, written into out (which is not s).
+void padInto(std::string& out, std::string_view s, size_t from, size_t length, char pad) {
+  bi::checkResultSize(length);
+  if (from < s.size()) {
+    size_t taken = std::min(length, s.size() - from);
+    out.assign(s.data() + from, taken);
+  } else {
+    out.clear();
+  }
+  out.resize(length, pad);
+}
+
 void R_Substr(std::string_view, int count, const std::string* args, std::string& result) {
   needArgs(count, 2, 99);
   const std::string& s = args[0];
   size_t n = static_cast<size_t>(wholeArg(args[1], 1));
   size_t length = n <= s.size() ? s.size() - n + 1 : 0;
   if (given(count, args, 2)) length = static_cast<size_t>(wholeArg(args[2], 0));
-  result = padded(s, n - 1, length, padArg(count, args, 3));
+  padInto(result, s, n - 1, length, padArg(count, args, 3));
 }
 
 void R_Reverse(std::string_view, int count, const std::string* args, std::string& result) {
@@ -142,11 +154,17 @@ void R_LeftRight(std::string_view name, int count, const std::string* args, std:
   size_t length = static_cast<size_t>(wholeArg(args[1], 0));
   char pad = padArg(count, args, 2);
   if (bi::nameIs(name.substr(0, 1), "r")) {
-    std::string reversed(args[0].rbegin(), args[0].rend());
-    std::string cut = padded(reversed, 0, length, pad);
-    result.assign(cut.rbegin(), cut.rend());
+    // The last length characters, pads in front of a shorter string.
+    bi::checkResultSize(length);
+    const std::string& s = args[0];
+    if (length <= s.size()) {
+      result.assign(s.data() + (s.size() - length), length);
+    } else {
+      result.assign(length - s.size(), pad);
+      result += s;
+    }
   } else {
-    result = padded(args[0], 0, length, pad);
+    padInto(result, args[0], 0, length, pad);
   }
 }
 
@@ -170,7 +188,7 @@ void R_Pos(std::string_view name, int count, const std::string* args, std::strin
       if (at != std::string::npos) found = at + 1;
     }
   }
-  result = bi::number(static_cast<int64_t>(found));
+  bi::putNumber(result, static_cast<int64_t>(found));
 }
 
 void R_Copies(std::string_view, int count, const std::string* args, std::string& result) {
@@ -324,7 +342,7 @@ void R_Verify(std::string_view, int count, const std::string* args, std::string&
       break;
     }
   }
-  result = bi::number(static_cast<int64_t>(found));
+  bi::putNumber(result, static_cast<int64_t>(found));
 }
 
 void R_Wordpos(std::string_view, int count, const std::string* args, std::string& result) {
@@ -344,7 +362,7 @@ void R_Wordpos(std::string_view, int count, const std::string* args, std::string
       if (same) found = k + 1;
     }
   }
-  result = bi::number(static_cast<int64_t>(found));
+  bi::putNumber(result, static_cast<int64_t>(found));
 }
 
 void R_Translate(std::string_view, int count, const std::string* args, std::string& result) {
@@ -418,6 +436,19 @@ void checkResultSize(uint64_t bytes) {
 }
 
 std::string number(int64_t value) { return std::to_string(value); }
+
+void putNumber(std::string& out, int64_t value) {
+  char buffer[24];
+  char* end = buffer + sizeof buffer;
+  char* p = end;
+  uint64_t m = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+  do {
+    *--p = static_cast<char>('0' + m % 10);
+    m /= 10;
+  } while (m != 0);
+  if (value < 0) *--p = '-';
+  out.assign(p, static_cast<size_t>(end - p));
+}
 
 }  // namespace bi
 
