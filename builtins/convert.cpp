@@ -198,6 +198,20 @@ void R_abs_sign(int32_t code) {
   }
 }
 
+// ABS and SIGN of a number already held as one (a string may not be a number: the handler
+// then raises the error).
+bool RxFastAbs(Lstr *r, Lstr *const *a, int n) {
+  if (n != 1 || a[0] == r || a[0]->type == LSTRING) return false;
+  Labs(r, a[0]);
+  return true;
+}
+
+bool RxFastSign(Lstr *r, Lstr *const *a, int n) {
+  if (n != 1 || a[0]->type == LSTRING) return false;
+  Licpy(r, Lsign(a[0]));
+  return true;
+}
+
 void R_math(int32_t code) {
   RxArgCount(1, 1);
   const double x = Lrdreal(RxArgNeed(1));

@@ -382,6 +382,25 @@ void R_datatype(int32_t code) {
   Lscpy(r, v->type != LSTRING || _Lisnum(v) ? "NUM" : "CHAR");
 }
 
+bool RxFastDatatype(Lstr *r, Lstr *const *a, int n) {
+  if (n == 1) {
+    Lscpy(r, a[0]->type != LSTRING || _Lisnum(a[0]) ? "NUM" : "CHAR");
+    return true;
+  }
+  if (n != 2) return false;
+  int answer;
+  {
+    Lview type(a[1]);
+    if (type.n == 0) return false;
+    const char c = static_cast<char>(l2u[static_cast<unsigned char>(type.p[0])]);
+    if (c == 'T') return false;
+    answer = Ldatatype(a[0], c);
+  }
+  if (answer < 0) return false;  // not a type: the handler raises the error
+  Licpy(r, answer);
+  return true;
+}
+
 void R_dropbuf(int32_t code) {
   if (code != F_DROPBUF) RxBadCode();
   RxArgCount(0, 1);
@@ -517,6 +536,28 @@ void MaxMin(int sign) {
 }
 
 }  // namespace
+
+namespace {
+
+// MAX and MIN of whole numbers held as integers; anything else is the handler's.
+bool FastMaxMin(Lstr *r, Lstr *const *a, int n, int sign) {
+  if (n < 1) return false;
+  int32_t best = 0;
+  for (int k = 0; k < n; k++) {
+    if (a[k]->type != LINTEGER) return false;
+    int32_t v;
+    __builtin_memcpy(&v, a[k]->buf, sizeof v);
+    if (k == 0 || (sign > 0 ? v > best : v < best)) best = v;
+  }
+  Licpy(r, best);
+  return true;
+}
+
+}  // namespace
+
+bool RxFastMax(Lstr *r, Lstr *const *a, int n) { return FastMaxMin(r, a, n, 1); }
+
+bool RxFastMin(Lstr *r, Lstr *const *a, int n) { return FastMaxMin(r, a, n, -1); }
 
 void R_max(int32_t code) {
   if (code != F_MAX) RxBadCode();

@@ -26,9 +26,9 @@ void R_SI(int32_t code);
 void R_S(int32_t code);
 
 // Shortcuts of the string handlers for their usual calls (BuiltinFast): SUBSTR, LEFT, RIGHT,
-// POS, LENGTH, REVERSE, TRANSLATE, INDEX, WORDS, WORD, STRIP of blanks and COPIES, with
-// whole-number arguments held as integers or written as plain digits and a pad of one
-// character.
+// POS, LENGTH, REVERSE, TRANSLATE, INDEX, WORDS, WORD, STRIP of blanks, COPIES, WORDPOS,
+// LASTPOS and VERIFY of two strings, with whole-number arguments held as integers or written
+// as plain digits and a pad of one character.
 bool RxFastSubstr(Lstr *r, Lstr *const *args, int n);
 bool RxFastLeft(Lstr *r, Lstr *const *args, int n);
 bool RxFastRight(Lstr *r, Lstr *const *args, int n);
@@ -41,6 +41,15 @@ bool RxFastWords(Lstr *r, Lstr *const *args, int n);
 bool RxFastWord(Lstr *r, Lstr *const *args, int n);
 bool RxFastStrip(Lstr *r, Lstr *const *args, int n);
 bool RxFastCopies(Lstr *r, Lstr *const *args, int n);
+bool RxFastWordpos(Lstr *r, Lstr *const *args, int n);
+bool RxFastLastpos(Lstr *r, Lstr *const *args, int n);
+bool RxFastVerify(Lstr *r, Lstr *const *args, int n);
+// And of ABS and SIGN of numbers held as numbers, DATATYPE, and MAX and MIN of integers.
+bool RxFastAbs(Lstr *r, Lstr *const *args, int n);
+bool RxFastSign(Lstr *r, Lstr *const *args, int n);
+bool RxFastDatatype(Lstr *r, Lstr *const *args, int n);
+bool RxFastMax(Lstr *r, Lstr *const *args, int n);
+bool RxFastMin(Lstr *r, Lstr *const *args, int n);
 
 // Conversion and arithmetic functions.
 void R_SoSoC(int32_t code);

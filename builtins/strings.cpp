@@ -518,3 +518,34 @@ bool RxFastCopies(Lstr *r, Lstr *const *a, int n) {
   Lcopies(r, a[0], k);
   return true;
 }
+
+namespace {
+
+// WORDPOS and LASTPOS: the optional start is a whole number of at least 0.
+bool FastStart(Lstr *const *a, int n, int32_t &start) {
+  start = 0;
+  if (n == 3) return FastInt(a[2], start) && start >= 0;
+  return n == 2;
+}
+
+}  // namespace
+
+bool RxFastWordpos(Lstr *r, Lstr *const *a, int n) {
+  int32_t start;
+  if (!FastStart(a, n, start)) return false;
+  Licpy(r, Lwordpos(a[0], a[1], start));
+  return true;
+}
+
+bool RxFastLastpos(Lstr *r, Lstr *const *a, int n) {
+  int32_t start;
+  if (!FastStart(a, n, start)) return false;
+  Licpy(r, Llastpos(a[0], a[1], start));
+  return true;
+}
+
+bool RxFastVerify(Lstr *r, Lstr *const *a, int n) {
+  if (n != 2) return false;
+  Licpy(r, Lverify(a[0], a[1], 0, 0));
+  return true;
+}

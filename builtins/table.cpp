@@ -49,6 +49,14 @@ constexpr BuiltinFast FastOf(BuiltinHandler handler, int32_t code) {
   if (handler == R_SI && code == F_WORD) return RxFastWord;
   if (handler == R_strip) return RxFastStrip;
   if (handler == R_copies) return RxFastCopies;
+  if (handler == R_SSoI && code == F_WORDPOS) return RxFastWordpos;
+  if (handler == R_SSoI && code == F_LASTPOS) return RxFastLastpos;
+  if (handler == R_verify) return RxFastVerify;
+  if (handler == R_abs_sign && code == F_ABS) return RxFastAbs;
+  if (handler == R_abs_sign && code == F_SIGN) return RxFastSign;
+  if (handler == R_datatype) return RxFastDatatype;
+  if (handler == R_max) return RxFastMax;
+  if (handler == R_min) return RxFastMin;
   return nullptr;
 }
 

@@ -98,6 +98,26 @@ call t "max(1,'a')"                        /* expect: error 41 */
 exit
 --- append calltest.rex
 
+=== ABS and SIGN of numbers held as numbers and of strings, and their bad calls
+call t "abs(-5)"                        /* expect: [5] */
+call t "abs(5)"                         /* expect: [5] */
+call t "abs(0)"                         /* expect: [0] */
+call t "abs(-2147483647-1)"             /* expect: [2147483648] */
+call t "abs(-1.5)"                      /* expect: [1.5] */
+call t "abs('-7')"                      /* expect: [7] */
+call t "abs(' -7 ')"                    /* expect: [7] */
+call t "abs('x')"                       /* expect: error 41 */
+call t "abs(1/3-1)"                     /* expect: [.66666666666667] */
+call t "sign(-5)"                       /* expect: [-1] */
+call t "sign(0)"                        /* expect: [0] */
+call t "sign(12)"                       /* expect: [1] */
+call t "sign(-0.5)"                     /* expect: [-1] */
+call t "sign('x')"                      /* expect: error 41 */
+call t "sign(' -3')"                    /* expect: [-1] */
+y = -4; y = abs(y); say '[' || y || ']' /* expect: [4] */
+exit
+--- append calltest.rex
+
 === arguments keep their text
 x = '1.50'; n = ' 7 '
 a = sqrt(x); b = max(x, 1); c = iand(n, 7); d = trunc(x); e = abs(x); f = sign(n)

@@ -109,6 +109,49 @@ INTEGER STRING INTEGER REAL
 in range 1
 Incorrect call to routine | Bad arithmetic conversion |  |  |
 
+=== DATATYPE, MAX and MIN in their usual calls, and their bad calls
+call t "datatype(12)"                           /* expect: [NUM] */
+call t "datatype('12')"                         /* expect: [NUM] */
+call t "datatype(' 12 ')"                       /* expect: [NUM] */
+call t "datatype('abc')"                        /* expect: [CHAR] */
+call t "datatype('')"                           /* expect: [CHAR] */
+call t "datatype(1/3)"                          /* expect: [NUM] */
+call t "datatype(12,'W')"                       /* expect: [1] */
+call t "datatype('12','w')"                     /* expect: [1] */
+call t "datatype('1.5','W')"                    /* expect: [0] */
+call t "datatype('abc','A')"                    /* expect: [1] */
+call t "datatype('abc','U')"                    /* expect: [0] */
+call t "datatype('ABC','u')"                    /* expect: [1] */
+call t "datatype('a b','A')"                    /* expect: [0] */
+call t "datatype('12','N')"                     /* expect: [1] */
+call t "datatype('x','N')"                      /* expect: [0] */
+call t "datatype('ff','X')"                     /* expect: [1] */
+call t "datatype('','X')"                       /* expect: [1] */
+call t "datatype('0101','B')"                   /* expect: [1] */
+call t "datatype('x.y','S')"                    /* expect: [1] */
+call t "datatype('abc','Q')"                    /* expect: error 40 */
+call t "datatype('abc','')"                     /* expect: error 40 */
+call t "datatype(12,'T')"                       /* expect: [INTEGER] */
+call t "datatype('12','Type')"                  /* expect: [INTEGER] */
+call t "datatype(1/4,'t')"                      /* expect: [REAL] */
+call t "max(1,5,3)"                             /* expect: [5] */
+call t "max(-1,-5)"                             /* expect: [-1] */
+call t "max(7)"                                 /* expect: [7] */
+call t "max(1,2.5)"                             /* expect: [2.5] */
+call t "max('3',2)"                             /* expect: [3] */
+call t "max(1,'x')"                             /* expect: error 41 */
+call t "max(1,,2)"                              /* expect: [2] */
+call t "max()"                                  /* expect: error 40 */
+call t "min(1,5,3)"                             /* expect: [1] */
+call t "min(-2147483647-1,0)"                   /* expect: [-2147483648] */
+call t "min(4)"                                 /* expect: [4] */
+call t "min(2,1.5)"                             /* expect: [1.5] */
+call t "min(3,' 2')"                            /* expect: [2] */
+y = 5; y = max(y, 9, y); say '[' || y || ']'    /* expect: [9] */
+y = 'abc'; y = datatype(y); say '[' || y || ']' /* expect: [CHAR] */
+exit
+--- append calltest.rex
+
 === SOURCELINE counts the main program's lines
 say sourceline()
 say '['sourceline(1)']'

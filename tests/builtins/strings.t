@@ -333,6 +333,28 @@ call t "copies(12,1)"                       /* expect: [12] */
 call t "copies('ab',-1)"                    /* expect: error 40 */
 call t "copies('ab',1.5)"                   /* expect: error 26 */
 call t "copies('ab')"                       /* expect: error 40 */
+call t "wordpos('b c','a b c')"                     /* expect: [2] */
+call t "wordpos('b','a b c b',3)"                   /* expect: [4] */
+call t "wordpos('b','a b c b','3')"                 /* expect: [4] */
+call t "wordpos('b','a b c b',0)"                   /* expect: [2] */
+call t "wordpos('b','a b c b',-1)"                  /* expect: error 40 */
+call t "wordpos('','a b')"                          /* expect: [0] */
+call t "wordpos('x','a b')"                         /* expect: [0] */
+call t "wordpos(12,'1 12 123')"                     /* expect: [2] */
+call t "lastpos('b','abcb')"                        /* expect: [4] */
+call t "lastpos('b','abcb',3)"                      /* expect: [2] */
+call t "lastpos('b','abcb',0)"                      /* expect: [4] */
+call t "lastpos('b','abcb',-2)"                     /* expect: error 40 */
+call t "lastpos('','abc')"                          /* expect: [1] */
+call t "lastpos(2,12321)"                           /* expect: [4] */
+call t "verify('abc','ab')"                         /* expect: [3] */
+call t "verify('aab','ab')"                         /* expect: [0] */
+call t "verify('','ab')"                            /* expect: [0] */
+call t "verify('abc','')"                           /* expect: [1] */
+call t "verify(123,'0123456789')"                   /* expect: [0] */
+call t "verify(12.5,'0123456789')"                  /* expect: [3] */
+call t "verify('abc','ab','m')"                     /* expect: [1] */
+y = 'a b'; y = wordpos('b', y); say '[' || y || ']' /* expect: [2] */
 exit
 --- append calltest.rex
 
