@@ -225,6 +225,29 @@ static bool indexTakes(TailHeader* h, uint32_t n) {
   return true;
 }
 
+// A new compound of the whole-number tail n, entered in the index (which takes it) and queued
+// for the tree: its stored name is the stem, a period and the tail.
+static DictNode* queueCompound(TailHeader* h, uint32_t n, std::string_view stem,
+                               std::string_view tail) {
+  DictNode* e = getEntry();
+  try {
+    e->name.reserve(stem.size() + 1 + tail.size());
+    e->name.append(stem).append(1, '.').append(tail);
+  } catch (const std::bad_alloc&) {
+    delete e;
+    raiseMessage(825, "salloc");
+  }
+  e->parent = h;
+  if (h->pendingLast)
+    h->pendingLast->right = e;
+  else
+    h->pendingFirst = e;
+  h->pendingLast = e;
+  h->dense[n] = e;
+  ++h->indexed;
+  return e;
+}
+
 // Looks a compound up in its stem's tail tree (name the whole stored name, dot the position
 // of its first period): 1 with its node, 0 when there is none, with the node made when insert
 // is set, else with the header. The index answers for plain whole-number tails below its
@@ -249,17 +272,7 @@ static int findTail(bool insert, std::string_view name, size_t dot, DictNode* ta
       return 0;
     }
     if (insert && whole && indexTakes(h, n)) {
-      DictNode* e = getEntry();
-      e->name = salloc(name);
-      e->parent = tails;
-      if (h->pendingLast)
-        h->pendingLast->right = e;
-      else
-        h->pendingFirst = e;
-      h->pendingLast = e;
-      h->dense[n] = e;
-      ++h->indexed;
-      *out = e;
+      *out = queueCompound(h, n, name.substr(0, dot), tail);
       return 0;
     }
     settleTails(tails);
@@ -466,11 +479,24 @@ void setVar(std::string_view name, std::string_view value) {
   setVarKey(name, key, forced, value, key.find('.'));
 }
 
-// Stores value in e (the variable's own node); inline, as it is most of an assignment.
-__attribute__((always_inline)) static inline void putValue(DictNode* e, std::string_view value) {
+// putValue for a value longer than the room there is.
+[[gnu::noinline]] static void growValue(std::string& to, std::string_view value) {
   try {
-    e->value.assign(value.data(), value.size());
+    to.assign(value.data(), value.size());
   } catch (const std::bad_alloc&) { raiseMessage(825, "salloc"); }
+}
+
+// Stores value in e (the variable's own node); inline, as it is most of an assignment. A value
+// that fits the room the old one had is copied in place (it may be that value itself).
+__attribute__((always_inline)) static inline void putValue(DictNode* e, std::string_view value) {
+  std::string& to = e->value;
+  if (value.size() <= to.capacity()) {
+    if (value.size() > to.size()) to.append(value.size() - to.size(), '\0');
+    std::memmove(to.data(), value.data(), value.size());
+    to.resize(value.size());
+  } else {
+    growValue(to, value);
+  }
   e->flags = static_cast<uint8_t>((e->flags & ~DICT_EXPOSED_NEW) | DICT_VALUE);
 }
 
@@ -487,8 +513,8 @@ static void setVarKey(std::string_view name, const std::string& key, bool forced
 static void assignEntry(DictNode* e, bool found, std::string_view name, std::string_view value) {
   if (found) {
     e = followLinks(e);
-    e->value.clear();
     if (e->flags & DICT_HEADER) {
+      e->value.clear();
       if (e->flags & DICT_HAS_LINKS) {
         // Links carry the new value on to the caller's compounds.
         for (DictNode* n : tailNodes(e)) {
@@ -615,18 +641,28 @@ static bool isCompound(VarSlot& slot, std::string_view name) {
 // A compound of one part whose tail is a plain whole number, looked up in its stem's index
 // when this level's stem node is known: 1 with the compound's node, 0 with the tail-tree
 // header when there is no such compound, -1 when the index cannot tell (the tree then can).
-static int indexedEntry(CompoundSlot& c, DictNode** out) {
+// Where a compound of a whole-number tail belongs when it is not there: its stem's header,
+// the number and the tail as written.
+struct IndexedTail {
+  TailHeader* header = nullptr;
+  uint32_t number = 0;
+  std::string_view text;
+};
+
+static int indexedEntry(CompoundSlot& c, DictNode** out, IndexedTail* missing = nullptr) {
   if (c.parts.size() != 1) return -1;
   DictNode* stem = stemOfLevel(c);
   if (!stem) return -1;
   TailPart& part = c.parts[0];
   const std::string* value = part.constant ? nullptr : varValueAt(part.slot, part.upper);
+  std::string_view text = value ? std::string_view(*value) : std::string_view(part.upper);
   uint32_t n;
-  if (!plainWhole(value ? std::string_view(*value) : std::string_view(part.upper), &n)) return -1;
+  if (!plainWhole(text, &n)) return -1;
   DictNode* tails = stem->ref;
   while (tails->flags & DICT_LINK) tails = tails->ref;
   if (!(tails->flags & DICT_TAILS)) return -1;
   auto* h = static_cast<TailHeader*>(tails);
+  if (missing) *missing = IndexedTail{h, n, text};
   size_t size = h->dense.size();
   if (n >= size) return -1;
   iterContinuing = false;
@@ -684,8 +720,17 @@ void setVarAt(VarSlot& slot, std::string_view name, std::string_view value) {
   if (isCompound(slot, name)) {
     if (dictLevel < 0) currentLevel("setVar");
     DictNode* e;
-    if (indexedEntry(compoundOf(slot, name), &e) == 1) {
+    IndexedTail missing;
+    CompoundSlot& known = compoundOf(slot, name);
+    if (indexedEntry(known, &e, &missing) == 1) {
       assignEntry(e, true, name, value);
+      return;
+    }
+    // A new compound the index takes is made at once, its stored name the stem and the tail.
+    if (TailHeader* h = missing.header; h && indexTakes(h, missing.number)) {
+      iterContinuing = false;
+      e = queueCompound(h, missing.number, known.stem, missing.text);
+      assignEntry(e, false, name, value);
       return;
     }
     bool forced;

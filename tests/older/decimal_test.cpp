@@ -281,13 +281,22 @@ TEST(DecimalOperators, ExponentLimitItselfIsAllowed) {
   EXPECT_EQ(addNum(at(9), "1E000000000005", "0", numAdd).str(), "100000");
 }
 
+// apply, or the message number it raises.
+std::string applyOrError(const NumSettings& s, const std::string& a, const std::string& op,
+                         const std::string& b) {
+  try {
+    return apply(s, a, op, b);
+  } catch (const JevRaise& raised) { return "JEV" + std::to_string(raised.number); }
+}
+
 // The digit-string path must give the same text as the integer fast path; writing an
 // operand with a decimal point forces the digit path.
 TEST(DecimalOperators, FastPathMatchesDigitPath) {
   const char* values[] = {"0",     "1",      "-1",     "7",         "-13",        "99",       "100",
                           "12345", "-99999", "999999", "123456789", "-987654321", "500000000",
                           "+5",    "007",    "-0",     "0000",      "-000012",    "+999999999",
-                          "1000000000"};
+                          "1000000000", "1234567", "-7654321", "87654321", "000012345678",
+                          "12a4", "1234567x", "-1 2"};
   const char* ops[] = {"+", "-", "*", "/", "%", "//"};
   for (int digits : {1, 2, 5, 9}) {
     NumSettings s = at(digits);
@@ -298,8 +307,8 @@ TEST(DecimalOperators, FastPathMatchesDigitPath) {
                          std::string(op) == "//";
           if (divides && numSign(s, b) == 0) continue;
           std::string slowA = std::string(a) + "E0";
-          std::string fast = apply(s, a, op, b);
-          std::string slow = apply(s, slowA, op, b);
+          std::string fast = applyOrError(s, a, op, b);
+          std::string slow = applyOrError(s, slowA, op, b);
           EXPECT_EQ(fast, slow) << a << " " << op << " " << b << " at DIGITS " << digits;
           for (int fuzz = 0; fuzz < digits && fuzz < 2; ++fuzz) {
             NumSettings f = s;
