@@ -1,7 +1,7 @@
 // PARSE and template matching.
 #include "older/parse.h"
 
-#include <deque>
+#include <memory>
 
 #include "older/builtins.h"
 #include "older/console.h"
@@ -129,12 +129,12 @@ ParsedTemplate takeApart(long p) {
 // The template starting at token p, taken apart at its first use and kept with the tokens.
 const ParsedTemplate& templateAt(long p) {
   VarSlot& slot = slotAt(p);
-  std::deque<ParsedTemplate>& all = curProgram.templates;
+  std::vector<std::shared_ptr<ParsedTemplate>>& all = curProgram.templates;
   if (slot.parsed == 0 || slot.parsed > all.size()) {
-    all.push_back(takeApart(p));
+    all.push_back(std::make_shared<ParsedTemplate>(takeApart(p)));
     slot.parsed = static_cast<uint32_t>(all.size());
   }
-  return all[slot.parsed - 1];
+  return *all[slot.parsed - 1];
 }
 
 // The state of one match over a template taken apart. Positions are indices into the source.
@@ -322,7 +322,9 @@ bool namesVariable(const ParsedTemplate& parsed, long p) {
 void parseVarAgain(const ParsedTemplate& parsed) {
   const long varPos = parsed.sourcePos;
   setCurrent(varPos);
-  const std::string* value = getVarAt(slotAt(varPos), tokenText(tokenAt(varPos)));
+  // The slots reach every token: the PARSE token's was just read.
+  VarSlot& slot = curProgram.slots[static_cast<size_t>(varPos)];
+  const std::string* value = getVarAt(slot, parsed.sourceName);
   if (!value) badParse();
   if (parsed.inPlace && !parsed.upper) {
     Matcher(*value, parsed.items).run();
@@ -343,7 +345,7 @@ void parseInstruction() {
   if (executing) {
     const uint32_t known = slotAt(parsePos).parsed;
     if (known != 0 && known <= curProgram.templates.size()) {
-      parseVarAgain(curProgram.templates[known - 1]);
+      parseVarAgain(*curProgram.templates[known - 1]);
       return;
     }
   }
@@ -407,8 +409,9 @@ void parseInstruction() {
     // The instruction ran whole: its next runs start from its template.
     const uint32_t known = slotAt(varPos + 1).parsed;
     if (known != 0 && known <= curProgram.templates.size()) {
-      ParsedTemplate& parsed = curProgram.templates[known - 1];
+      ParsedTemplate& parsed = *curProgram.templates[known - 1];
       parsed.sourcePos = varPos;
+      parsed.sourceName = tokenText(tokenAt(varPos));
       parsed.upper = upper;
       parsed.inPlace = tokenAt(varPos).flags == TK_SYMBOL && !namesVariable(parsed, varPos);
       slotAt(parsePos).parsed = known;

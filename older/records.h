@@ -2,7 +2,6 @@
 // them (tokens, queues, the file table, the clock, loops, the dictionary's nodes).
 #pragma once
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -72,6 +71,7 @@ struct ParsedTemplate {
   // For the template of a PARSE [UPPER] VAR instruction, also found through the slot of its
   // PARSE token: the source variable's token (-1 for other templates), and UPPER.
   long sourcePos = -1;
+  std::string sourceName;  // the source variable as written
   bool upper = false;
   // The variable is a simple symbol that no target names: the match may read its value where
   // it lies, as no assignment of the template can change it.
@@ -85,7 +85,7 @@ struct TokenProgram {
   std::string fileName;  // the program file (kept for an INTERPRET string)
   std::vector<VarSlot> slots;  // per token, filled as the program runs
   std::vector<CompoundSlot> compounds;
-  std::deque<ParsedTemplate> templates;  // stay in place as more are added
+  std::vector<std::shared_ptr<ParsedTemplate>> templates;
   // The parsed expressions, filled as the program runs: per token, 1 + the index of the one
   // evaluated from there, 0 when none was made, NO_EXPR_CODE when the walk must run.
   std::vector<uint32_t> exprAt;
