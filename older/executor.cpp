@@ -626,7 +626,7 @@ void runTemplate(const std::string& value) { templateHook(value); }
 
 void argInstruction(bool upper) {
   parseArgFlag = true;
-  const ArgList args = routineArgs;
+  const ArgList& args = routineArgs;  // nothing a template does changes the arguments
   for (const std::string& arg : args) {
     long end = templateEnd();
     if (end == curPos + 1) break;  // an empty template ends the matching
