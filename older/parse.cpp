@@ -137,72 +137,35 @@ const ParsedTemplate& templateAt(long p) {
   return *all[slot.parsed - 1];
 }
 
-// The state of one match over a template taken apart. Positions are indices into the source.
-class Matcher {
- public:
-  // The source outlives the match: it is the caller's own text, never a variable's.
-  Matcher(std::string_view source, const std::vector<TemplateItem>& items)
-      : src_(source), items_(items.data()), count_(items.size()) {}
+// A target variable gets its part of the source (a period target is dropped by setVar).
+inline void assign(const TemplateItem& target, std::string_view value) {
+  if (target.kind == ITEM_PERIOD)
+    setVar(".", value);
+  else
+    setVarAt(curProgram.slots[target.pos], target.text, value);
+}
 
-  // Segment by segment: the targets up to the next pattern share the source up to where that
-  // pattern matches (matched before they are assigned); each but the last takes a word.
-  void run() {
-    leadingPatterns();
-    for (;;) {
-      if (at_ == count_) return;
-      if (items_[at_].kind > ITEM_PERIOD) badTemplate();
-      const size_t first = at_;
-      const size_t pattern = items_[first].segmentEnd;
-      size_t segmentEnd = src_.size();
-      at_ = pattern;
-      bool positional;
-      if (matchPattern(&positional)) {
-        // A string pattern ends the segment where it matched; a position only when it
-        // lies ahead, otherwise the target takes the rest of the source.
-        if (!positional || pat_ > cur_) segmentEnd = pat_;
-      }
-      if (segmentEnd < cur_) segmentEnd = cur_;
-      for (size_t i = first; i + 1 < pattern; ++i) {
-        while (cur_ < segmentEnd && src_[cur_] == ' ') ++cur_;
-        size_t end = cur_;
-        while (end < segmentEnd && src_[end] != ' ') ++end;
-        assign(items_[i], src_.substr(cur_, end - cur_));
-        cur_ = end;
-        if (cur_ < segmentEnd && src_[cur_] == ' ') ++cur_;
-      }
-      assign(items_[pattern - 1], src_.substr(cur_, segmentEnd - cur_));
-      if (at_ == count_) return;
-      skipPattern();
-      cur_ = pat_ = next_;
-      leadingPatterns();
-    }
-  }
-
- private:
-  // A target variable gets its part of the source (a period target is dropped by setVar).
-  static void assign(const TemplateItem& target, std::string_view value) {
-    if (target.kind == ITEM_PERIOD)
-      setVar(".", value);
-    else
-      setVarAt(curProgram.slots[target.pos], target.text, value);
-  }
-
-  // Patterns written one after another, before the first target or behind a pattern.
-  void leadingPatterns() {
-    bool positional;
-    while (matchPattern(&positional)) {
-      cur_ = next_;
-      skipPattern();
-    }
-  }
+// Matches the source against a template taken apart, segment by segment: the targets up to
+// the next pattern share the source up to where that pattern matches (matched before they are
+// assigned); each but the last takes a word. The source outlives the match: it is the caller's
+// own text, or a variable that no target names. The positions are locals, kept in registers
+// across the assignments.
+void matchTemplate(std::string_view src, const std::vector<TemplateItem>& list) {
+  constexpr size_t NO_MARK = std::string_view::npos;
+  const TemplateItem* const items = list.data();
+  const size_t count = list.size();
+  const size_t size = src.size();
+  size_t at = 0;  // the template position
+  size_t cur = 0, next = 0, pat = 0;
+  size_t mark = NO_MARK;  // where the last string pattern matched, until a position
+  bool positional = false;
 
   // The pattern at the template position: sets the pattern position, the next position and
-  // the match mark, and tells whether it is a position. No pattern there: false.
-  bool matchPattern(bool* isPosition) {
-    if (at_ == count_) return false;
-    const TemplateItem& t = items_[at_];
+  // the match mark, and whether it is a position. No pattern there: false.
+  auto matchPattern = [&]() -> bool {
+    if (at == count) return false;
+    const TemplateItem& t = items[at];
     std::string_view text;
-    bool positional;
     long n;
     if (t.kind == ITEM_LITERAL) {
       text = t.text;
@@ -218,14 +181,13 @@ class Matcher {
     } else {
       return false;
     }
-    *isPosition = positional;
     if (positional) {
       long position;
       if (t.sign != 0) {
-        long base = static_cast<long>(pat_);
-        if (mark_ != NO_MARK) {
-          base = static_cast<long>(mark_);
-          cur_ = mark_;
+        long base = static_cast<long>(pat);
+        if (mark != NO_MARK) {
+          base = static_cast<long>(mark);
+          cur = mark;
         }
         position = base + t.sign * n;
       } else {
@@ -233,34 +195,62 @@ class Matcher {
         // from here, not from an earlier string match.
         position = n - 1;
       }
-      mark_ = NO_MARK;
+      mark = NO_MARK;
       if (position < 0) position = 0;
-      if (position > static_cast<long>(src_.size())) position = static_cast<long>(src_.size());
-      pat_ = next_ = static_cast<size_t>(position);
+      if (position > static_cast<long>(size)) position = static_cast<long>(size);
+      pat = next = static_cast<size_t>(position);
     } else if (text.empty()) {
-      pat_ = next_ = mark_ = src_.size();
+      pat = next = mark = size;
     } else {
-      size_t found = src_.find(text, cur_);
-      pat_ = mark_ = found == std::string::npos ? src_.size() : found;
-      next_ = found == std::string::npos ? src_.size() : found + text.size();
+      size_t found = src.find(text, cur);
+      pat = mark = found == std::string::npos ? size : found;
+      next = found == std::string::npos ? size : found + text.size();
     }
     return true;
-  }
-
+  };
   // Steps the template position over one pattern.
-  void skipPattern() {
-    if (items_[at_].skipFails) badTemplate();
-    ++at_;
-  }
+  auto skipPattern = [&] {
+    if (items[at].skipFails) badTemplate();
+    ++at;
+  };
+  // Patterns written one after another, before the first target or behind a pattern.
+  auto leadingPatterns = [&] {
+    while (matchPattern()) {
+      cur = next;
+      skipPattern();
+    }
+  };
 
-  static constexpr size_t NO_MARK = std::string_view::npos;
-  std::string_view src_;
-  const TemplateItem* items_;
-  size_t count_;
-  size_t at_ = 0;
-  size_t cur_ = 0, next_ = 0, pat_ = 0;
-  size_t mark_ = NO_MARK;  // where the last string pattern matched, until a position
-};
+  leadingPatterns();
+  for (;;) {
+    if (at == count) return;
+    if (items[at].kind > ITEM_PERIOD) badTemplate();
+    const size_t first = at;
+    const size_t pattern = items[first].segmentEnd;
+    size_t segmentEnd = size;
+    at = pattern;
+    if (matchPattern()) {
+      // A string pattern ends the segment where it matched; a position only when it lies
+      // ahead, otherwise the target takes the rest of the source.
+      if (!positional || pat > cur) segmentEnd = pat;
+    }
+    if (segmentEnd < cur) segmentEnd = cur;
+    const char* const data = src.data();
+    for (size_t i = first; i + 1 < pattern; ++i) {
+      while (cur < segmentEnd && data[cur] == ' ') ++cur;
+      size_t end = cur;
+      while (end < segmentEnd && data[end] != ' ') ++end;
+      assign(items[i], std::string_view(data + cur, end - cur));
+      cur = end;
+      if (cur < segmentEnd && data[cur] == ' ') ++cur;
+    }
+    assign(items[pattern - 1], std::string_view(data + cur, segmentEnd - cur));
+    if (at == count) return;
+    skipPattern();
+    cur = pat = next;
+    leadingPatterns();
+  }
+}
 
 // The position of the clause end at or behind p.
 long clauseEndFrom(long p) {
@@ -290,7 +280,7 @@ void parseTemplate(const std::string& value) {
     return;
   }
   const ParsedTemplate& parsed = templateAt(start);
-  Matcher(value, parsed.items).run();
+  matchTemplate(value, parsed.items);
   placeBefore(parsed.end);
 }
 
@@ -327,13 +317,13 @@ void parseVarAgain(const ParsedTemplate& parsed) {
   const std::string* value = getVarAt(slot, parsed.sourceName);
   if (!value) badParse();
   if (parsed.inPlace && !parsed.upper) {
-    Matcher(*value, parsed.items).run();
+    matchTemplate(*value, parsed.items);
   } else {
     // A copy: the targets may include the variable itself.
     std::string& source = runState.parseSource;
     source.assign(*value);
     if (parsed.upper) upperInPlace(source);
-    Matcher(source, parsed.items).run();
+    matchTemplate(source, parsed.items);
   }
   setCurrent(parsed.end);
 }
