@@ -334,41 +334,14 @@ bool RxFastRight(Lstr *r, Lstr *const *a, int n) {
   if (n < 2 || n > 3 || a[0] == r || !FastInt(a[1], length) || length < 0) return false;
   if (n == 3 && !FastPad(a[2], pad)) return false;
   const uint32_t want = static_cast<uint32_t>(length);
+  Lview s(a[0]);  // a counter's text is usually the last one written, or the one after it
   Lfx(r, want);
   char *out = r->buf;
-  if (a[0]->type == LINTEGER) {
-    // A whole number's text is written from its last digit back, two at a step, as far as
-    // it is wanted; then its sign, then the pad.
-    int32_t i;
-    __builtin_memcpy(&i, a[0]->buf, sizeof i);
-    uint32_t m = i < 0 ? 0u - static_cast<uint32_t>(i) : static_cast<uint32_t>(i);
-    uint32_t k = want;
-    while (k >= 2 && m >= 100) {
-      const uint32_t d = m % 100;
-      m /= 100;
-      k -= 2;
-      out[k] = Ldigitpairs[2 * d];
-      out[k + 1] = Ldigitpairs[2 * d + 1];
-    }
-    if (k >= 2 && m >= 10) {
-      k -= 2;
-      out[k] = Ldigitpairs[2 * m];
-      out[k + 1] = Ldigitpairs[2 * m + 1];
-      m = 0;
-    } else if (k >= 1) {
-      out[--k] = static_cast<char>('0' + m % 10);
-      m /= 10;
-    }
-    if (m == 0 && i < 0 && k > 0) out[--k] = '-';
-    if (k > 0) std::memset(out, pad, k);
+  if (s.n >= want) {
+    Lcopybytes(out, s.p + (s.n - want), want);
   } else {
-    Lview s(a[0]);
-    if (s.n >= want) {
-      Lcopybytes(out, s.p + (s.n - want), want);
-    } else {
-      std::memset(out, pad, want - s.n);
-      Lcopybytes(out + (want - s.n), s.p, s.n);
-    }
+    std::memset(out, pad, want - s.n);
+    Lcopybytes(out + (want - s.n), s.p, s.n);
   }
   r->len = want;
   r->type = LSTRING;

@@ -20,9 +20,9 @@
 inline bool RxCallFast(const RxWord *cip) {
   const auto *rec = static_cast<const LabelRec *>(reinterpret_cast<BinLeaf *>(cip[0])->value);
   if (!rec || rec->type != LABEL_BUILTIN || !rec->builtin || !rec->builtin->fast) return false;
-  const int n = static_cast<int>(cip[1]);  // positions written; all of them pushed, in order
-  if (n == 0 || cip[2] != cip[1] || (cip[3] & 0xFFFF) != (RxWord{1} << n) - 1 || cip[5] != CALL_FUNCTION)
-    return false;
+  // Positions written, and as many pushed: every one of them given, in order.
+  const int n = static_cast<int>(cip[1]);
+  if (n == 0 || cip[2] != cip[1] || cip[5] != CALL_FUNCTION) return false;
   const int32_t slot = RxStckTop - n;
   Lstr *result = &_tmpstr[slot];
   if (!rec->builtin->fast(result, &RxStck[slot + 1], n)) return false;

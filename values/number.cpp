@@ -198,15 +198,13 @@ void L2str(Lstr* v) {
   Lbcpy(v, t, (uint64_t)n);
 }
 
-const char Ldigitpairs[201] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
 int Lint2text(int32_t i, char* out) {
   // the digits are counted first, then written from the last one back, two at a step;
   // the magnitude is unsigned so that -2147483648 has one
-  const char* const pairs = Ldigitpairs;
+  static const char pairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
   uint32_t m = i < 0 ? 0u - (uint32_t)i : (uint32_t)i;
   // a few comparisons instead of a multiplication per digit
   const int digits = m < 100000u ? (m < 100u     ? (m < 10u ? 1 : 2)

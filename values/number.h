@@ -38,6 +38,4 @@ bool Lisint32(double d);
 // lNumericDigits significant digits. Writes at most LNUMTEXT bytes and a NUL; returns the length.
 inline constexpr int LNUMTEXT = 40;
 int Lint2text(int32_t i, char* out);
-// The two digits of every number 0 to 99, in order: "00" "01" ... "99".
-extern const char Ldigitpairs[201];
 int Lreal2text(double d, char* out);
