@@ -588,10 +588,13 @@ constexpr uint64_t kTen[] = {1ull,
                              100000000000000000ull,
                              1000000000000000000ull};
 
+// The number of decimal digits of v (1 for 0): from its bit length, one comparison.
 int digitCount(uint64_t v) {
-  int n = 1;
-  while (n < 19 && v >= kTen[n]) ++n;
-  return n;
+  uint64_t w = v | 1;
+  int bits = 64 - __builtin_clzll(w);
+  if (bits == 64) return 20;
+  int t = (bits * 1233) >> 12;  // bits times log10(2), the digits but for one comparison
+  return t + (w >= kTen[t] ? 1 : 0);
 }
 
 // A number as parseNum would hold it, read in binary: value = sign x coefficient x
@@ -747,25 +750,22 @@ bool scaledText(const NumSettings& s, const Scaled& r, NumText& text) {
     printed = ae;
     e -= ae;
   }
-  char digits[20];
-  writeDigits(r.coefficient, digits + r.count);
   if (r.sign < 0) *o++ = '-';
   int64_t intDigits = r.count + e;
-  if (intDigits > 0) {
-    int64_t lead = std::min<int64_t>(intDigits, r.count);
-    std::memcpy(o, digits, static_cast<size_t>(lead));
-    o += lead;
+  if (intDigits >= r.count) {  // a whole number, zeros after the digits
+    writeDigits(r.coefficient, o + r.count);
+    o += r.count;
     for (int64_t k = 0; k < e; ++k) *o++ = '0';
-    if (lead < r.count) {
-      *o++ = '.';
-      std::memcpy(o, digits + lead, static_cast<size_t>(r.count - lead));
-      o += r.count - lead;
-    }
+  } else if (intDigits > 0) {  // the point among the digits: the ones before it move left
+    writeDigits(r.coefficient, o + 1 + r.count);
+    for (int64_t k = 0; k < intDigits; ++k) o[k] = o[k + 1];
+    o[intDigits] = '.';
+    o += r.count + 1;
   } else {
     *o++ = '0';
     *o++ = '.';
     for (int64_t k = 0; k < -intDigits; ++k) *o++ = '0';
-    std::memcpy(o, digits, static_cast<size_t>(r.count));
+    writeDigits(r.coefficient, o + r.count);
     o += r.count;
   }
   if (printed != 0) {
