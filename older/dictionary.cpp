@@ -667,17 +667,17 @@ static int indexedEntry(CompoundSlot& c, DictNode** out, IndexedTail* missing = 
   if (n >= size) return -1;
   iterContinuing = false;
   DictNode* e = h->dense[n];
-  // Loops step through a stem by a fixed amount: the element one step on is fetched into the
-  // cache now, its index entry four steps on, so that neither waits for memory when reached.
+  // Loops step through a stem by a fixed amount: the element four steps on is fetched into the
+  // cache now, its index entry sixteen steps on, so that neither waits for memory when reached.
   size_t step = static_cast<size_t>(n) - h->lastNumber;
   h->lastNumber = n;
-  size_t ahead = n + step;
+  size_t ahead = n + 4 * step;
   if (ahead < size) {
     if (DictNode* next = h->dense[ahead]) {
       __builtin_prefetch(&next->value);
       __builtin_prefetch(&next->flags);
     }
-    size_t far = n + 4 * step;
+    size_t far = n + 16 * step;
     if (far < size) __builtin_prefetch(&h->dense[far]);
   }
   *out = e ? e : tails;
