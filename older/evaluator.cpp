@@ -486,7 +486,7 @@ std::optional<std::string> callRoutine(const std::string& name, bool inParenthes
   PooledArgs args;
   parseArgs(args.list, inParentheses);
   if (!executing) return std::string();
-  return resolveCall(name, args.list, false, quoted, kind, site);
+  return resolveCall(name, args.list, false, quoted, kind, site, &args.list);
 }
 
 namespace {
@@ -858,7 +858,8 @@ void runExprCode(const ExprCode& code) {
             PooledArgs args;
             for (size_t k = first; k < n; ++k) args.list.emplace_back(std::move(v[k]));
             VarSlot* site = step.pos >= 0 ? &slotAt(step.pos) : nullptr;
-            result = resolveCall(name, args.list, false, step.flag != 0, "FUNCTION", site);
+            result = resolveCall(name, args.list, false, step.flag != 0, "FUNCTION", site,
+                                 &args.list);
           }
           v = rs.exprValues.data() + base;  // the routine may have made room for more
           if (!executing) {
@@ -981,6 +982,14 @@ struct CallState {
   ~CallState() {
     while (::dictLevel > dictLevel) dropLevel();
     routineName = std::move(name);
+    // The called routine's argument list is kept for the next call.
+    std::vector<ArgList>& pool = runState.spareArgLists;
+    if (routineArgs.capacity() != 0 && pool.size() < CALL_LEVELS) {
+      routineArgs.clear();
+      try {
+        pool.push_back(std::move(routineArgs));
+      } catch (...) {}  // no room to keep it: it is simply freed
+    }
     routineArgs = std::move(args);
     ::traceDepth = traceDepth;
     ::doDepth = doDepth;
@@ -1026,7 +1035,8 @@ std::optional<int32_t> labelAt(const std::string& name, VarSlot* site) {
 }  // namespace
 
 std::optional<std::string> resolveCall(const std::string& name, const ArgList& args, bool isTop,
-                                       bool quoted, const char* kind, VarSlot* site) {
+                                       bool quoted, const char* kind, VarSlot* site,
+                                       ArgList* spent) {
   CallState saved;
   const ArgList& callerArgs = saved.args;
   interpretFlag = false;
@@ -1040,7 +1050,10 @@ std::optional<std::string> resolveCall(const std::string& name, const ArgList& a
     routineArgs = args;
     result = callInternal(-1, true);
   } else if (auto label = quoted ? std::nullopt : labelAt(name, site)) {
-    routineArgs = args;
+    if (spent)
+      routineArgs.swap(*spent);
+    else
+      routineArgs = args;
     result = callInternal(*label, false);
   } else if (sameCaseless(name, "ARG")) {
     result = argFunction(args, callerArgs);

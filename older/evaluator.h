@@ -32,8 +32,11 @@ constexpr int MAX_ARGS = 10;
 std::optional<std::string> callRoutine(const std::string& name, bool inParentheses, bool quoted,
                                        const char* kind, VarSlot* site = nullptr);
 int parseArgs(ArgList& list, bool inParentheses);
+// spent: the caller's own copy of args, which an internal routine may take over instead of a
+// copy (null when args must stay as they are).
 std::optional<std::string> resolveCall(const std::string& name, const ArgList& args, bool isTop,
-                                       bool quoted, const char* kind, VarSlot* site = nullptr);
+                                       bool quoted, const char* kind, VarSlot* site = nullptr,
+                                       ArgList* spent = nullptr);
 std::optional<std::string> callInternal(long start, bool isTop);
 void collectLabels();
 
