@@ -735,31 +735,12 @@ inline void traceIf(const char* tag, const std::string& value) {
   if (traceBits & TRACE_INTERMEDIATES) traceValue(tag, value);
 }
 
-// The value of a simple variable whose slot already holds its node in the current level
-// (what the dictionary's look-up through the slot returns then); null when the slot cannot
-// tell, and the look-up must run.
-inline const std::string* knownValue(const VarSlot& slot) {
-  if (slot.kind != 1 || dictLevel < 0 || slot.serial != levelSerial[dictLevel]) return nullptr;
-  DictNode* e = slot.node;
-  if (!e) return nullptr;
-  while ((e->flags & DICT_LINK) && e->ref) e = e->ref;
-  return (e->flags & DICT_VALUE) ? &e->value : nullptr;
-}
-
-// Moves src's value into dst (src is left unspecified).
-inline void moveValue(std::string& dst, std::string& src) {
-  if (src.size() < 16)
-    dst.assign(src.data(), src.size());
-  else
-    dst.swap(src);
-}
-
 // A variable's value for the step, or null with the literal value written to fallback.
 inline const std::string* stepVariable(const ExprCode& code, const ExprStep& step,
                                        std::string& fallback) {
   const std::string& name = code.texts[step.a];
   VarSlot& slot = slotAt(step.pos);
-  const std::string* v = knownValue(slot);
+  const std::string* v = knownValueAt(slot);
   if (!v) v = executing ? getVarAt(slot, name) : varValueAt(slot, name);
   if (v) {
     traceIf(step.flag ? ">C>" : ">V>", *v);
@@ -822,7 +803,7 @@ void runExprCode(const ExprCode& code) {
         else
           out.assign(1, '0');
         applyInto(step.op, out, v[n - 1], false);
-        moveValue(v[n - 1], out);
+        takeString(v[n - 1], out);
         traceIf(">P>", v[n - 1]);
         break;
       }
@@ -851,7 +832,7 @@ void runExprCode(const ExprCode& code) {
           const auto* row = static_cast<const BuiltinRow*>(step.builtin);
           std::string& result = v[scratch];
           row->handler(name, step.count, v + first, result);
-          moveValue(v[first], result);
+          takeString(v[first], result);
         } else {
           std::optional<std::string> result;
           {
@@ -866,7 +847,7 @@ void runExprCode(const ExprCode& code) {
             v[first].clear();
           } else {
             if (!result) raiseMessage(809, name);
-            moveValue(v[first], *result);
+            takeString(v[first], *result);
           }
         }
         curPos = code.end;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "older/builtins.h"
+#include "older/dictionary.h"
 
 // The special code that must end an expression (taken), or EXPR_TO_KEYWORD: up to the next
 // keyword or special character, which is left in place.
@@ -74,6 +75,17 @@ inline bool wholeFits(int64_t v, int digits) {
 }
 // The decimal text of v (as the arithmetic writes a whole result) into out.
 void writeWhole(std::string& out, int64_t v);
+
+// The value of a simple variable whose slot already holds its node in the current level
+// (what the dictionary's look-up through the slot returns then); null when the slot cannot
+// tell, and the look-up must run.
+inline const std::string* knownValueAt(const VarSlot& slot) {
+  if (slot.kind != 1 || dictLevel < 0 || slot.serial != levelSerial[dictLevel]) return nullptr;
+  DictNode* e = slot.node;
+  if (!e) return nullptr;
+  while ((e->flags & DICT_LINK) && e->ref) e = e->ref;
+  return (e->flags & DICT_VALUE) ? &e->value : nullptr;
+}
 
 // Whether text is a number (at the current DIGITS).
 bool isNumber(std::string_view text);

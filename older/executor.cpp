@@ -365,8 +365,11 @@ void doInstruction(long doPos) {
   // The control variable's value as the loop last stored it: a number, so that while the body
   // leaves it unchanged it needs no new check.
   std::string last;
-  auto control = [&]() {
-    return namePos >= 0 ? getVarAt(slotAt(namePos), name) : getVar(name);
+  auto control = [&]() -> const std::string* {
+    if (namePos < 0) return getVar(name);
+    VarSlot& slot = slotAt(namePos);
+    const std::string* known = knownValueAt(slot);
+    return known ? known : getVarAt(slot, name);
   };
   auto storeControl = [&](const std::string& value) {
     if (namePos >= 0)
