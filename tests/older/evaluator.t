@@ -852,3 +852,33 @@ tem100100 100.001meti / Yem100100 100.001meYX 19 3 21 -
 tem101101 101.101meti / Yem101101 101.101meYX 19 3 21 --
 item99..99 99099met
 --- rc 0
+
+=== routines called again and again keep their own arguments through nested calls
+/* x */
+do i = 1 to 3
+  say f(i, i * 2) g(i) h(i,,i) 'EXT'(i, 'z')
+  call f i, 'x'
+  say result
+  call h
+end
+exit
+f: procedure
+  parse arg a, b
+  return a '+' b '=' arg() g(b) arg(2) h(a, b)
+g: return arg(1) || '/' || arg()
+h: return '<' || arg() arg(2, 'e') arg(2, 'o') arg(3) '>'
+--- args PROG
+--- stdin nonl
+
+--- file EXT.BAT
+/* ext */
+parse arg p, q
+return 'ext' p q arg()
+--- stdout
+1 + 2 = 2 2/1 2 <2 1 0  > 1/1 <3 0 1 1 > ext 1 z 2
+1 + x = 2 x/1 x <2 1 0  >
+2 + 4 = 2 4/1 4 <2 1 0  > 2/1 <3 0 1 2 > ext 2 z 2
+2 + x = 2 x/1 x <2 1 0  >
+3 + 6 = 2 6/1 6 <2 1 0  > 3/1 <3 0 1 3 > ext 3 z 2
+3 + x = 2 x/1 x <2 1 0  >
+--- rc 0
