@@ -49,13 +49,6 @@ void RxDoneInterpret() {
   RxStckTop = -1;
 }
 
-void RxMakePrivate(int32_t i) {
-  if (RxStck[i] != &_tmpstr[i]) {
-    Lstrcpy(&_tmpstr[i], RxStck[i]);
-    RxStck[i] = &_tmpstr[i];
-  }
-}
-
 namespace {
 
 // The index of a new top entry; reaching the limit is error 5.0, before anything is pushed.

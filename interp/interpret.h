@@ -39,4 +39,9 @@ int RxInterpret();
 inline int RxTraceOn(int32_t setting) { return (setting & 0x64) == 0; }
 
 // Makes stack entry i private: when it is not already temporary i, copies its value there.
-void RxMakePrivate(int32_t i);
+inline void RxMakePrivate(int32_t i) {
+  if (RxStck[i] != &_tmpstr[i]) {
+    Lstrcpy(&_tmpstr[i], RxStck[i]);
+    RxStck[i] = &_tmpstr[i];
+  }
+}
