@@ -1,6 +1,7 @@
 // PARSE and template matching.
 #include "older/parse.h"
 
+#include <cstring>
 #include <memory>
 
 #include "older/builtins.h"
@@ -137,11 +138,12 @@ const ParsedTemplate& templateAt(long p) {
   return *all[slot.parsed - 1];
 }
 
-// A target variable gets its part of the source (a period target is dropped by setVar).
+// A target variable gets its part of the source; a period's part is only traced, as setVar
+// does with it.
 inline void assign(const TemplateItem& target, std::string_view value) {
-  if (target.kind == ITEM_PERIOD)
-    setVar(".", value);
-  else
+  if (target.kind == ITEM_PERIOD) {
+    if (assignHook) assignHook(".", value);
+  } else
     setVarAt(curProgram.slots[target.pos], target.text, value);
 }
 
@@ -202,7 +204,14 @@ void matchTemplate(std::string_view src, const std::vector<TemplateItem>& list) 
     } else if (text.empty()) {
       pat = next = mark = size;
     } else {
-      size_t found = src.find(text, cur);
+      size_t found = std::string_view::npos;
+      if (text.size() != 1) {
+        found = src.find(text, cur);
+      } else if (cur < size) {
+        // One character: memchr alone.
+        const void* at1 = std::memchr(src.data() + cur, text[0], size - cur);
+        if (at1) found = static_cast<size_t>(static_cast<const char*>(at1) - src.data());
+      }
       pat = mark = found == std::string::npos ? size : found;
       next = found == std::string::npos ? size : found + text.size();
     }
@@ -236,13 +245,19 @@ void matchTemplate(std::string_view src, const std::vector<TemplateItem>& list) 
     }
     if (segmentEnd < cur) segmentEnd = cur;
     const char* const data = src.data();
-    for (size_t i = first; i + 1 < pattern; ++i) {
-      while (cur < segmentEnd && data[cur] == ' ') ++cur;
-      size_t end = cur;
-      while (end < segmentEnd && data[end] != ' ') ++end;
-      assign(items[i], std::string_view(data + cur, end - cur));
-      cur = end;
-      if (cur < segmentEnd && data[cur] == ' ') ++cur;
+    if (first + 1 < pattern) {
+      // Each target but the last takes the next word: blanks before it are skipped, one
+      // blank behind it is taken with it.
+      const char* p = data + cur;
+      const char* const stop = data + segmentEnd;
+      for (size_t i = first; i + 1 < pattern; ++i) {
+        while (p < stop && *p == ' ') ++p;
+        const char* word = p;
+        while (p < stop && *p != ' ') ++p;
+        assign(items[i], std::string_view(word, static_cast<size_t>(p - word)));
+        if (p < stop) ++p;
+      }
+      cur = static_cast<size_t>(p - data);
     }
     assign(items[pattern - 1], std::string_view(data + cur, segmentEnd - cur));
     if (at == count) return;
