@@ -58,7 +58,13 @@ void FreeKey(BinLeaf *leaf) {
 // close together and making or freeing one is a few instructions.
 constinit RecordPool leaves(sizeof(LeafSlot), alignof(LeafSlot));
 
-BinLeaf *NewLeaf() { return &(new (leaves.Take()) LeafSlot)->leaf; }
+// A new leaf's record; no memory left for one is error 5, like every value that cannot be made.
+LeafSlot *NewSlot() {
+  try {
+    return new (leaves.Take()) LeafSlot;
+  } catch (const std::bad_alloc &) { Lraise(5, 0); }
+}
+BinLeaf *NewLeaf() { return &NewSlot()->leaf; }
 void FreeLeaf(BinLeaf *leaf) { leaves.Give(reinterpret_cast<LeafSlot *>(leaf)); }
 
 // Scratch list of leaves in key order for rebuilds, kept between them.
@@ -449,7 +455,7 @@ BinLeaf *BinNewLeaf(const Lstr *key, void *value) {
 }
 
 BinLeaf *BinNewNumberLeaf(uint32_t number, void *value) {
-  auto *slot = new (leaves.Take()) LeafSlot;
+  LeafSlot *slot = NewSlot();
   std::memset(slot->key, 0, sizeof slot->key);
   const auto n = static_cast<uint32_t>(Lint2text(static_cast<int32_t>(number), slot->key));
   slot->leaf = BinLeaf{Lstr{slot->key, n, kInlineKey, LSTRING}, nullptr, nullptr, value};

@@ -2,6 +2,7 @@
 // PROCEDURE EXPOSE in every order, stem assignment, the special variables, pools and listing.
 // The helpers below do what the interpreter loop does with a symbol's pool leaf.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -17,6 +18,8 @@
 #include "interp/literals.h"
 #include "interp/variables.h"
 #include "values/number.h"
+
+#include "childrun.h"
 
 namespace {
 
@@ -725,6 +728,30 @@ TEST_F(Store, TraceOfCompoundNames) {
   Get("A.J.X");
   _trace = 0;
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "       >C>  \"A.4.X\"\n");
+}
+
+// A stem whose listing needs more memory than is left: the elements are made, and the trees
+// the listing needs end with error 5 instead of ending the process.
+TEST(StemMemory, ListingBeyondTheMemoryLeftIsError5) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "a memory limit cannot hold the sanitizer's shadow";
+#endif
+  auto limit = [] {  // the child's address space now, and 160 MB more
+    std::FILE* f = std::fopen("/proc/self/status", "r");
+    char line[256];
+    rlim_t kb = 0;
+    while (f && std::fgets(line, sizeof line, f))
+      if (std::sscanf(line, "VmSize: %lu", &kb) == 1) break;
+    if (f) std::fclose(f);
+    struct rlimit r = {(kb << 10) + (rlim_t{160} << 20), (kb << 10) + (rlim_t{160} << 20)};
+    if (kb) setrlimit(RLIMIT_AS, &r);
+  };
+  ChildOutcome o = RunInChild(
+      "do i = 1 to 1500000\n  a.i = i\nend\nsay 'made' a.1500000\nx = vardump('A.')\nsay 'listed'\n",
+      limit, nullptr);
+  EXPECT_EQ(o.rc, 5) << o.err;
+  EXPECT_EQ(o.out, "made 1500000\n");
+  EXPECT_NE(o.err.find("Error 5"), std::string::npos) << o.err;
 }
 
 }  // namespace
