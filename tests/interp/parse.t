@@ -531,3 +531,28 @@ say '<'a'>'
 3 7 36
 <p|q>
 <>
+
+=== every kind of pattern traced, then the same template untraced gives the same pieces
+s = 'ab,cd=ef gh'
+trace i
+parse var s p1 ',' p2 +1 p3 =9 p4 '=' . 2 p5 -1 p6
+trace o
+say '<'p1'|'p2'|'p3'|'p4'|'p5'|'p6'>'
+do 2
+  parse var s p1 ',' p2 +1 p3 =9 p4 '=' . 2 p5 -1 p6
+end
+say '<'p1'|'p2'|'p3'|'p4'|'p5'|'p6'>'
+--- stdout
+<ab|,|cd=ef| gh|b,cd=ef gh|ab,cd=ef gh>
+<ab|,|cd=ef| gh|b,cd=ef gh|ab,cd=ef gh>
+--- stderr
+     3 *-* parse var s p1 ',' p2 +1 p3 =9 p4 '=' . 2 p5 -1 p6
+       >V>   "ab,cd=ef gh"
+       >>>   "ab"
+       >>>   ","
+       >>>   "cd=ef"
+       >>>   " gh"
+       >.>   ""
+       >>>   "b,cd=ef gh"
+       >>>   "ab,cd=ef gh"
+     4 *-* trace o
