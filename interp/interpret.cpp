@@ -236,7 +236,7 @@ struct WhiteTable {
   bool white[256] = {};
   constexpr WhiteTable() {
     for (int c = 9; c <= 13; c++) white[c] = true;
-    white[' '] = true;
+    white[static_cast<unsigned char>(' ')] = true;
   }
 };
 constexpr WhiteTable kWhite;
