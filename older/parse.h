@@ -1,7 +1,8 @@
 // PARSE and the matching of templates: the source string of every PARSE form, then its
 // split into the template's targets by blanks, string patterns, absolute and relative
-// positions and variable patterns, read straight from the token array. ARG, PULL and
-// PARSE ARG share the matcher through templateHook.
+// positions and variable patterns. A template is taken apart from its tokens at its first
+// match and kept with them (TokenProgram::templates); a PARSE VAR that ran whole runs again
+// from there. ARG, PULL and PARSE ARG share the matcher through templateHook.
 #pragma once
 #include <string>
 
