@@ -684,32 +684,64 @@ static int indexedEntry(CompoundSlot& c, DictNode** out, IndexedTail* missing = 
   return e ? 1 : 0;
 }
 
-const std::string* varValueAt(VarSlot& slot, std::string_view name) {
-  if (isCompound(slot, name)) {
-    if (dictLevel < 0) return nullptr;
-    CompoundSlot& known = compoundOf(slot, name);
-    DictNode* e;
-    if (indexedEntry(known, &e) >= 0) {
-      e = followLinks(e);
-      if (e->flags & DICT_EXPOSED_NEW)
-        while (!isHeader(e)) e = e->parent;
-      return (e->flags & DICT_VALUE) ? &e->value : nullptr;
-    }
-    bool forced;
-    std::string key = compoundKey(slot, name, &forced);
-    CompoundSlot& c = compoundOf(slot, name);
-    return varValueKey(key, forced, c.stem.size(), &stemOfLevel(c));
+// varValueAt for a compound symbol (kept out of line: the simple case stays short).
+[[gnu::noinline]] static const std::string* compoundValueAt(VarSlot& slot,
+                                                            std::string_view name) {
+  if (dictLevel < 0) return nullptr;
+  CompoundSlot& known = compoundOf(slot, name);
+  DictNode* e;
+  if (indexedEntry(known, &e) >= 0) {
+    e = followLinks(e);
+    if (e->flags & DICT_EXPOSED_NEW)
+      while (!isHeader(e)) e = e->parent;
+    return (e->flags & DICT_VALUE) ? &e->value : nullptr;
   }
+  bool forced;
+  std::string key = compoundKey(slot, name, &forced);
+  CompoundSlot& c = compoundOf(slot, name);
+  return varValueKey(key, forced, c.stem.size(), &stemOfLevel(c));
+}
+
+static inline const std::string* simpleValueAt(VarSlot& slot, std::string_view name) {
   DictNode* e = slotNode(slot, name, false);
   if (!e) return nullptr;
   e = followLinks(e);
   return (e->flags & DICT_VALUE) ? &e->value : nullptr;
 }
 
+const std::string* varValueAt(VarSlot& slot, std::string_view name) {
+  return isCompound(slot, name) ? compoundValueAt(slot, name) : simpleValueAt(slot, name);
+}
+
 const std::string* getVarAt(VarSlot& slot, std::string_view name) {
-  const std::string* value = varValueAt(slot, name);
+  const std::string* value =
+      isCompound(slot, name) ? compoundValueAt(slot, name) : simpleValueAt(slot, name);
   if (!value && novalueHook) novalueHook(name);
   return value;
+}
+
+// setVarAt for a compound symbol (kept out of line: the simple case stays short).
+[[gnu::noinline]] static void setCompoundAt(VarSlot& slot, std::string_view name,
+                                            std::string_view value) {
+  if (dictLevel < 0) currentLevel("setVar");
+  DictNode* e;
+  IndexedTail missing;
+  CompoundSlot& known = compoundOf(slot, name);
+  if (indexedEntry(known, &e, &missing) == 1) {
+    assignEntry(e, true, name, value);
+    return;
+  }
+  // A new compound the index takes is made at once, its stored name the stem and the tail.
+  if (TailHeader* h = missing.header; h && indexTakes(h, missing.number)) {
+    iterContinuing = false;
+    e = queueCompound(h, missing.number, known.stem, missing.text);
+    assignEntry(e, false, name, value);
+    return;
+  }
+  bool forced;
+  std::string key = compoundKey(slot, name, &forced);
+  CompoundSlot& c = compoundOf(slot, name);
+  setVarKey(name, key, forced, value, c.stem.size(), &stemOfLevel(c));
 }
 
 void setVarAt(VarSlot& slot, std::string_view name, std::string_view value) {
@@ -718,25 +750,7 @@ void setVarAt(VarSlot& slot, std::string_view name, std::string_view value) {
     return;
   }
   if (isCompound(slot, name)) {
-    if (dictLevel < 0) currentLevel("setVar");
-    DictNode* e;
-    IndexedTail missing;
-    CompoundSlot& known = compoundOf(slot, name);
-    if (indexedEntry(known, &e, &missing) == 1) {
-      assignEntry(e, true, name, value);
-      return;
-    }
-    // A new compound the index takes is made at once, its stored name the stem and the tail.
-    if (TailHeader* h = missing.header; h && indexTakes(h, missing.number)) {
-      iterContinuing = false;
-      e = queueCompound(h, missing.number, known.stem, missing.text);
-      assignEntry(e, false, name, value);
-      return;
-    }
-    bool forced;
-    std::string key = compoundKey(slot, name, &forced);
-    CompoundSlot& c = compoundOf(slot, name);
-    setVarKey(name, key, forced, value, c.stem.size(), &stemOfLevel(c));
+    setCompoundAt(slot, name, value);
     return;
   }
   if (dictLevel < 0) currentLevel("setVar");
