@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "older/message.h"
+#include "older/state.h"
 
 namespace {
 
@@ -731,8 +732,11 @@ bool addScaled(Scaled a, Scaled b, bool subtract, int precision, Scaled& r) {
 // The arithmetic result of a scaled number of at most DIGITS digits, as formatRecord writes it
 // (scientific or engineering notation past DIGITS integer digits or twice DIGITS places), in
 // one pass. False where formatRecord has more to do (an exponent out of range: JEV852).
-bool scaledText(const NumSettings& s, const Scaled& r, NumText& text) {
+// zeros receives the zeros written after the digits (a reading of the text counts them as
+// digits of the number).
+bool scaledText(const NumSettings& s, const Scaled& r, NumText& text, int64_t& zeros) {
   char* o = text.text;
+  zeros = 0;
   if (r.sign == 0) {
     *o = '0';
     text.length = 1;
@@ -756,6 +760,7 @@ bool scaledText(const NumSettings& s, const Scaled& r, NumText& text) {
     writeDigits(r.coefficient, o + r.count);
     o += r.count;
     for (int64_t k = 0; k < e; ++k) *o++ = '0';
+    zeros = e > 0 ? e : 0;
   } else if (intDigits > 0) {  // the point among the digits: the ones before it move left
     writeDigits(r.coefficient, o + 1 + r.count);
     for (int64_t k = 0; k < intDigits; ++k) o[k] = o[k + 1];
@@ -780,6 +785,36 @@ bool scaledText(const NumSettings& s, const Scaled& r, NumText& text) {
   return true;
 }
 
+// The last binary sum written out, held as a reading of its text gives it (runState.lastSum):
+// a running total, read again by the next sum, is not read digit by digit.
+void rememberSum(const NumText& text, const Scaled& r, int64_t zeros) {
+  SumMemo& m = runState.lastSum;
+  m.length = 0;
+  if (r.exponent - zeros > 900000000 || r.exponent - zeros < -900000000) return;
+  std::memcpy(m.text, text.text, static_cast<size_t>(text.length));
+  m.length = text.length;
+  m.sign = r.sign;
+  m.count = static_cast<int>(r.count + zeros);
+  m.coefficient = r.sign == 0 ? 0 : r.coefficient * kTen[zeros];
+  m.exponent = r.sign == 0 ? 0 : r.exponent - zeros;
+  if (r.sign == 0) m.count = 1;
+}
+
+// scaledNumber, answered from the last sum when the text is that sum's.
+bool scaledOperand(std::string_view t, int allowed, Scaled& out) {
+  const SumMemo& m = runState.lastSum;
+  if (m.length != 0 && t.size() == static_cast<size_t>(m.length) &&
+      std::memcmp(t.data(), m.text, t.size()) == 0) {
+    if (m.count > allowed) return false;
+    out.sign = m.sign;
+    out.count = m.count;
+    out.coefficient = m.coefficient;
+    out.exponent = m.exponent;
+    return true;
+  }
+  return scaledNumber(t, allowed, out);
+}
+
 }  // namespace
 
 NumText addNum(const NumSettings& settings, std::string_view a, std::string_view b, int op) {
@@ -794,10 +829,14 @@ NumText addNum(const NumSettings& settings, std::string_view a, std::string_view
   Scaled sa;
   Scaled sb;
   Scaled r;
-  if (scaledNumber(b, s.digits + 1, sb) && scaledNumber(a, s.digits + 1, sa) &&
+  if (scaledOperand(b, s.digits + 1, sb) && scaledOperand(a, s.digits + 1, sa) &&
       addScaled(sa, sb, subtract, s.digits, r)) {
     NumText text;
-    if (r.count <= s.digits && scaledText(s, r, text)) return text;
+    int64_t zeros;
+    if (r.count <= s.digits && scaledText(s, r, text, zeros)) {
+      rememberSum(text, r, zeros);
+      return text;
+    }
     if (r.sign == 0) return resultText(s, NumRecord{}, false);
     return resultText(s, recordOf(r.sign, r.coefficient, r.exponent), false);
   }

@@ -59,6 +59,18 @@ struct NumText {
   std::string str() const { return std::string(view()); }
 };
 
+// The text of the last sum worked in binary and the number that text reads as (sign, digits
+// with the zeros written after them, power of ten): the run keeps it (state.h), addNum reads a
+// running total from it instead of its digits. length 0: none.
+struct SumMemo {
+  char text[NumText::kCapacity];
+  int length = 0;
+  int sign = 0;
+  int count = 1;
+  uint64_t coefficient = 0;
+  int64_t exponent = 0;
+};
+
 // Layout of FORMAT and TRUNC. before, after and expp: 0 means not given; after and expp take
 // -1 for an explicit 0. expt is the exponent threshold (FORMAT passes DIGITS when omitted).
 struct NumFormatSpec {

@@ -25,6 +25,7 @@ struct RunState {
   std::vector<char> readBuffer;  // "Readbuf", r + 2 bytes
   // NUMERIC DIGITS, FUZZ and FORM of the running routine level (9, 0, SCIENTIFIC at the start).
   NumSettings numericSettings;
+  SumMemo lastSum;  // the last binary sum and its reading (decimal.cpp)
 
   // ---- The tokenizer ----
   TokenProgram curProgram;

@@ -362,6 +362,61 @@ TEST(DecimalOperators, ScaledAdditionMatchesDigitPath) {
   }
 }
 
+// A running total: each sum is read back by the next one from what the last binary sum left
+// (its text's reading), also when DIGITS or FORM changed in between; every step must give the
+// digit path's text.
+TEST(DecimalOperators, RunningSumsMatchDigitPath) {
+  const char* steps[] = {"123456", "0.5", "-7", "1E+9", "99999", "-1E+9", "1000", "0.001",
+                         "12E3", "-12000", "1", "3E+20", "-3E+20", "0", "9.99", "100"};
+  for (int start = 0; start < 4; ++start) {
+    for (int form : {numScientific, numEngineering}) {
+      std::string fast = start == 0 ? "0" : start == 1 ? "999999999" : start == 2 ? "1E5" : "-4";
+      std::string slow = fast;
+      for (int round = 0; round < 40; ++round) {
+        NumSettings s = at(1 + (round * 7 + start) % 9, form);
+        const char* x = steps[(round * 5 + start) % (sizeof steps / sizeof *steps)];
+        int op = round % 3 == 2 ? numSubtract : numAdd;
+        // Both orders: the total as the first operand and as the second.
+        bool first = round % 4 != 3;
+        fast = first ? addNum(s, fast, x, op).str() : addNum(s, x, fast, op).str();
+        slow = first ? addNumByDigits(s, slow, x, op).str() : addNumByDigits(s, x, slow, op).str();
+        ASSERT_EQ(fast, slow) << "start " << start << " round " << round << " DIGITS "
+                              << s.digits << (form == numEngineering ? " ENGINEERING" : "");
+      }
+    }
+  }
+  // A total written with zeros after its digits reads as those digits, and one with more
+  // digits than DIGITS + 1 is cut as the digit path cuts it.
+  struct Step {
+    int digits;
+    int form;
+    const char* a;
+    const char* b;
+  };
+  const Step chains[][2] = {
+      {{5, numScientific, "12E3", "0"}, {3, numScientific, "12000", "0"}},
+      {{5, numScientific, "12E3", "0"}, {3, numScientific, "0", "12000"}},
+      {{5, numScientific, "12340", "9"}, {3, numScientific, "12349", "1"}},
+      {{4, numEngineering, "1E5", "0"}, {2, numEngineering, "100E+3", "0"}},
+      {{9, numScientific, "1E+12", "0"}, {1, numScientific, "1E+12", "4E+11"}},
+  };
+  for (const auto& chain : chains) {
+    std::string total;
+    for (const Step& step : chain) {
+      NumSettings s = at(step.digits, step.form);
+      total = addNum(s, step.a, step.b, numAdd).str();
+      EXPECT_EQ(total, addNumByDigits(s, step.a, step.b, numAdd).str())
+          << step.a << " + " << step.b << " at DIGITS " << step.digits;
+    }
+  }
+  EXPECT_EQ(addNum(at(5), "11000", "1000", numAdd).str(), "12000");
+  EXPECT_EQ(addNum(at(2), "12000", "1", numAdd).str(), "1.2E+4");
+  EXPECT_EQ(addNum(at(2), "1.2E+4", "1", numAdd).str(), "1.2E+4");
+  EXPECT_EQ(addNum(at(2, numEngineering), "99E+3", "1E+3", numAdd).str(), "100E+3");
+  EXPECT_EQ(addNum(at(2, numEngineering), "100E+3", "1", numAdd).str(),
+            addNumByDigits(at(2, numEngineering), "100E+3", "1", numAdd).str());
+}
+
 // Whole-number results written out two digits at a time: every length, both signs, the
 // largest products and quotients of nine-digit operands.
 TEST(DecimalOperators, IntegerResultsMatchDigitPath) {

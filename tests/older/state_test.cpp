@@ -122,6 +122,7 @@ TEST_P(StateReset, LeavesNothingOfTheRunBehind) {
   EXPECT_EQ(runState.routineNesting, -1);
   EXPECT_FALSE(runState.routineEnded);
   EXPECT_TRUE(runState.nodePool.blocks.empty()) << "the dictionary's memory stays mapped";
+  EXPECT_EQ(runState.lastSum.length, 0);
 
   // The next run starts as the first did.
   std::string next = dir + "state_next.BAT";
@@ -154,6 +155,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "  parse value k with n\nend\ncall sub 'q r', 's'\nsub: parse arg u v, w\n"
                 "  parse var line x +'b' y\n",
                 true},
+        EndCase{"sums", "/* t */\ns = 999999999\ndo k = 1 to 3; s = s + 0.5; end\nreturn s\n",
+                false},
         EndCase{"unknown", "/* u */\ntrace i\ncall read 'DATA'\nx = 1\ncall 'NOSUCH'\n", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
