@@ -404,12 +404,31 @@ BinLeaf *Insert(BinTree *tree, Lstr *key, void *value, bool take, bool *added) {
 
 }  // namespace
 
+namespace {
+
+// The first leaf of an empty tree, hung as Link hangs a leaf at depth 0. A routine's scope
+// mostly holds a variable or two, each the only one of its tree: this is most insertions.
+BinLeaf *AddRoot(BinTree *tree, Lstr *key, void *value, bool take) {
+  BinLeaf *leaf = MakeLeaf(key, value, take);
+  tree->root = leaf;
+  changes++;
+  tree->items++;
+  return leaf;
+}
+
+}  // namespace
+
 BinLeaf *BinAdd(BinTree *tree, Lstr *key, void *value) {
+  if (!tree->root) return AddRoot(tree, key, value, true);
   bool added;
   return Insert(tree, key, value, true, &added);
 }
 
 BinLeaf *BinFindAdd(BinTree *tree, const Lstr *key, bool *added) {
+  if (!tree->root) {
+    *added = true;
+    return AddRoot(tree, const_cast<Lstr *>(key), nullptr, false);
+  }
   return Insert(tree, const_cast<Lstr *>(key), nullptr, false, added);
 }
 

@@ -969,12 +969,10 @@ BinLeaf* RxVarFindOld(Scope* scope, const Lstr* name, int* found) {
 
 BinLeaf* RxVarAddName(Scope* scope, const Lstr* name, int compound, BinLeaf* stemleaf) {
   if (!compound) {
+    if (name->type == LSTRING) return AddRecord(NameTree(scope, name), name, NewVariable(true));
     Ltemp text;
-    if (name->type != LSTRING) {
-      AppendValue(text, name);
-      name = text;
-    }
-    return AddRecord(NameTree(scope, name), name, NewVariable(true));
+    AppendValue(text, name);
+    return AddRecord(NameTree(scope, text), text, NewVariable(true));
   }
   Variable* stem = StemRecord(scope, varname, stemleaf);
   Scope* elements = StemScope(stem);

@@ -310,16 +310,20 @@ TEST(BinTree, SpotsOfMissesAreUsedOnlyWhileTheyHold) {
     const char *name;
     const char *searched, *added;
     bool changeBetween, otherTree;
+    bool empty = false;  // the tree searched is empty (its first leaf is its root)
   };
   const Case cases[] = {
       {"fresh spot", "m", "m", false, false},
       {"other key", "m", "b", false, false},
       {"tree changed", "m", "m", true, false},
       {"other tree", "m", "m", false, true},
+      {"fresh spot in an empty tree", "m", "m", false, false, true},
+      {"empty tree given its root", "m", "m", true, false, true},
   };
   for (const Case &c : cases) {
     BinTree t, other;
-    for (const char *k : {"d", "h", "a", "x", "k"}) Add(&t, k);
+    if (!c.empty)
+      for (const char *k : {"d", "h", "a", "x", "k"}) Add(&t, k);
     BinSpot spot;
     Ltemp key;
     Lscpy(key, c.searched);
@@ -333,7 +337,9 @@ TEST(BinTree, SpotsOfMissesAreUsedOnlyWhileTheyHold) {
     EXPECT_EQ(leaf->value, &v) << c.name;
     EXPECT_EQ(Find(into, c.added), leaf) << c.name;
     ASSERT_NE(key->buf, nullptr) << c.name << ": the caller keeps its key";
-    Keys(t);
+    EXPECT_EQ(Keys(t).size(), (c.empty ? 0u : 5u) + (c.changeBetween ? 1u : 0u) +
+                                  (c.otherTree ? 0u : 1u))
+        << c.name;
     Keys(other);
     // A hit clears the spot, and an existing key is returned as BinAdd does.
     EXPECT_EQ(BinFindSpot(into, key, &spot), leaf) << c.name;
