@@ -620,9 +620,20 @@ struct ExprBuilder {
         nextToken();
         bool quoted = flags == TOK_FUNCNAME;
         std::string called = quoted ? name : upperNameAt(slotAt(at), name);
+        const size_t begin = code.steps.size();
         int count = arguments();
         if (count < 0) return -1;
         ExprStep step;
+        // Arguments that call nothing cannot see the expression counter: the call steps it.
+        bool calls = false;
+        for (size_t k = begin; k < code.steps.size(); ++k) calls = calls || code.steps[k].code == XS_CALL;
+        if (!calls) {
+          size_t kept = begin;
+          for (size_t k = begin; k < code.steps.size(); ++k)
+            if (code.steps[k].code != XS_COUNT) code.steps[kept++] = code.steps[k];
+          code.steps.resize(kept);
+          step.counts = static_cast<uint8_t>(count);
+        }
         step.code = XS_CALL;
         step.count = static_cast<uint8_t>(count);
         step.flag = quoted ? 1 : 0;
@@ -695,18 +706,14 @@ struct ExprBuilder {
 
 // The parsed form of the expression evaluated from the current position up to terminator,
 // built the first time; null when the walk must run.
-const ExprCode* exprCodeHere(uint32_t terminator) {
+__attribute__((noinline)) const ExprCode* buildExprCode(uint32_t terminator) {
   TokenProgram& program = curProgram;
   const long start = curPos;
   const size_t key = static_cast<size_t>(start + 1);
-  if (program.exprAt.size() <= program.tokens.size()) program.exprAt.resize(program.tokens.size() + 1, 0);
+  if (program.exprAt.size() <= program.tokens.size())
+    program.exprAt.resize(program.tokens.size() + 1, nullptr);
   if (key >= program.exprAt.size()) return nullptr;
-  uint32_t known = program.exprAt[key];
-  if (known == NO_EXPR_CODE) return nullptr;
-  if (known != 0) {
-    const ExprCode* code = program.exprCodes[known - 1].get();
-    return code->terminator == terminator ? code : nullptr;
-  }
+  if (program.exprAt[key]) return nullptr;  // one of another terminator, or the walk's
   auto code = std::make_shared<ExprCode>();
   code->terminator = terminator;
   code->start = start;
@@ -723,12 +730,22 @@ const ExprCode* exprCodeHere(uint32_t terminator) {
   curFlags = flags;
   curValue = value;
   if (!built || code->steps.size() > 0xFFFF) {
-    program.exprAt[key] = NO_EXPR_CODE;
+    program.exprAt[key] = &kWalkExpr;
     return nullptr;
   }
   program.exprCodes.push_back(std::move(code));
-  program.exprAt[key] = static_cast<uint32_t>(program.exprCodes.size());
-  return program.exprCodes.back().get();
+  program.exprAt[key] = program.exprCodes.back().get();
+  return program.exprAt[key];
+}
+
+inline const ExprCode* exprCodeHere(uint32_t terminator) {
+  const std::vector<const ExprCode*>& known = curProgram.exprAt;
+  const size_t key = static_cast<size_t>(curPos + 1);
+  if (key < known.size() && known[key]) {
+    const ExprCode* code = known[key];
+    return code->terminator == terminator ? code : nullptr;
+  }
+  return buildExprCode(terminator);
 }
 
 inline void traceIf(const char* tag, const std::string& value) {
@@ -825,6 +842,7 @@ void runExprCode(const ExprCode& code) {
       case XS_CALL: {
         const std::string& name = code.texts[step.a];
         const size_t first = n - step.count;
+        evalCounter += step.counts;
         curPos = step.at;
         if (!executing) {
           v[first].clear();

@@ -17,7 +17,8 @@ enum : uint8_t {
   XS_BINLIT,  // apply op to the top value and texts[a]
   XS_BINVAR,  // apply op to the top value and the variable of XS_VAR's fields
   XS_CALL,  // call texts[a] on the count top values (pos: the name's token, -1 for a string)
-  XS_COUNT,  // an argument's expression begins (the expression counter steps)
+  XS_COUNT,  // an argument's expression begins (the expression counter steps); a call whose
+             // arguments call nothing takes these steps itself, just before it runs
 };
 
 struct ExprStep {
@@ -28,6 +29,7 @@ struct ExprStep {
   uint32_t a = 0;  // index into texts
   int32_t pos = -1;  // the token of a variable or of a routine's name
   int32_t at = -1;  // XS_CALL: the position the walk is at while the routine runs
+  uint8_t counts = 0;  // XS_CALL: expression-counter steps of its arguments, taken at the call
   const void* builtin = nullptr;  // XS_CALL: a built-in that may be called directly
 };
 
@@ -39,4 +41,5 @@ struct ExprCode {
   std::vector<ExprStep> steps;
   std::vector<std::string> texts;
 };
-constexpr uint32_t NO_EXPR_CODE = 0xFFFFFFFFu;  // the walk runs at this token
+// Marks a position whose expression the walk evaluates (its terminator matches none).
+inline const ExprCode kWalkExpr{0xFFFFFFFFu};

@@ -86,9 +86,10 @@ struct TokenProgram {
   std::vector<VarSlot> slots;  // per token, filled as the program runs
   std::vector<CompoundSlot> compounds;
   std::vector<std::shared_ptr<ParsedTemplate>> templates;
-  // The parsed expressions, filled as the program runs: per token, 1 + the index of the one
-  // evaluated from there, 0 when none was made, NO_EXPR_CODE when the walk must run.
-  std::vector<uint32_t> exprAt;
+  // The parsed expressions, filled as the program runs: per token (from the position before
+  // the first), the one evaluated from there, null when none was made, kWalkExpr when the walk
+  // must run; exprCodes owns them.
+  std::vector<const ExprCode*> exprAt;
   std::vector<std::shared_ptr<const ExprCode>> exprCodes;
 };
 

@@ -195,4 +195,35 @@ TEST(Evaluation, WholeNumberShortcutMatchesTheArithmetic) {
   numericSettings = NumSettings{};
 }
 
+// Every argument of a call steps the expression counter, as the walk of the tokens steps it,
+// also when the expression runs again from its parsed form.
+TEST(Evaluation, CounterStepsForEveryArgumentOnEveryRun) {
+  resetDictionary();
+  labelDictionary = crDictionary();
+  crDictionary();
+  executing = true;
+  traceBits = 0;
+  struct Case {
+    const char* text;
+    uint32_t steps;
+  } cases[] = {{"1+1", 1},
+               {"length(1) length(2)", 3},
+               {"substr(length(1) 2, 1, ) substr('abc', 1, 2)", 8},
+               {"copies('a', length(3))", 4},
+               {"time('e') - time('e') || reverse('ab')", 4}};
+  for (const Case& c : cases) {
+    tokenize(c.text, true);
+    for (int run = 0; run < 3; ++run) {
+      auto before = evalCounter;
+      curPos = -1;
+      try {
+        evalExpr(SP_SEMICOLON);
+      } catch (const JevRaise& raised) { ADD_FAILURE() << c.text << ": JEV" << raised.number; }
+      EXPECT_EQ(evalCounter - before, c.steps) << c.text << " run " << run;
+    }
+    freeTokens();
+  }
+  resetDictionary();
+}
+
 }  // namespace
