@@ -754,9 +754,9 @@ inline void traceIf(const char* tag, const std::string& value) {
 
 // A variable's value for the step, or null with the literal value written to fallback.
 inline const std::string* stepVariable(const ExprCode& code, const ExprStep& step,
-                                       std::string& fallback) {
+                                       VarSlot* slots, std::string& fallback) {
   const std::string& name = code.texts[step.a];
-  VarSlot& slot = slotAt(step.pos);
+  VarSlot& slot = slots[step.pos];
   const std::string* v = knownValueAt(slot);
   if (!v) v = executing ? getVarAt(slot, name) : varValueAt(slot, name);
   if (v) {
@@ -775,11 +775,18 @@ inline const std::string* stepVariable(const ExprCode& code, const ExprStep& ste
 
 // Whether the call of the step finds no label of its name (the search looks at labels
 // first), as its token's slot remembers it for the running program.
-inline bool noLabel(const ExprStep& step) {
+inline bool noLabel(const ExprStep& step, const VarSlot* slots) {
   if (step.pos < 0) return true;  // a quoted name is never a label's
-  const VarSlot& site = slotAt(step.pos);
+  const VarSlot& site = slots[step.pos];
   return runState.labelSerial != 0 && site.serial == runState.labelSerial &&
          site.labelPosition == NO_LABEL;
+}
+
+// The slots of the running program's tokens, one for every token.
+inline VarSlot* slotTable() {
+  std::vector<VarSlot>& slots = curProgram.slots;
+  if (slots.size() < curProgram.tokens.size()) slots.resize(curProgram.tokens.size());
+  return slots.data();
 }
 
 struct ExprTopGuard {
@@ -796,6 +803,7 @@ void runExprCode(const ExprCode& code) {
   ExprTopGuard guard{base};
   rs.exprTop = need;
   std::string* v = rs.exprValues.data() + base;
+  VarSlot* slots = slotTable();
   const size_t scratch = static_cast<size_t>(code.depth);
   size_t n = 0;
   curPos = code.end;  // messages list the clause from any position inside the expression
@@ -808,7 +816,7 @@ void runExprCode(const ExprCode& code) {
         break;
       case XS_EMPTY: v[n++].clear(); break;
       case XS_VAR: {
-        const std::string* value = stepVariable(code, step, v[n]);
+        const std::string* value = stepVariable(code, step, slots, v[n]);
         if (value) v[n].assign(*value);
         ++n;
         break;
@@ -835,7 +843,7 @@ void runExprCode(const ExprCode& code) {
         break;
       }
       case XS_BINVAR: {
-        const std::string* value = stepVariable(code, step, v[scratch]);
+        const std::string* value = stepVariable(code, step, slots, v[scratch]);
         applyInto(step.op, v[n - 1], value ? *value : v[scratch], true);
         break;
       }
@@ -846,7 +854,7 @@ void runExprCode(const ExprCode& code) {
         curPos = step.at;
         if (!executing) {
           v[first].clear();
-        } else if (step.builtin && !(traceBits & TRACE_RESULTS) && noLabel(step)) {
+        } else if (step.builtin && !(traceBits & TRACE_RESULTS) && noLabel(step, slots)) {
           const auto* row = static_cast<const BuiltinRow*>(step.builtin);
           std::string& result = v[scratch];
           row->handler(name, step.count, v + first, result);
@@ -856,11 +864,12 @@ void runExprCode(const ExprCode& code) {
           {
             PooledArgs args;
             for (size_t k = first; k < n; ++k) args.list.emplace_back(std::move(v[k]));
-            VarSlot* site = step.pos >= 0 ? &slotAt(step.pos) : nullptr;
+            VarSlot* site = step.pos >= 0 ? &slots[step.pos] : nullptr;
             result = resolveCall(name, args.list, false, step.flag != 0, "FUNCTION", site,
                                  &args.list);
           }
           v = rs.exprValues.data() + base;  // the routine may have made room for more
+          slots = slotTable();
           if (!executing) {
             v[first].clear();
           } else {

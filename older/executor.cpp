@@ -184,8 +184,8 @@ bool ifInstruction(long pos, bool isWhen) {
   const std::string& condition = evalExprValue(EXPR_TO_KEYWORD);
   bool holds = false;
   if (executing) {
-    if (condition != "0" && condition != "1") notLogical();
-    holds = condition == "1";
+    if (condition.size() != 1 || (condition[0] != '0' && condition[0] != '1')) notLogical();
+    holds = condition[0] == '1';
   }
   skipClauseEnds();
   nextToken();
@@ -262,6 +262,7 @@ bool testCondition(long pos) {
   curPos = pos;
   const std::string& value = evalExprValue(EXPR_TO_KEYWORD);
   curPos = saved;
+  if (value.size() == 1 && value[0] >= '0' && value[0] <= '9') return value[0] != '0';
   int32_t n;
   if (!parseWhole(value, n)) notLogical();
   return n != 0;
