@@ -343,6 +343,41 @@ void parseVarAgain(const ParsedTemplate& parsed) {
   setCurrent(parsed.end);
 }
 
+// A PARSE [UPPER] VALUE instruction run again: the expression evaluated from behind VALUE,
+// WITH checked as at its first run, the template matched on the expression's value.
+void parseValueAgain(const ParsedTemplate& parsed) {
+  setCurrent(parsed.sourcePos);
+  const std::string& value = evalExprValue(EXPR_TO_KEYWORD);
+  nextToken();
+  if (currentRow() != KW_WITH) badParse();
+  if (parsed.upper) {
+    std::string& source = runState.parseSource;
+    source.assign(value);
+    upperInPlace(source);
+    matchTemplate(source, parsed.items);
+  } else {
+    matchTemplate(value, parsed.items);  // nothing evaluates while the template is matched
+  }
+  setCurrent(parsed.end);
+}
+
+// Keeps with the template the instruction's form and source (at token sourcePos), so that the
+// PARSE token at parsePos runs it again from there.
+void rememberInstruction(long parsePos, uint8_t form, long sourcePos, bool upper) {
+  if (sourcePos + 1 >= static_cast<long>(curProgram.tokens.size())) return;
+  const uint32_t known = slotAt(sourcePos + 1).parsed;
+  if (known == 0 || known > curProgram.templates.size()) return;
+  ParsedTemplate& parsed = *curProgram.templates[known - 1];
+  parsed.form = form;
+  parsed.sourcePos = sourcePos;
+  parsed.upper = upper;
+  if (form == PARSE_FORM_VAR) {
+    parsed.sourceName = tokenText(tokenAt(sourcePos));
+    parsed.inPlace = tokenAt(sourcePos).flags == TK_SYMBOL && !namesVariable(parsed, sourcePos);
+  }
+  slotAt(parsePos).parsed = known;
+}
+
 }  // namespace
 
 void parseInstruction() {
@@ -350,7 +385,11 @@ void parseInstruction() {
   if (executing) {
     const uint32_t known = slotAt(parsePos).parsed;
     if (known != 0 && known <= curProgram.templates.size()) {
-      parseVarAgain(*curProgram.templates[known - 1]);
+      const ParsedTemplate& parsed = *curProgram.templates[known - 1];
+      if (parsed.form == PARSE_FORM_VAR)
+        parseVarAgain(parsed);
+      else
+        parseValueAgain(parsed);
       return;
     }
   }
@@ -361,17 +400,26 @@ void parseInstruction() {
     nextToken();
   }
   std::string source;
-  long varPos = -1;
+  const std::string* matched = &source;  // what the template matches
+  uint8_t form = 0;
+  long sourcePos = -1;
   switch (currentRow()) {
     case KW_VALUE: {
-      std::string value = evalExpr(EXPR_TO_KEYWORD);
+      const long valuePos = curPos;
+      const std::string& value = evalExprValue(EXPR_TO_KEYWORD);
       nextToken();
       if (currentRow() != KW_WITH) {
         if (executing) badParse();
         placeBefore(clauseEndFrom(curPos));
         break;
       }
-      source = std::move(value);
+      // The value is held until the next expression: none is evaluated while matching.
+      if (upper)
+        source = value;
+      else
+        matched = &value;
+      form = PARSE_FORM_VALUE;
+      sourcePos = valuePos;
       break;
     }
     case KW_VERSION: source = versionText; break;
@@ -388,7 +436,8 @@ void parseInstruction() {
         const std::string* value = getVarAt(slotAt(curPos), currentText());
         if (!value) badParse();
         source = *value;
-        varPos = curPos;
+        form = PARSE_FORM_VAR;
+        sourcePos = curPos;
       }
       break;
     }
@@ -407,20 +456,13 @@ void parseInstruction() {
       placeBefore(clauseEndFrom(parsePos));
       break;
   }
-  if (!executing) source.clear();
-  if (upper) upperInPlace(source);
-  parseTemplate(source);
-  if (varPos >= 0 && varPos + 1 < static_cast<long>(curProgram.tokens.size())) {
-    // The instruction ran whole: its next runs start from its template.
-    const uint32_t known = slotAt(varPos + 1).parsed;
-    if (known != 0 && known <= curProgram.templates.size()) {
-      ParsedTemplate& parsed = *curProgram.templates[known - 1];
-      parsed.sourcePos = varPos;
-      parsed.sourceName = tokenText(tokenAt(varPos));
-      parsed.upper = upper;
-      parsed.inPlace = tokenAt(varPos).flags == TK_SYMBOL && !namesVariable(parsed, varPos);
-      slotAt(parsePos).parsed = known;
-    }
+  if (!executing) {
+    source.clear();
+    matched = &source;
   }
+  if (upper) upperInPlace(source);
+  parseTemplate(*matched);
+  // The instruction ran whole: its next runs start from its template.
+  if (executing && form != 0) rememberInstruction(parsePos, form, sourcePos, upper);
   nextToken();  // the clause end
 }

@@ -54,6 +54,7 @@ struct CompoundSlot {
 // in order, each with what the matcher needs of its tokens. A pattern that stepping over makes
 // a template error ends the list (the match never gets past it).
 enum : uint8_t { ITEM_TARGET, ITEM_PERIOD, ITEM_LITERAL, ITEM_VARIABLE, ITEM_NONE };
+enum : uint8_t { PARSE_FORM_VAR = 1, PARSE_FORM_VALUE = 2 };
 struct TemplateItem {
   uint8_t kind = ITEM_NONE;  // ITEM_NONE: a pattern that never matches
   int8_t sign = 0;  // a pattern's + or -
@@ -68,8 +69,10 @@ struct TemplateItem {
 struct ParsedTemplate {
   std::vector<TemplateItem> items;
   long end = -1;  // the clause end behind the template
-  // For the template of a PARSE [UPPER] VAR instruction, also found through the slot of its
-  // PARSE token: the source variable's token (-1 for other templates), and UPPER.
+  // For the template of a PARSE [UPPER] VAR or VALUE instruction, also found through the slot
+  // of its PARSE token: the form (0 for other templates), the source variable's token or the
+  // VALUE keyword, and UPPER.
+  uint8_t form = 0;
   long sourcePos = -1;
   std::string sourceName;  // the source variable as written
   bool upper = false;

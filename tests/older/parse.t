@@ -429,3 +429,44 @@ one
 <><>
 two
 <X><Y><x y>
+
+=== PARSE VALUE runs again: UPPER, an expression that runs PARSE VALUE itself, TRACE R
+/* x */
+do i = 1 to 3
+  parse value inner(i) 'p,q' with a b ',' c
+  say i '<'||a||'><'||b||'><'||c||'><'||r||'>'
+  parse upper value 'x' i 'y' with d e f
+  say d e f
+end
+trace r
+do i = 1 to 2
+  parse value i 'z' with g h
+end
+exit
+inner:
+  parse value arg(1) * 10 'w' with r .
+  return r
+--- args PROG
+--- stdout
+1 <10><p><q><10>
+X 1 Y
+2 <20><p><q><20>
+X 2 Y
+3 <30><p><q><30>
+X 3 Y
+*-*     do i = 1 to 2 
+>>>         [i = '1']
+*-*       parse value i 'z' with g h 
+>>>         [g = '1']
+>>>         [h = 'z']
+*-*       end 
+>>>         [i = '2']
+*-*       do i = 1 to 2 
+*-*       parse value i 'z' with g h 
+>>>         [g = '2']
+>>>         [h = 'z']
+*-*       end 
+>>>         [i = '3']
+*-*       do i = 1 to 2 
+*-*     exit 
+>>>       [result = 'NIL']
