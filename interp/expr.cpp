@@ -113,14 +113,15 @@ RxOpcode inPlace(RxWord op) { return op == OP_BCONCAT ? OP_BCATTO : OP_CATTO; }
 
 // Concatenation: "||", or a term that follows directly (abuttal) or behind blanks. A chain of
 // joins builds its text in one slot: the first join into a slot of its own, each later one
-// appends its operand there (CATTO). When the first join takes the clause's own target (an
-// assignment's variable, which a later operand may read), the text is built in a temporary
-// and only the last join goes into the target.
+// appends its operand there (CATTO). When the chain starts the expression of an assignment,
+// its first join goes into the assignment's variable (the left operand, a call say, may have
+// taken the temporary inserted for it), which a later operand may read: then the text is built
+// in a temporary and only the last join goes into the variable.
 void Exp3() {
   const std::size_t left = CompileCodeLen;
+  const bool target = exp_ct == 0 && left == exp_pos;  // the first join takes the target
   Exp4();
   int joins = 0;
-  bool target = false;  // the first join took the clause's target
   std::size_t last = 0;  // the word of the chain's last join
   for (;;) {
     RxOpcode op;
@@ -138,7 +139,6 @@ void Exp3() {
     Exp4();
     needWords(right);
     if (joins == 0) {
-      target = InsTmp(left, 0) == 0;
       emitOperation(left, op);
     } else if (!target) {
       exp_lastop = _CodeAddDWord(inPlace(op));

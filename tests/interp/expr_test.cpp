@@ -199,6 +199,13 @@ TEST(Expr, Abuttal) {
       {"x = a || b || c || x",
        "CREATE X\nPUSHTMP\nLOAD A tag3\nLOAD B tag3\nCONCAT tag5\nLOAD C tag3\nCATTO tag5\n"
        "LOAD X tag3\nCONCAT tag5\nPOP 1\n"},
+      // A call that starts the chain takes the temporary; its first join goes into x.
+      {"x = f(a) b || x",
+       "CREATE X\nPUSHTMP\nPUSHTMP\nLOAD A tag3\nCALL F 1 1 1 1 2 tag6\nLOAD B tag3\nBCONCAT "
+       "tag5\nLOAD X tag3\nCONCAT tag5\nPOP 1\n"},
+      {"x = -a || b || x",
+       "CREATE X\nPUSHTMP\nPUSHTMP\nLOAD A tag3\nNEG tag5\nLOAD B tag3\nCONCAT tag5\nLOAD X "
+       "tag3\nCONCAT tag5\nPOP 1\n"},
       {"x = a || (b c d) || x y",
        "CREATE X\nPUSHTMP\nLOAD A tag3\nPUSHTMP\nLOAD B tag3\nLOAD C tag3\nBCONCAT tag5\nLOAD D "
        "tag3\nBCATTO tag5\nCONCAT tag5\nLOAD X tag3\nCATTO tag5\nLOAD Y tag3\nBCONCAT tag5\n"

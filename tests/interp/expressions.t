@@ -491,3 +491,28 @@ x5 1.5E3
        >L>   ">"
        >O>   "< >"
     26 *-* exit
+
+=== a chain that starts an assignment reads the variable's old value after a call, a prefix or parentheses
+ka = 'x'; ke = 2; s.1 = 'S'; vv = 'old'
+ka = f(ka) ke || s.1 || ka vv
+say ka
+ka = 'x'
+ka = f(ka) || ka || ka
+say ka
+ka = 'x'
+ka = -ke || ka || ka
+say ka
+ka = 'x'
+ka = (ka || ka || 'y') || ka || ka
+say ka
+ka = 'x'
+ka = ka || f(ka) || ka
+say ka vv
+exit
+f: vv = vv || 'f'; return arg(1) || '!'
+--- stdout
+x! 2Sx oldf
+x!xx
+-2xx
+xxyxx
+xx!x oldfff
