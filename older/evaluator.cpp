@@ -713,7 +713,11 @@ __attribute__((noinline)) const ExprCode* buildExprCode(uint32_t terminator) {
   if (program.exprAt.size() <= program.tokens.size())
     program.exprAt.resize(program.tokens.size() + 1, nullptr);
   if (key >= program.exprAt.size()) return nullptr;
-  if (program.exprAt[key]) return nullptr;  // one of another terminator, or the walk's
+  if (!program.exprAt[key]) {
+    program.exprAt[key] = &kSeenExpr;  // the first run walks
+    return nullptr;
+  }
+  if (program.exprAt[key] != &kSeenExpr) return nullptr;  // another terminator's, or the walk's
   auto code = std::make_shared<ExprCode>();
   code->terminator = terminator;
   code->start = start;
@@ -741,9 +745,10 @@ __attribute__((noinline)) const ExprCode* buildExprCode(uint32_t terminator) {
 inline const ExprCode* exprCodeHere(uint32_t terminator) {
   const std::vector<const ExprCode*>& known = curProgram.exprAt;
   const size_t key = static_cast<size_t>(curPos + 1);
-  if (key < known.size() && known[key]) {
+  if (key < known.size()) {
     const ExprCode* code = known[key];
-    return code->terminator == terminator ? code : nullptr;
+    if (code && code->terminator == terminator) return code;
+    if (code && code != &kSeenExpr) return nullptr;
   }
   return buildExprCode(terminator);
 }

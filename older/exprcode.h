@@ -41,5 +41,8 @@ struct ExprCode {
   std::vector<ExprStep> steps;
   std::vector<std::string> texts;
 };
-// Marks a position whose expression the walk evaluates (its terminator matches none).
+// Marks a position whose expression the walk evaluates (its terminator matches none), and one
+// whose expression has run once: its parsed form is made when it runs again (a string run
+// once by INTERPRET never needs one).
 inline const ExprCode kWalkExpr{0xFFFFFFFFu};
+inline const ExprCode kSeenExpr{0xFFFFFFFEu};

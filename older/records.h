@@ -90,8 +90,8 @@ struct TokenProgram {
   std::vector<CompoundSlot> compounds;
   std::vector<std::shared_ptr<ParsedTemplate>> templates;
   // The parsed expressions, filled as the program runs: per token (from the position before
-  // the first), the one evaluated from there, null when none was made, kWalkExpr when the walk
-  // must run; exprCodes owns them.
+  // the first), the one evaluated from there, null before the first evaluation, kSeenExpr
+  // after it, kWalkExpr when the walk must run; exprCodes owns them.
   std::vector<const ExprCode*> exprAt;
   std::vector<std::shared_ptr<const ExprCode>> exprCodes;
 };
