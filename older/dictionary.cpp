@@ -4,6 +4,7 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -219,8 +220,13 @@ static bool indexTakes(TailHeader* h, uint32_t n) {
   if (h->others != 0 || h->capped) return false;
   if (n < h->dense.size()) return true;
   if (n > 1024 + 4 * h->indexed) return false;
+  // Up to the room the index has already (and no further than it may grow): numbers that
+  // come one after another then need no growing each.
+  size_t size = static_cast<size_t>(n) + 1;
+  size_t room = h->dense.capacity();
+  if (room > size) size = std::min(room, 1025 + 4 * h->indexed);
   try {
-    h->dense.resize(static_cast<size_t>(n) + 1, nullptr);
+    h->dense.resize(size, nullptr);
   } catch (const std::bad_alloc&) { return false; }
   return true;
 }
@@ -231,8 +237,17 @@ static DictNode* queueCompound(TailHeader* h, uint32_t n, std::string_view stem,
                                std::string_view tail) {
   DictNode* e = getEntry();
   try {
-    e->name.reserve(stem.size() + 1 + tail.size());
-    e->name.append(stem).append(1, '.').append(tail);
+    char room[32];
+    size_t length = stem.size() + 1 + tail.size();
+    if (length <= sizeof room) {  // the usual short name: written once
+      std::memcpy(room, stem.data(), stem.size());
+      room[stem.size()] = '.';
+      std::memcpy(room + stem.size() + 1, tail.data(), tail.size());
+      e->name.assign(room, length);
+    } else {
+      e->name.reserve(length);
+      e->name.append(stem).append(1, '.').append(tail);
+    }
   } catch (const std::bad_alloc&) {
     delete e;
     raiseMessage(825, "salloc");
@@ -577,26 +592,33 @@ static inline DictNode* slotNode(VarSlot& slot, std::string_view name, bool inse
 const std::string* varValueAt(VarSlot& slot, std::string_view name);
 
 // The compound symbol of the token's slot taken apart (once per token).
-static CompoundSlot& compoundOf(VarSlot& slot, std::string_view name) {
+[[gnu::noinline]] static void takeApart(VarSlot& slot, std::string_view name);
+
+static inline CompoundSlot& compoundOf(VarSlot& slot, std::string_view name) {
   std::vector<CompoundSlot>& all = curProgram.compounds;
-  if (slot.compound == 0 || slot.compound > all.size()) {
-    CompoundSlot c;
-    size_t dot = name.find('.');
-    c.stem = upperName(name.substr(0, dot));
-    while (dot < name.size()) {
-      size_t end = name.find('.', dot + 1);
-      if (end == std::string_view::npos) end = name.size();
-      std::string_view part = name.substr(dot + 1, end - dot - 1);
-      TailPart t;
-      t.upper = upperName(part);
-      t.constant = part.empty() || (part[0] >= '0' && part[0] <= '9');
-      c.parts.push_back(std::move(t));
-      dot = end;
-    }
-    all.push_back(std::move(c));
-    slot.compound = static_cast<uint32_t>(all.size());
-  }
+  if (slot.compound == 0 || slot.compound > all.size()) takeApart(slot, name);
   return all[slot.compound - 1];
+}
+
+// compoundOf for a token not taken apart yet: the stem and the tail's parts, kept in the
+// program's table, the slot pointing at them.
+static void takeApart(VarSlot& slot, std::string_view name) {
+  std::vector<CompoundSlot>& all = curProgram.compounds;
+  CompoundSlot c;
+  size_t dot = name.find('.');
+  c.stem = upperName(name.substr(0, dot));
+  while (dot < name.size()) {
+    size_t end = name.find('.', dot + 1);
+    if (end == std::string_view::npos) end = name.size();
+    std::string_view part = name.substr(dot + 1, end - dot - 1);
+    TailPart t;
+    t.upper = upperName(part);
+    t.constant = part.empty() || (part[0] >= '0' && part[0] <= '9');
+    c.parts.push_back(std::move(t));
+    dot = end;
+  }
+  all.push_back(std::move(c));
+  slot.compound = static_cast<uint32_t>(all.size());
 }
 
 const std::string& upperNameAt(VarSlot& slot, std::string_view name) {
