@@ -17,30 +17,45 @@
 
 void notLogical() { raiseMessage(821); }
 
+namespace {
+
+constexpr char kPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// The digits of n written backwards from p, two at a time; the new start.
+template <typename U>
+inline char* digitsBefore(char* p, U n) {
+  while (n >= 100) {
+    U q = n / 100;
+    auto r = static_cast<unsigned>(n - q * 100);
+    p -= 2;
+    std::memcpy(p, kPairs + 2 * r, 2);
+    n = q;
+  }
+  if (n >= 10) {
+    p -= 2;
+    std::memcpy(p, kPairs + 2 * static_cast<unsigned>(n), 2);
+  } else {
+    *--p = static_cast<char>('0' + n);
+  }
+  return p;
+}
+
+}  // namespace
+
 void writeWhole(std::string& out, int64_t v) {
-  static constexpr char kPairs[] =
-      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-      "8081828384858687888990919293949596979899";
   char buffer[24];
   char* end = buffer + sizeof buffer;
-  char* p = end;
   uint64_t m = v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
-  while (m >= 100) {
-    unsigned pair = static_cast<unsigned>(m % 100) * 2;
-    m /= 100;
-    *--p = kPairs[pair + 1];
-    *--p = kPairs[pair];
-  }
-  if (m >= 10) {
-    unsigned pair = static_cast<unsigned>(m) * 2;
-    *--p = kPairs[pair + 1];
-    *--p = kPairs[pair];
-  } else {
-    *--p = static_cast<char>('0' + m);
-  }
+  // Whole results at DIGITS 9 and below fit 32 bits, where the division is cheaper.
+  char* p = m <= 0xFFFFFFFFu ? digitsBefore(end, static_cast<uint32_t>(m)) : digitsBefore(end, m);
   if (v < 0) *--p = '-';
-  out.assign(p, static_cast<size_t>(end - p));
+  // Sized first (usually to the length it has: a counter's next value), then filled.
+  const auto length = static_cast<size_t>(end - p);
+  out.resize(length);
+  std::memcpy(out.data(), p, length);
 }
 void divisionByZero() { raiseMessage(846); }
 
