@@ -226,4 +226,16 @@ TEST(Evaluation, CounterStepsForEveryArgumentOnEveryRun) {
   resetDictionary();
 }
 
+TEST(Evaluation, WholeNumbersAreWrittenAsTheArithmeticWritesThem) {
+  const int64_t values[] = {0,         1,          -1,         9,          10,          -10,
+                            99,        100,        101,        -999,       12345,       -123456,
+                            999999999, -999999999, 1000000000, 4294967295, 4294967296,
+                            -4294967297, 999999999999999999};
+  std::string out = "a long text that the number replaces";
+  for (int64_t v : values) {
+    writeWhole(out, v);
+    EXPECT_EQ(out, std::to_string(v));
+  }
+}
+
 }  // namespace
