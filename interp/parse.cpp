@@ -269,6 +269,7 @@ void C_parse() {
       emitLeaf(OP_LOAD, var, TAG_VARIABLE);
       emit(OP_COPY2TMP);
       emit(OP_UPPERTOP);
+      if (isKeyword("WITH")) nextsymbol();
       Template().compile();
       return;
     }

@@ -199,10 +199,13 @@ parse upper value s with p1
 say p1 s
 parse value 'a b' with with rest
 say with rest
+parse upper var s with p1
+say p1
 --- stdout
 MIXED CASE Mixed Case
 MIXED CASE Mixed Case
 a b
+MIXED CASE
 
 === arguments, one template each; ARG upper-cases and skips a leading comma
 call r 'alpha beta', 'Gamma', , 'delta'
