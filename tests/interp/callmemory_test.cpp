@@ -2,7 +2,6 @@
 // and no copy of a finished call's result, so such a chain runs under a memory limit that is a
 // small multiple of its live values, and one that passes the value limit ends with error 5.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <string>
 
@@ -16,14 +15,10 @@ constexpr bool kAddressChecked = true;  // its shadow memory cannot live under a
 constexpr bool kAddressChecked = false;
 #endif
 
-// Address space of the child: the chains below hold about 16 MB of live values (strings of
-// 8 MB and the halves below them); keeping every level's copies would need over 200 MB.
-constexpr rlim_t kLimit = 192u << 20;
-
-void LimitMemory() {
-  struct rlimit limit = {kLimit, kLimit};
-  setrlimit(RLIMIT_AS, &limit);
-}
+// Address space of the child beyond what it has mapped at its start: the chains below hold
+// about 16 MB of live values (strings of 8 MB and the halves below them); keeping every
+// level's copies would need over 200 MB.
+void LimitMemory() { LimitAddressSpaceAbove(rlim_t{160} << 20); }
 
 TEST(CallMemory, LongStringsThroughCallChains) {
   if (kAddressChecked) GTEST_SKIP() << "a memory limit cannot hold the sanitizer's shadow";

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,6 +25,19 @@ inline std::string ReadToEnd(int fd) {
   ssize_t n;
   while ((n = read(fd, buf, sizeof buf)) > 0) text.append(buf, static_cast<size_t>(n));
   return text;
+}
+
+// Limits the calling process's address space to what it has mapped now plus extra bytes, so
+// that a memory test measures the program and not whatever the test process mapped before.
+inline void LimitAddressSpaceAbove(rlim_t extra) {
+  std::FILE *f = std::fopen("/proc/self/status", "r");
+  char line[256];
+  rlim_t kb = 0;
+  while (f && std::fgets(line, sizeof line, f))
+    if (std::sscanf(line, "VmSize: %lu", &kb) == 1) break;
+  if (f) std::fclose(f);
+  struct rlimit r = {(kb << 10) + extra, (kb << 10) + extra};
+  if (kb) setrlimit(RLIMIT_AS, &r);
 }
 
 // The child runs source as the program after setup (in the child); the parent's watch sees

@@ -736,16 +736,7 @@ TEST(StemMemory, ListingBeyondTheMemoryLeftIsError5) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "a memory limit cannot hold the sanitizer's shadow";
 #endif
-  auto limit = [] {  // the child's address space now, and 160 MB more
-    std::FILE* f = std::fopen("/proc/self/status", "r");
-    char line[256];
-    rlim_t kb = 0;
-    while (f && std::fgets(line, sizeof line, f))
-      if (std::sscanf(line, "VmSize: %lu", &kb) == 1) break;
-    if (f) std::fclose(f);
-    struct rlimit r = {(kb << 10) + (rlim_t{160} << 20), (kb << 10) + (rlim_t{160} << 20)};
-    if (kb) setrlimit(RLIMIT_AS, &r);
-  };
+  auto limit = [] { LimitAddressSpaceAbove(rlim_t{160} << 20); };
   ChildOutcome o = RunInChild(
       "do i = 1 to 1500000\n  a.i = i\nend\nsay 'made' a.1500000\nx = vardump('A.')\nsay 'listed'\n",
       limit, nullptr);
