@@ -263,7 +263,7 @@ bool termInto(std::string& out);
 // held in place), a long one changes hands with its buffer.
 inline void takeString(std::string& dst, std::string& src) {
   if (src.size() < 16)
-    dst.assign(src.data(), src.size());
+    dst = src;  // a copy into the room dst has
   else
     dst.swap(src);
 }
