@@ -404,6 +404,16 @@ bool given(int count, const std::string* args, int index) {
 // The 16-bit range is checked instead of taking the low 16 bits: a huge count is reported as a
 // bad argument rather than silently wrapping to a small one.
 int wholeArg(const std::string& text, int min) {
+  // The usual argument, a few plain digits, is read directly.
+  if (!text.empty() && text.size() <= 4) {
+    int v = 0;
+    size_t k = 0;
+    for (; k < text.size() && text[k] >= '0' && text[k] <= '9'; ++k) v = v * 10 + (text[k] - '0');
+    if (k == text.size()) {
+      if (v < min) badArguments();
+      return v;
+    }
+  }
   int32_t v = wholeNumber(text);
   if (v < min || v > 32767) badArguments();
   return static_cast<int>(v);

@@ -164,3 +164,24 @@ JEV842 Invalid argument or wrong number of arguments in top level of PROG.BAT
 Instruction was: say lines ( 'printer' ) 
 (Press any key)
 --- rc 1
+
+=== counts and positions written in every form a whole number takes, on every pass
+/* x */
+do k = 1 to 2
+  say substr('abcdef', '02', '3') right('abc', ' 2') substr('abc', '+2')
+  say left('abc', 0)'|' length(copies('ab', 10000)) left('ab', 0004, '.')
+end
+say substr('abc', 2.0)
+--- args PROG
+--- stdin nonl
+
+--- stdout
+bcd bc bc
+| 20000 ab..
+bcd bc bc
+| 20000 ab..
+
+JEV827 Non-numeric value (2.0) found during expression evaluation in top level of PROG.BAT
+Instruction was: say substr ( 'abc' , 2.0 ) 
+(Press any key)
+--- rc 1
