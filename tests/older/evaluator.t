@@ -882,3 +882,25 @@ return 'ext' p q arg()
 3 + 6 = 2 6/1 6 <2 1 0  > 3/1 <3 0 1 3 > ext 3 z 2
 3 + x = 2 x/1 x <2 1 0  >
 --- rc 0
+
+=== empty and long values through parsed expressions, built-ins and routines
+/* x */
+s = ''
+do i = 1 to 3
+  s = s || copies('x', 20) || i
+  say length(s) right(s, 5) '['substr('', 1)']' '['left('', 3, '*')']' '['reverse('')']' pos('', 'abc')
+  say '['translate('')']' length(long(i)) right(long(i) || s, 3) (s = s) (s == s || '') ('' = ' ')
+end
+exit
+long: return copies('ab', 10 * arg(1)) || '!'
+--- args PROG
+--- stdin nonl
+
+--- stdout
+21 xxxx1 [] [***] [] 0
+[] 21 xx1111
+42 xxxx2 [] [***] [] 0
+[] 41 xx2111
+63 xxxx3 [] [***] [] 0
+[] 61 xx3111
+--- rc 0
