@@ -98,7 +98,7 @@ DictNode* crDictionary() {
 
 // Tree order: a shorter name lies left of a longer one; equal lengths compare their bytes
 // as signed values.
-static int compareKey(std::string_view key, const std::string& name) {
+static int compareKey(std::string_view key, std::string_view name) {
   if (key.size() != name.size()) return key.size() < name.size() ? -1 : 1;
   for (size_t i = 0; i < key.size(); ++i) {
     auto a = static_cast<signed char>(key[i]);
@@ -114,7 +114,7 @@ static DictNode* searchTree(DictNode* header, std::string_view key, DictNode** p
   *lastCmp = -1;
   DictNode* n = header->left;
   while (n) {
-    int c = compareKey(key, n->name);
+    int c = compareKey(key, n->name.view());
     if (c == 0) return n;
     *parent = n;
     *lastCmp = c;
@@ -190,7 +190,12 @@ static void hangNode(DictNode* n, DictNode* parent, int lastCmp) {
 
 static DictNode* insertNode(DictNode* parent, int lastCmp, std::string_view key) {
   DictNode* n = getEntry();
-  n->name = salloc(key);
+  try {
+    n->name.assign(key);
+  } catch (const std::bad_alloc&) {
+    delete n;
+    raiseMessage(825, "salloc");
+  }
   hangNode(n, parent, lastCmp);
   return n;
 }
@@ -207,7 +212,7 @@ static void settleTails(DictNode* tails) {
     n->right = nullptr;
     DictNode* parent;
     int cmp;
-    searchTree(tails, n->name, &parent, &cmp);
+    searchTree(tails, n->name.view(), &parent, &cmp);
     hangNode(n, parent, cmp);
     n = next;
   }
@@ -237,17 +242,7 @@ static DictNode* queueCompound(TailHeader* h, uint32_t n, std::string_view stem,
                                std::string_view tail) {
   DictNode* e = getEntry();
   try {
-    char room[32];
-    size_t length = stem.size() + 1 + tail.size();
-    if (length <= sizeof room) {  // the usual short name: written once
-      std::memcpy(room, stem.data(), stem.size());
-      room[stem.size()] = '.';
-      std::memcpy(room + stem.size() + 1, tail.data(), tail.size());
-      e->name.assign(room, length);
-    } else {
-      e->name.reserve(length);
-      e->name.append(stem).append(1, '.').append(tail);
-    }
+    e->name.assign(stem, '.', tail);
   } catch (const std::bad_alloc&) {
     delete e;
     raiseMessage(825, "salloc");
@@ -975,7 +970,7 @@ std::string listVars() {
   for (int level = dictLevel; level >= 0; --level) {
     iterContinuing = false;
     while (nextNode(dictLevels[level]->left)) {
-      std::string name = iterLast->name.substr(0, 16);
+      std::string name(iterLast->name.view().substr(0, 16));
       name.resize(16, ' ');
       out += std::to_string(level) + ": " + name;
       DictNode* target = followLinks(iterLast);

@@ -2,9 +2,13 @@
 // them (tokens, queues, the file table, the clock, loops, the dictionary's nodes).
 #pragma once
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <new>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -158,24 +162,92 @@ struct RandomState {
   uint32_t state = 0;
 };
 
-// Laid out to stay small: a program with a million compound variables has a million nodes.
+// The stored name of a dictionary node, in 11 bytes: up to 10 characters held in place (the
+// last byte their count), a longer name in a block of its own (its length first) that the
+// last byte marks.
+class NodeName {
+ public:
+  NodeName() = default;
+  NodeName(const NodeName&) = delete;
+  NodeName& operator=(const NodeName&) = delete;
+  ~NodeName() {
+    if (held()) std::free(block());
+  }
+  std::string_view view() const {
+    if (!held()) return {bytes, static_cast<uint8_t>(bytes[kInline])};
+    const char* b = block();
+    uint32_t length;
+    std::memcpy(&length, b, sizeof length);
+    return {b + sizeof length, length};
+  }
+  operator std::string_view() const { return view(); }
+  size_t size() const { return view().size(); }
+  // Sets the name to first, then middle (when not NUL), then last; std::bad_alloc when a long
+  // name's block cannot be had (the name is then unchanged).
+  void assign(std::string_view first, char middle = '\0', std::string_view last = {}) {
+    size_t length = first.size() + (middle ? 1 : 0) + last.size();
+    char local[kInline];  // a short name is put together here (it may be built from this one)
+    char* to;
+    char* made = nullptr;
+    if (length <= kInline) {
+      to = local;
+    } else {
+      if (length > UINT32_MAX) throw std::bad_alloc();
+      made = static_cast<char*>(std::malloc(sizeof(uint32_t) + length));
+      if (!made) throw std::bad_alloc();
+      auto n = static_cast<uint32_t>(length);
+      std::memcpy(made, &n, sizeof n);
+      to = made + sizeof n;
+    }
+    std::memcpy(to, first.data(), first.size());
+    to += first.size();
+    if (middle) *to++ = middle;
+    std::memcpy(to, last.data(), last.size());
+    if (held()) std::free(block());
+    if (made) {
+      std::memcpy(bytes, &made, sizeof made);
+      bytes[kInline] = static_cast<char>(kHeld);
+    } else {
+      std::memcpy(bytes, local, length);
+      bytes[kInline] = static_cast<char>(length);
+    }
+  }
+  NodeName& operator=(std::string_view text) {
+    assign(text);
+    return *this;
+  }
+
+ private:
+  static constexpr size_t kInline = 10;
+  static constexpr uint8_t kHeld = 0xFF;
+  bool held() const { return static_cast<uint8_t>(bytes[kInline]) == kHeld; }
+  char* block() const {
+    char* b;
+    std::memcpy(&b, bytes, sizeof b);
+    return b;
+  }
+  char bytes[kInline + 1] = {};
+};
+
+// Laid out to stay small: a program with a million compound variables has a million nodes
+// (80 bytes each; the value and flags a read needs come first).
 // Nodes are cut from the run's node pool (NodePool); a larger record built on one (a
 // TailHeader) comes from the heap.
 struct DictNode {
   static void* operator new(size_t size);
   static void operator delete(void* node, size_t size) noexcept;
-  DictNode* parent = nullptr;  // null only in a tree header
-  DictNode* left = nullptr;  // in a header: the root of its tree
-  DictNode* right = nullptr;  // always null in a header
-  std::string name;  // the stored name
   std::string value;  // with DICT_VALUE
   union {
     DictNode* ref = nullptr;  // with DICT_LINK the node linked to, with DICT_STEM the header
     int32_t position;  // with DICT_LABEL (a label is never a link or a stem)
   };
+  uint8_t flags = 0;
+  NodeName name;  // the stored name
   int16_t leftHeight = 0;
   int16_t rightHeight = 0;
-  uint8_t flags = 0;
+  DictNode* parent = nullptr;  // null only in a tree header
+  DictNode* left = nullptr;  // in a header: the root of its tree
+  DictNode* right = nullptr;  // always null in a header
 };
 
 // The memory of a run's dictionary nodes: blocks mapped one after another, nodes cut from

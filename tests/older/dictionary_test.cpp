@@ -36,13 +36,13 @@ TEST_F(Dictionary, InsertionRotatesAndOrdersByLengthThenSignedBytes) {
   setVar("bb", "2");
   setVar("ccc", "3");
   DictNode* root = dictLevels[dictLevel]->left;
-  ASSERT_EQ(root->name, "BB");
-  EXPECT_EQ(root->left->name, "A");
-  EXPECT_EQ(root->right->name, "CCC");
+  ASSERT_EQ(root->name.view(), "BB");
+  EXPECT_EQ(root->left->name.view(), "A");
+  EXPECT_EQ(root->right->name.view(), "CCC");
   EXPECT_EQ(root->parent, dictLevels[dictLevel]);
 
   setVar("\xE9", "x");  // a byte E9h sorts before 41h
-  EXPECT_EQ(root->left->left->name, "\xE9");
+  EXPECT_EQ(root->left->left->name.view(), "\xE9");
 }
 
 TEST_F(Dictionary, StaysShallowForAscendingAndMixedNames) {
@@ -58,7 +58,7 @@ TEST_F(Dictionary, StaysShallowForAscendingAndMixedNames) {
 // The shape of a tree: names in pre-order, "-" for an empty child.
 std::string shape(const DictNode* n) {
   if (!n) return "-";
-  return "(" + n->name + " " + shape(n->left) + " " + shape(n->right) + ")";
+  return "(" + std::string(n->name.view()) + " " + shape(n->left) + " " + shape(n->right) + ")";
 }
 
 // A stem's compounds whose tails are whole numbers find their place through the stem's index:
@@ -89,7 +89,7 @@ TEST_F(Dictionary, IndexedTailsBuildTheTreeAWalkBuilds) {
       DictNode** place = &reference.left;
       bool known = false;
       while (*place) {
-        const std::string& other = (*place)->name;
+        std::string_view other = (*place)->name.view();
         if (other == name) {
           known = true;
           break;
@@ -117,7 +117,7 @@ bool walkInsert(DictNode& reference, const std::string& name) {
   DictNode* parent = &reference;
   DictNode** place = &reference.left;
   while (*place) {
-    const std::string& other = (*place)->name;
+    std::string_view other = (*place)->name.view();
     if (other == name) return false;
     bool before = name.size() != other.size() ? name.size() < other.size() : name < other;
     parent = *place;
@@ -424,6 +424,54 @@ TEST_F(Dictionary, ListsEveryLevelWithStemsExpanded) {
             "-------------------------\n"
             "0: START            Label\n"
             "-------------------------\n");
+}
+
+// A node keeps a name of up to ten characters in place and a longer one apart: names on
+// both sides of that limit, a name replaced by a longer and a shorter one, and compounds of a
+// long stem made through the number index, all found again and listed in tree order.
+TEST(NodeNames, HoldEveryLengthAndChangeSides) {
+  NodeName name;
+  EXPECT_EQ(name.view(), "");
+  std::string text;
+  for (int n = 0; n <= 40; ++n) {
+    name.assign(text);
+    EXPECT_EQ(name.view(), text);
+    EXPECT_EQ(name.size(), text.size());
+    text += static_cast<char>(n % 3 == 0 ? '\0' : 'A' + n % 26);
+  }
+  name.assign("SHORT");
+  EXPECT_EQ(name.view(), "SHORT");
+  name.assign("STEM", '.', "1234567");
+  EXPECT_EQ(name.view(), "STEM.1234567");
+  name.assign("AB", '.', "12345");
+  EXPECT_EQ(name.view(), "AB.12345");
+  name.assign(name.view().substr(3));  // from its own text
+  EXPECT_EQ(name.view(), "12345");
+  name.assign(std::string(30, 'x'));
+  name.assign(name.view().substr(5, 20));
+  EXPECT_EQ(name.view(), std::string(20, 'x'));
+}
+
+TEST_F(Dictionary, NamesOnBothSidesOfTheInPlaceLimit) {
+  const std::vector<std::string> names = {"abcdefghi",   "abcdefghij", "abcdefghijk",
+                                          "a23456789012", "longstem.7", "longstem.12345",
+                                          "s.123456789", "s.12345678",  "x"};
+  for (const std::string& n : names) setVar(n, "<" + n + ">");
+  for (int i = 1; i <= 50; ++i) setVar("longstem." + std::to_string(i * 1000), "k");
+  for (const std::string& n : names) EXPECT_EQ(value(n), "<" + n + ">") << n;
+  EXPECT_EQ(value("longstem.50000"), "k");
+  EXPECT_EQ(value("longstem.50001"), "<unset>");
+  std::string listed = listVars();
+  for (const char* line : {"1: ABCDEFGHI        '<abcdefghi>'\n",
+                           "1: ABCDEFGHIJK      '<abcdefghijk>'\n",
+                           "1: LONGSTEM.12345   '<longstem.12345>'\n",
+                           "1: S.123456789      '<s.123456789>'\n",
+                           "1: LONGSTEM.49000   'k'\n"})
+    EXPECT_NE(listed.find(line), std::string::npos) << line;
+  setVar("abcdefghijk", "again");
+  EXPECT_EQ(value("abcdefghijk"), "again");
+  dropVar("longstem.");
+  EXPECT_EQ(value("longstem.12345"), "<unset>");
 }
 
 TEST_F(Dictionary, ListingSkipsStemsWithoutCompoundsAndEmptyLevels) {
