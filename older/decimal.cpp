@@ -681,6 +681,30 @@ NumRecord recordOf(int sign, uint64_t coefficient, int64_t exponent) {
 }
 
 
+// v without its last drop digits (1 to 17): each divisor a constant, so no division runs.
+inline uint64_t dropDigits(uint64_t v, int drop) {
+  switch (drop) {
+    case 1: return v / 10;
+    case 2: return v / 100;
+    case 3: return v / 1000;
+    case 4: return v / 10000;
+    case 5: return v / 100000;
+    case 6: return v / 1000000;
+    case 7: return v / 10000000;
+    case 8: return v / 100000000;
+    case 9: return v / 1000000000;
+    case 10: return v / 10000000000;
+    case 11: return v / 100000000000;
+    case 12: return v / 1000000000000;
+    case 13: return v / 10000000000000;
+    case 14: return v / 100000000000000;
+    case 15: return v / 1000000000000000;
+    case 16: return v / 10000000000000000;
+    case 17: return v / 100000000000000000;
+    default: return v / kTen[drop];
+  }
+}
+
 // addRecords on two scaled numbers, in binary: the same early returns, the exact sum and the
 // same rounding to precision digits (into r: sign, coefficient, exponent and its digit count).
 // False when the aligned operands are too wide for 64 bits.
@@ -712,11 +736,12 @@ bool addScaled(Scaled a, Scaled b, bool subtract, int precision, Scaled& r) {
   int n = digitCount(v);
   if (n > precision) {
     int drop = n - precision;
-    uint64_t q = v / kTen[drop];
-    unsigned next = static_cast<unsigned>((v / kTen[drop - 1]) % 10);
+    uint64_t q = dropDigits(v, drop);
+    // The first digit dropped is 5 or more exactly when what is dropped reaches half a unit.
+    bool up = v - q * kTen[drop] >= 5 * kTen[drop - 1];
     m += drop;
     n = precision;
-    if (next >= 5 && ++q == kTen[precision]) {
+    if (up && ++q == kTen[precision]) {
       q = kTen[precision - 1];
       ++m;
     }
@@ -791,7 +816,7 @@ void rememberSum(const NumText& text, const Scaled& r, int64_t zeros) {
   SumMemo& m = runState.lastSum;
   m.length = 0;
   if (r.exponent - zeros > 900000000 || r.exponent - zeros < -900000000) return;
-  std::memcpy(m.text, text.text, static_cast<size_t>(text.length));
+  std::memcpy(m.text, text.text, sizeof m.text);  // the whole room: a copy of fixed size
   m.length = text.length;
   m.sign = r.sign;
   m.count = static_cast<int>(r.count + zeros);
@@ -800,11 +825,39 @@ void rememberSum(const NumText& text, const Scaled& r, int64_t zeros) {
   if (r.sign == 0) m.count = 1;
 }
 
+// A plain integer's value as scaledNumber reads its text (leading zeros are not digits).
+inline Scaled scaledWhole(int64_t v) {
+  Scaled out;  // zero
+  if (v == 0) return out;
+  uint64_t m = v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
+  out.sign = v < 0 ? -1 : 1;
+  out.count = digitCount(m);
+  out.coefficient = m;
+  out.exponent = 0;
+  return out;
+}
+
+// Whether two short texts of n bytes are the same (inline: the texts are a few bytes long).
+inline uint64_t eightBytes(const char* p) {
+  uint64_t v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+inline bool sameBytes(const char* a, const char* b, size_t n) {
+  if (n >= 8) {  // eight at a time, the last eight overlapping the ones before
+    for (size_t i = 0; i + 8 < n; i += 8)
+      if (eightBytes(a + i) != eightBytes(b + i)) return false;
+    return eightBytes(a + n - 8) == eightBytes(b + n - 8);
+  }
+  for (size_t i = 0; i < n; ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
 // scaledNumber, answered from the last sum when the text is that sum's.
 bool scaledOperand(std::string_view t, int allowed, Scaled& out) {
   const SumMemo& m = runState.lastSum;
-  if (m.length != 0 && t.size() == static_cast<size_t>(m.length) &&
-      std::memcmp(t.data(), m.text, t.size()) == 0) {
+  if (m.length != 0 && t.size() == static_cast<size_t>(m.length) && sameBytes(t.data(), m.text, t.size())) {
     if (m.count > allowed) return false;
     out.sign = m.sign;
     out.count = m.count;
@@ -822,15 +875,20 @@ NumText addNum(const NumSettings& settings, std::string_view a, std::string_view
   bool subtract = op != numAdd;
   int64_t x;
   int64_t y;
-  if (plainInteger(a, s.digits, x) && plainInteger(b, s.digits, y)) {
+  bool wholeB = plainInteger(b, s.digits, y);
+  if (wholeB && plainInteger(a, s.digits, x)) {
     int64_t v = subtract ? x - y : x + y;
     if (fitsDigits(v, s.digits)) return integerText(v);
   }
   Scaled sa;
   Scaled sb;
   Scaled r;
-  if (scaledOperand(b, s.digits + 1, sb) && scaledOperand(a, s.digits + 1, sa) &&
-      addScaled(sa, sb, subtract, s.digits, r)) {
+  // A plain integer (a running total's next term) is read already.
+  if (wholeB)
+    sb = scaledWhole(y);
+  else if (!scaledOperand(b, s.digits + 1, sb))
+    return addNumByDigits(s, a, b, op);
+  if (scaledOperand(a, s.digits + 1, sa) && addScaled(sa, sb, subtract, s.digits, r)) {
     NumText text;
     int64_t zeros;
     if (r.count <= s.digits && scaledText(s, r, text, zeros)) {

@@ -205,6 +205,15 @@ static DictNode* insertNode(DictNode* parent, int lastCmp, std::string_view key)
 static void settleTails(DictNode* tails) {
   if (!(tails->flags & DICT_TAILS)) return;
   auto* h = static_cast<TailHeader*>(tails);
+  // The names first (a long one may fail for want of memory: the queue is then still whole).
+  for (DictNode* q = h->pendingFirst; q; q = q->right) {
+    if (!q->name.holdsNumber()) continue;
+    char digits[12];
+    char* end = longToText(static_cast<int32_t>(q->name.number()), digits);
+    try {
+      q->name.assign(h->stem, '.', std::string_view(digits, static_cast<size_t>(end - digits)));
+    } catch (const std::bad_alloc&) { raiseMessage(825, "salloc"); }
+  }
   DictNode* n = h->pendingFirst;
   h->pendingFirst = h->pendingLast = nullptr;
   while (n) {
@@ -237,16 +246,18 @@ static bool indexTakes(TailHeader* h, uint32_t n) {
 }
 
 // A new compound of the whole-number tail n, entered in the index (which takes it) and queued
-// for the tree: its stored name is the stem, a period and the tail.
-static DictNode* queueCompound(TailHeader* h, uint32_t n, std::string_view stem,
-                               std::string_view tail) {
+// for the tree: its stored name (the stem, a period and n's digits) is written when it is hung.
+static DictNode* queueCompound(TailHeader* h, uint32_t n, std::string_view stem) {
   DictNode* e = getEntry();
-  try {
-    e->name.assign(stem, '.', tail);
-  } catch (const std::bad_alloc&) {
-    delete e;
-    raiseMessage(825, "salloc");
+  if (h->stem.size() != stem.size()) {
+    try {
+      h->stem.assign(stem.data(), stem.size());
+    } catch (const std::bad_alloc&) {
+      delete e;
+      raiseMessage(825, "salloc");
+    }
   }
+  e->name.setNumber(n);  // the tail's text is n's (plain digits): written when hung
   e->parent = h;
   if (h->pendingLast)
     h->pendingLast->right = e;
@@ -282,7 +293,7 @@ static int findTail(bool insert, std::string_view name, size_t dot, DictNode* ta
       return 0;
     }
     if (insert && whole && indexTakes(h, n)) {
-      *out = queueCompound(h, n, name.substr(0, dot), tail);
+      *out = queueCompound(h, n, name.substr(0, dot));
       return 0;
     }
     settleTails(tails);
@@ -751,7 +762,7 @@ const std::string* getVarAt(VarSlot& slot, std::string_view name) {
   // A new compound the index takes is made at once, its stored name the stem and the tail.
   if (TailHeader* h = missing.header; h && indexTakes(h, missing.number)) {
     iterContinuing = false;
-    e = queueCompound(h, missing.number, known.stem, missing.text);
+    e = queueCompound(h, missing.number, known.stem);
     assignEntry(e, false, name, value);
     return;
   }

@@ -174,7 +174,7 @@ class NodeName {
     if (held()) std::free(block());
   }
   std::string_view view() const {
-    if (!held()) return {bytes, static_cast<uint8_t>(bytes[kInline])};
+    if (!held()) return {bytes, static_cast<uint8_t>(bytes[kInline]) == kNumber ? size_t{0} : static_cast<uint8_t>(bytes[kInline])};
     const char* b = block();
     uint32_t length;
     std::memcpy(&length, b, sizeof length);
@@ -199,10 +199,10 @@ class NodeName {
       std::memcpy(made, &n, sizeof n);
       to = made + sizeof n;
     }
-    std::memcpy(to, first.data(), first.size());
+    if (!first.empty()) std::memcpy(to, first.data(), first.size());
     to += first.size();
     if (middle) *to++ = middle;
-    std::memcpy(to, last.data(), last.size());
+    if (!last.empty()) std::memcpy(to, last.data(), last.size());
     if (held()) std::free(block());
     if (made) {
       std::memcpy(bytes, &made, sizeof made);
@@ -212,6 +212,19 @@ class NodeName {
       bytes[kInline] = static_cast<char>(length);
     }
   }
+  // A compound waiting in its stem's queue holds only its tail's number until it is hung in
+  // the tree, where its name is written (it reads as empty until then).
+  void setNumber(uint32_t n) {
+    if (held()) std::free(block());
+    std::memcpy(bytes, &n, sizeof n);
+    bytes[kInline] = static_cast<char>(kNumber);
+  }
+  bool holdsNumber() const { return static_cast<uint8_t>(bytes[kInline]) == kNumber; }
+  uint32_t number() const {
+    uint32_t n;
+    std::memcpy(&n, bytes, sizeof n);
+    return n;
+  }
   NodeName& operator=(std::string_view text) {
     assign(text);
     return *this;
@@ -220,6 +233,7 @@ class NodeName {
  private:
   static constexpr size_t kInline = 10;
   static constexpr uint8_t kHeld = 0xFF;
+  static constexpr uint8_t kNumber = 0xFE;
   bool held() const { return static_cast<uint8_t>(bytes[kInline]) == kHeld; }
   char* block() const {
     char* b;
@@ -300,6 +314,7 @@ struct TailHeader : DictNode {
   // listing, a tail the index cannot hold), which gives the tree hanging them one by one gives.
   DictNode* pendingFirst = nullptr;
   DictNode* pendingLast = nullptr;
+  std::string stem;  // the stem's name without its period, for the names of queued compounds
   size_t lastNumber = 0;  // the number last looked up through the index (what comes next)
 };
 

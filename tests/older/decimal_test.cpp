@@ -339,7 +339,10 @@ TEST(DecimalOperators, ScaledAdditionMatchesDigitPath) {
                           "0.000000000000000001", "999999999E+9", "1E+899999990", "-5E-899999990",
                           "9.99999999E+999999990", "1E-999999999", "0.00001", "123.45E-20", "99999",
                           "1000", "-100.0", "99999999.9", "0.1", "9999999.99", "0.01", "-0.001",
-                          "99999.9999"};
+                          "99999.9999",
+                          // plain integers, read directly: signs, leading zeros, halves to round
+                          "007", "-0", "+5", "-000012", "0000", "+999999999", "1000000000", "5",
+                          "-5", "49", "51", "95", "150", "-250", "999999995", "2000000"};
   for (int digits : {1, 2, 3, 8, 9}) {
     for (int form : {numScientific, numEngineering}) {
       NumSettings s = at(digits, form);
@@ -408,6 +411,18 @@ TEST(DecimalOperators, RunningSumsMatchDigitPath) {
       EXPECT_EQ(total, addNumByDigits(s, step.a, step.b, numAdd).str())
           << step.a << " + " << step.b << " at DIGITS " << step.digits;
     }
+  }
+  // The bench's running total: a sum past DIGITS digits plus plain integers, down to zero.
+  for (int digits : {3, 9}) {
+    NumSettings s = at(digits);
+    std::string total = "0";
+    for (int j = 200000; j > 0; j -= 997) {
+      std::string term = std::to_string(2 * j);
+      std::string next = addNum(s, total, term, numAdd).str();
+      ASSERT_EQ(next, addNumByDigits(s, total, term, numAdd).str()) << total << " + " << term;
+      total = next;
+    }
+    EXPECT_EQ(total, digits == 9 ? "40320600" : "3.98E+7");
   }
   EXPECT_EQ(addNum(at(5), "11000", "1000", numAdd).str(), "12000");
   EXPECT_EQ(addNum(at(2), "12000", "1", numAdd).str(), "1.2E+4");
