@@ -48,8 +48,11 @@ void* DictNode::operator new(size_t size) {
   }
   if (static_cast<size_t>(pool.end - pool.next) < sizeof(DictNode)) {
     pool.blocks.reserve(pool.blocks.size() + 1);
-    void* block = mmap(nullptr, kPoolBlock, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS,
-                       -1, 0);
+    // From the second block on, a program is making many nodes: the block's pages are all
+    // mapped at once (one call instead of a fault per page).
+    int populate = pool.blocks.empty() ? 0 : MAP_POPULATE;
+    void* block = mmap(nullptr, kPoolBlock, PROT_READ | PROT_WRITE,
+                       MAP_PRIVATE | MAP_ANONYMOUS | populate, -1, 0);
     if (block == MAP_FAILED) throw std::bad_alloc();
     pool.blocks.push_back(block);
     pool.next = static_cast<char*>(block);
