@@ -685,7 +685,17 @@ static int indexedEntry(CompoundSlot& c, DictNode** out, IndexedTail* missing = 
   DictNode* stem = stemOfLevel(c);
   if (!stem) return -1;
   TailPart& part = c.parts[0];
-  const std::string* value = part.constant ? nullptr : varValueAt(part.slot, part.upper);
+  const std::string* value = nullptr;
+  if (!part.constant) {
+    // The tail's variable is usually one its slot remembers for this level: read it in place.
+    VarSlot& ts = part.slot;
+    if (ts.kind == 1 && ts.serial == levelSerial[dictLevel]) {
+      DictNode* v = followLinks(ts.node);
+      if (v->flags & DICT_VALUE) value = &v->value;
+    } else {
+      value = varValueAt(ts, part.upper);
+    }
+  }
   std::string_view text = value ? std::string_view(*value) : std::string_view(part.upper);
   uint32_t n;
   if (!plainWhole(text, &n)) return -1;

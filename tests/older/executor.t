@@ -1056,6 +1056,34 @@ def
 10 20 30
 --- rc 0
 
+=== a number tail read through an exposed, a dropped and a reassigned tail variable
+/* x */
+do i = 1 to 3; a.i = i * 11; end
+n = 2
+call peek
+say a.n
+drop n
+a.2 = 'two'
+say a.n
+n = 3; say a.n; n = 'N'; say a.n
+exit
+peek: procedure expose n a.
+  say a.n
+  n = 1; say a.n
+  drop n; say a.n
+  n = 3
+  return
+--- args PROG
+--- stdout
+22
+11
+A.N
+33
+A.N
+33
+A.N
+--- rc 0
+
 === labels named like a stem and like a compound are found by CALL and SIGNAL
 /* x */
 call a.
