@@ -366,6 +366,13 @@ void doInstruction(long doPos) {
   // The control variable's value as the loop last stored it: a number, so that while the body
   // leaves it unchanged it needs no new check.
   std::string last;
+  // Whether the variable holds what the loop left in it (a few bytes: compared in place).
+  auto unchanged = [&](const std::string& v) {
+    if (v.size() != last.size()) return false;
+    for (size_t k = 0; k < v.size(); ++k)
+      if (v[k] != last[k]) return false;
+    return true;
+  };
   auto control = [&]() -> const std::string* {
     if (namePos < 0) return getVar(name);
     VarSlot& slot = slotAt(namePos);
@@ -416,9 +423,10 @@ void doInstruction(long doPos) {
     actOnBreak(doPos);
     if (form == CONTROLLED) {
       const std::string* v = control();
-      if (!v || (*v != last && !isNumber(*v))) raiseMessage(822);
+      bool same = v && unchanged(*v);
+      if (!v || (!same && !isNumber(*v))) raiseMessage(822);
       int c;
-      if (counting.valid(ns) && *v == last)
+      if (counting.valid(ns) && same)
         c = (counting.last > counting.to) - (counting.last < counting.to);
       else
         c = compNum(ns, *v, to);
@@ -439,9 +447,10 @@ void doInstruction(long doPos) {
     if (untilPos >= 0 && testCondition(untilPos)) break;
     if (form == CONTROLLED) {
       const std::string* v = control();
-      if (!v || (*v != last && !isNumber(*v))) raiseMessage(822);
+      bool same = v && unchanged(*v);
+      if (!v || (!same && !isNumber(*v))) raiseMessage(822);
       int64_t stepped = counting.last + counting.by;
-      if (counting.valid(ns) && *v == last && wholeFits(stepped, ns.digits - ns.fuzz)) {
+      if (counting.valid(ns) && same && wholeFits(stepped, ns.digits - ns.fuzz)) {
         counting.last = stepped;
         writeWhole(last, stepped);
       } else {
