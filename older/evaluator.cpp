@@ -46,16 +46,29 @@ inline char* digitsBefore(char* p, U n) {
 }  // namespace
 
 void writeWhole(std::string& out, int64_t v) {
-  char buffer[24];
-  char* end = buffer + sizeof buffer;
+  static constexpr uint64_t kTens[] = {1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ull,
+                                       1000000ull, 10000000ull, 100000000ull, 1000000000ull,
+                                       10000000000ull, 100000000000ull, 1000000000000ull,
+                                       10000000000000ull, 100000000000000ull,
+                                       1000000000000000ull, 10000000000000000ull,
+                                       100000000000000000ull, 1000000000000000000ull,
+                                       10000000000000000000ull};
   uint64_t m = v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
-  // Whole results at DIGITS 9 and below fit 32 bits, where the division is cheaper.
-  char* p = m <= 0xFFFFFFFFu ? digitsBefore(end, static_cast<uint32_t>(m)) : digitsBefore(end, m);
-  if (v < 0) *--p = '-';
-  // Sized first (usually to the length it has: a counter's next value), then filled.
-  const auto length = static_cast<size_t>(end - p);
+  // The digit count from the bit length; the text sized first (usually to the length it has:
+  // a counter's next value), then the digits written straight into it.
+  uint64_t w = m | 1;  // 0 has one digit, as 1 has
+  int bits = 64 - __builtin_clzll(w);
+  int t = (bits * 1233) >> 12;
+  size_t digits = static_cast<size_t>(t) + (w >= kTens[t] ? 1 : 0);
+  const size_t length = digits + (v < 0 ? 1 : 0);
   out.resize(length);
-  std::memcpy(out.data(), p, length);
+  char* end = out.data() + length;
+  // Whole results at DIGITS 9 and below fit 32 bits, where the division is cheaper.
+  if (m <= 0xFFFFFFFFu)
+    digitsBefore(end, static_cast<uint32_t>(m));
+  else
+    digitsBefore(end, m);
+  if (v < 0) out[0] = '-';
 }
 void divisionByZero() { raiseMessage(846); }
 

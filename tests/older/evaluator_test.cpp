@@ -236,6 +236,18 @@ TEST(Evaluation, WholeNumbersAreWrittenAsTheArithmeticWritesThem) {
     writeWhole(out, v);
     EXPECT_EQ(out, std::to_string(v));
   }
+  // Every digit count, at its edges: the text is sized from the count before it is written.
+  int64_t ten = 1;
+  for (int k = 1; k <= 18; ++k, ten *= 10) {
+    for (int64_t v : {ten - 1, ten, ten + 1, -ten, 2 * ten - 1}) {
+      writeWhole(out, v);
+      EXPECT_EQ(out, std::to_string(v));
+    }
+  }
+  for (int64_t v : {INT64_MAX, INT64_MIN, INT64_MIN + 1}) {
+    writeWhole(out, v);
+    EXPECT_EQ(out, std::to_string(v));
+  }
 }
 
 }  // namespace
