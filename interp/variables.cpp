@@ -893,15 +893,18 @@ void RxScopeFree(Scope* scope) {
 
 void RxVarFree(void* variable) {
   auto* v = static_cast<Variable*>(variable);
-  if (v->exposed == -1) {
+  if (v->exposed == -1 || _rx_proc <= v->exposed) {
+    // Its own, or its owner's let go of with no procedure left that shares it.
     if (v->stem) {
       RxScopeFree(v->stem);
       delete v->stem;
     }
     Lfreebuf(&v->value);
     GiveVariable(v);
-  } else if (_rx_proc == v->exposed + 1) {
-    v->exposed = -1;  // the procedure that shared it is ending: its owner frees it later
+  } else if (_Proc[_rx_proc].scope == _Proc[v->exposed + 1].scope) {
+    // The procedure that shared it lets go, at its end or by a DROP, also one run from a routine
+    // or an INTERPRET string that shares its variables: its owner frees it later.
+    v->exposed = -1;
   }
 }
 

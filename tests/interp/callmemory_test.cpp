@@ -35,6 +35,10 @@ TEST(CallMemory, LongStringsThroughCallChains) {
        "call g 1, 0\nsay length(result)\nexit\ng: procedure\n"
        "if arg(2) = 22 then return arg(1)\ncall g arg(1) arg(1), arg(2) + 1\nreturn result\n",
        0, "8388607\n", ""},
+      {"elements a procedure shares go back to their owner when a routine it calls drops its stem",
+       "do 400\n  call sub\n  drop a.\nend\nsay 'done'\nexit\nsub: procedure expose a.i\n"
+       "a.i = copies('x', 1000000)\ncall dropper\nreturn\ndropper: drop a.\nreturn\n",
+       0, "done\n", ""},
       {"a string doubled without end",
        "x = f(1)\nexit\nf: procedure\nreturn f(arg(1) arg(1), 'x')\n", 5, "",
        ", line 4: System resources exhausted\n"},
