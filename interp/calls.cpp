@@ -9,6 +9,7 @@
 // no value is ever read from or written into freed storage.
 #include "interp/calls.h"
 
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -315,6 +316,14 @@ inline int CallBuiltin(RxWord *cip, BinLeaf *label, const LabelRec *rec) {
   Lstr *target = RxStck[slot];
   Lstr *result = &_tmpstr[slot];
   const BuiltinEntry *entry = rec->builtin;
+  if ((mask & 2) && entry->code == 40 && entry->name && std::strcmp(entry->name, "VALUE") == 0) {
+    // VALUE with a new value sets a variable whose value the clause may have read already: the
+    // pending reads become copies first, as before a routine that reaches the variables.
+    Target pending;
+    ProtectPending(_Proc[_rx_proc].stackbase + 1, slot,
+                   static_cast<std::size_t>(reinterpret_cast<char *>(cip - 1) - Rxcodestart),
+                   pending);
+  }
   Rxarg.n = argmax;
   Rxarg.r = result;
   // Positions beyond the count are never read (RxArgOpt stops at it): only those within it

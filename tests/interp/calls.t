@@ -124,6 +124,35 @@ old new
 w-changed
 v- V
 
+=== operands read before VALUE sets their variable keep the values they had
+x = 'ab'
+y = x || value('x', 'NEW') x
+say y x
+x = 'ab'
+x = x || value('x', 'NEW') || x
+say x
+i = 3; s.3 = 'q'
+s.i = s.i || value('s.'i, 'Q') || s.i
+say s.3
+x = 5
+say x + value('x', 7) x
+x = 'ab'
+if x || value('x', 'NEW') == 'abab' then say 'read first'
+call p
+say x
+exit
+p: procedure expose x
+  say x || value('x', 'P') x
+  return
+--- stdout
+abab NEW NEW
+ababNEW
+qqQ
+10 7
+read first
+NEWNEW P
+P
+
 === SIGL holds the line of the call, in the caller's variables
 x = f()
 say sigl x
