@@ -222,28 +222,6 @@ NumText resultText(const NumSettings& s, const NumRecord& r, bool afterDivide) {
   return text;
 }
 
-// A plain integer (optional sign, digits only) of at most maxDigits significant digits: the
-// operands of the fast paths, which give exactly the text the digit-string path would.
-inline bool plainInteger(std::string_view t, int maxDigits, int64_t& value) {
-  const char* p = t.data();
-  const char* end = p + t.size();
-  if (p == end) return false;
-  bool negative = false;
-  if (*p == '-' || *p == '+') {
-    negative = *p == '-';
-    if (++p == end) return false;
-  }
-  while (p < end && *p == '0') ++p;
-  if (end - p > maxDigits) return false;
-  int64_t v = 0;
-  for (; p < end; ++p) {
-    auto d = static_cast<unsigned>(static_cast<unsigned char>(*p) - '0');
-    if (d > 9) return false;
-    v = v * 10 + d;
-  }
-  value = negative ? -v : v;
-  return true;
-}
 
 bool fitsDigits(int64_t v, int digits) {
   static constexpr int64_t kPower[] = {1,      10,      100,      1000,      10000,

@@ -137,14 +137,14 @@ bool arithmeticOfWholes(uint32_t op, std::string& left, const std::string& right
   int64_t x, y, v;
   if (op >= OP_EQ && op <= OP_GE) {
     int precision = ns.digits - ns.fuzz;
-    if (!plainWhole(left, precision, x) || !plainWhole(right, precision, y)) return false;
+    if (!plainInteger(left, precision, x) || !plainInteger(right, precision, y)) return false;
     int c = (x > y) - (x < y);
     bool holds = op == OP_EQ ? c == 0 : op == OP_NE ? c != 0 : op == OP_LT ? c < 0
                : op == OP_LE ? c <= 0 : op == OP_GT ? c > 0 : c >= 0;
     left.assign(1, holds ? '1' : '0');
     return true;
   }
-  if (!plainWhole(left, ns.digits, x) || !plainWhole(right, ns.digits, y)) return false;
+  if (!plainInteger(left, ns.digits, x) || !plainInteger(right, ns.digits, y)) return false;
   switch (op) {
     case OP_PLUS: v = x + y; break;
     case OP_MINUS: v = x - y; break;

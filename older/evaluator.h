@@ -44,29 +44,6 @@ void collectLabels();
 [[noreturn]] void notLogical();
 [[noreturn]] void divisionByZero();
 
-
-// A plain whole number (an optional sign, digits; leading zeros do not count) of at most
-// maxDigits digits, as the arithmetic's shortcut for whole numbers takes its operands.
-inline bool plainWhole(std::string_view t, int maxDigits, int64_t& value) {
-  const char* p = t.data();
-  const char* end = p + t.size();
-  if (p == end) return false;
-  bool negative = false;
-  if (*p == '-' || *p == '+') {
-    negative = *p == '-';
-    if (++p == end) return false;
-  }
-  while (p < end && *p == '0') ++p;
-  if (end - p > maxDigits) return false;
-  int64_t v = 0;
-  for (; p < end; ++p) {
-    auto d = static_cast<unsigned>(static_cast<unsigned char>(*p) - '0');
-    if (d > 9) return false;
-    v = v * 10 + d;
-  }
-  value = negative ? -v : v;
-  return true;
-}
 // |v| below 10 to the digits.
 inline bool wholeFits(int64_t v, int digits) {
   static constexpr int64_t kPower[] = {1,      10,      100,      1000,      10000,

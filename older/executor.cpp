@@ -402,9 +402,9 @@ void doInstruction(long doPos) {
     int precision = ns.digits - ns.fuzz;
     counting.digits = ns.digits;
     counting.fuzz = ns.fuzz;
-    counting.on = plainWhole(last, precision, counting.last) &&
-                  plainWhole(to, precision, counting.to) &&
-                  plainWhole(by, ns.digits, counting.by);
+    counting.on = plainInteger(last, precision, counting.last) &&
+                  plainInteger(to, precision, counting.to) &&
+                  plainInteger(by, ns.digits, counting.by);
   };
   if (form == CONTROLLED) {
     bySign = compNum(ns, by, "0");
